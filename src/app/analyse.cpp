@@ -1,0 +1,25 @@
+#include "app/analyse.h"
+#include "app/analyse_commun.h"
+
+#include <map>
+
+int AnalyserPrises(const std::vector<std::string>& arguments);
+
+namespace {
+
+using Commande = int (*)(const std::vector<std::string>&);
+
+const std::map<std::string, Commande> Commandes = {
+    {"prises", &AnalyserPrises},
+};
+
+} // namespace
+
+int Analyser(const std::vector<std::string>& arguments) {
+    if (arguments.empty() || !Commandes.contains(arguments[0])) {
+        std::string liste;
+        for (const auto& [nom, commande] : Commandes) liste += (liste.empty() ? "" : "|") + nom;
+        return Refuser("Usage : quadrelle analyse " + liste + " ...");
+    }
+    return Commandes.at(arguments[0])({arguments.begin() + 1, arguments.end()});
+}

@@ -1,0 +1,43 @@
+#include "app/analyse_commun.h"
+
+#include <iostream>
+
+std::optional<PartieLue> LirePourAnalyse(const std::string& chemin) {
+    ResultatLecture lu = LireFichierPartie(chemin);
+    if (auto* raison = std::get_if<std::string>(&lu)) {
+        std::cerr << "Impossible de lire la partie « " << chemin << " » : " << *raison << '\n';
+        return std::nullopt;
+    }
+    return std::get<PartieLue>(std::move(lu));
+}
+
+void PoserPartieLue(TFeuilleDamier& jeu, const PartieLue& partie) {
+    jeu.ReinitialiserPartie();
+    jeu.Plateau = partie.Plateau;
+    if (partie.Message) jeu.PanelMessage.Caption = *partie.Message;
+    jeu.TasJoueur = partie.TasJoueur;
+    jeu.TasOrdi = partie.TasOrdi;
+    jeu.CouleurInverse = partie.CouleurInverse;
+    jeu.Niveau = partie.Niveau;
+}
+
+nlohmann::json PlateauJson(const TPlateau& plateau) {
+    return nlohmann::json(std::vector<int>(plateau.begin(), plateau.end()));
+}
+
+nlohmann::json TracesJson(const TFeuilleDamier& jeu, const PlateformeSansEcran& plateforme) {
+    nlohmann::json messages = nlohmann::json::array();
+    for (const auto& boite : plateforme.boites) messages.push_back(boite.texte);
+    return {{"sons", plateforme.sons}, {"messages", messages},
+            {"panneau", jeu.PanelMessage.Caption}};
+}
+
+int Imprimer(const nlohmann::json& resultat) {
+    std::cout << resultat.dump() << '\n';
+    return 0;
+}
+
+int Refuser(const std::string& message) {
+    std::cerr << message << '\n';
+    return 1;
+}

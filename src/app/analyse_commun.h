@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/feuille_damier.h"
+#include "platform/headless/plateforme_sans_ecran.h"
+#include "savegame/partie_lue.h"
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+
+// Reads a saved game for an analysis; on failure prints the reason on stderr.
+std::optional<PartieLue> LirePourAnalyse(const std::string& chemin);
+
+// Puts a saved game in play as opening it would, without beginning a turn.
+void PoserPartieLue(TFeuilleDamier& jeu, const PartieLue& partie);
+
+// What every analysis reports of the game and of what it asked of the platform.
+nlohmann::json PlateauJson(const TPlateau& plateau);
+nlohmann::json TracesJson(const TFeuilleDamier& jeu, const PlateformeSansEcran& plateforme);
+
+// Prints one JSON object on stdout; returns the exit status.
+int Imprimer(const nlohmann::json& resultat);
+// A French usage or error message on stderr; returns the exit status.
+int Refuser(const std::string& message);

@@ -1,0 +1,48 @@
+#include "game/feuille_damier.h"
+
+void TFeuilleDamier::MenuNouveauClick(TMenuItem* sender) {
+    if (ConfirmerSansSauvegarde()) return;
+    if (EstNiveau(sender)) Cocher(*sender);
+    JouerSon(Son::Note);
+    CouleurInverse = plateforme_.BoiteMessage(TypeBoite::Confirmation, Texte::JouerBlancs,
+                                              Boutons::OuiNon) == Reponse::Non;
+    DebutPartie();
+}
+
+// The level never changes in the middle of a game: choosing another level starts a new one.
+void TFeuilleDamier::Menuniveau1Click(TMenuItem* sender) {
+    if (!sender->Checked) MenuNouveauClick(sender);
+}
+
+bool TFeuilleDamier::ConfirmerSansSauvegarde() {
+    if (!PartieModifiee) return false;
+    JouerSon(Son::Coucou);
+    const std::string texte =
+        std::string(Texte::NonSauvegardee) + "\n\n" + Texte::ContinuerSansSauver;
+    if (plateforme_.BoiteMessage(TypeBoite::Avertissement, texte, Boutons::OuiNon) ==
+        Reponse::Non)
+        return true;
+    PartieModifiee = false;
+    return false;
+}
+
+void TFeuilleDamier::MenuQuitterClick() { Close(); }
+
+void TFeuilleDamier::Close() {
+    if (Fermee || !FormClose()) return;
+    Fermee = true;
+    ++NumeroPartie;
+    Minuterie1.Enabled = false;
+    plateforme_.FermerFenetre();
+}
+
+bool TFeuilleDamier::FormClose() {
+    if (ConfirmerSansSauvegarde()) return false;
+    if (plateforme_.BoiteMessage(TypeBoite::Confirmation, Texte::Quitter, Boutons::OuiNon) ==
+        Reponse::Oui) {
+        plateforme_.ArreterMusique();
+        return true;
+    }
+    DebutPartie();
+    return false;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+
+// The window's components that the game drives, as plain data: the game sets them, the Qt
+// window mirrors them, tests read them. Texts are UTF-8.
+
+struct TPanel {
+    std::string Caption;
+};
+
+struct TMenuItem {
+    std::string Caption;
+    std::string ShortCut;
+    std::string Hint;
+    bool Checked = false;
+    bool Enabled = true;
+    // Items of one non-zero radio group uncheck each other.
+    int GroupIndex = 0;
+    int Tag = 0;
+    int ImageIndex = -1;
+};
+
+struct TTimer {
+    bool Enabled = true;
+    int Interval = 1000;
+};
+
+struct TProgressBar {
+    bool Visible = false;
+    int Position = 0;
+};
+
+// Pictures of the four lamps of the hint buttons; an icon shows one of them.
+enum class TLampe { Vert, Rouge, VertBrille, RougeBrille };
+
+struct TImage {
+    bool Visible = true;
+    bool Enabled = true;
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    int Tag = 0;
+};
+
+struct TIcone {
+    TLampe Picture = TLampe::Vert;
+};
+
+struct TShape {
+    bool Visible = false;
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    unsigned CouleurCadre = 0xFFFFFF;
+};
+
+// Screen cursors, numbered as the game's resources load them.
+namespace Curseur {
+inline constexpr int Defaut = 0;
+inline constexpr int Sablier = -11;
+inline constexpr int Poing = 11;
+inline constexpr int MainOuverte = 12;
+inline constexpr int MainPointee = 13;
+} // namespace Curseur

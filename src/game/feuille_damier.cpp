@@ -1,0 +1,7 @@
+#include "game/feuille_damier.h"
+
+TFeuilleDamier::TFeuilleDamier(Plateforme& plateforme) : plateforme_(plateforme) {
+    InitialiserMenus();
+    PanelMessage.Caption = Texte::Chargement;
+    ViderPlateaux();
+}

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "board/codes.h"
+#include "game/composants.h"
+#include "game/textes.h"
+#include "platform/plateforme.h"
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+// The one game object: every field of the game and every operation on it. Its methods are
+// defined in the folder of their subsystem (board/, engine/, game/, input/, display/, ...).
+class TFeuilleDamier {
+public:
+    explicit TFeuilleDamier(Plateforme& plateforme);
+    TFeuilleDamier(const TFeuilleDamier&) = delete;
+    TFeuilleDamier& operator=(const TFeuilleDamier&) = delete;
+
+    // Board model and square primitives.
+    TPlateau Plateau{};
+    TPlateau PlateauAvant{};  // the position when the computer's last turn began
+    TPlateau PlateauEssai{};  // search scratch: after one trial move of the computer
+    TPlateau PlateauReponse{}; // search scratch: after a predicted reply of the player
+    TPlateau PlateauRetour{}; // the position in play, put aside during the review
+    std::array<std::array<std::int32_t, 5>, 99> NotesCoups{}; // [square 1..98][direction 1..4]
+    bool Simulation = false;
+    std::int32_t Score = 0;
+
+    std::uint8_t LireCase(int carre) const;
+    void PoserCase(std::uint8_t code, int carre);
+    bool PrisePossible(int depart, int dessus, int arrivee, int type) const;
+    static std::uint8_t ColonneCase(std::uint8_t carre) { return carre % 10; }
+    static std::uint8_t LigneCase(std::uint8_t carre) { return carre / 10; }
+    static std::uint8_t CaseDe(std::uint8_t colonne, std::uint8_t ligne) {
+        return static_cast<std::uint8_t>(colonne + 10 * ligne);
+    }
+    void EffacerTraces();
+    void ViderPlateaux();
+    void PoserPositionDepart();
+
+    // Compulsory captures of the player.
+    std::array<std::uint8_t, MaxPrises + 1> CasesPreneuses{}; // entries 1..20
+    std::array<std::uint8_t, MaxPrises + 1> CasesPrises{};    // entries 1..20
+    std::uint8_t NbPrises = 0;
+    bool DameEnMain = false;
+    std::uint8_t DirectionPrise = 0;
+
+    std::uint8_t ChercherPrises(std::uint8_t carre);
+
+    // Game state and turn cycle.
+    std::uint8_t Niveau = 1;
+    std::uint8_t Vitesse = 0;
+    bool CouleurInverse = false; // the player has black and the computer moves first
+    bool TourJoueur = false;
+    bool PartieModifiee = false;
+    std::string NomFichier;
+    std::uint8_t CompteurMinuterie = 0;
+    std::uint8_t TasJoueur = 0; // pieces in each captured pile, a king counting two
+    std::uint8_t TasOrdi = 0;
+
+    void ReinitialiserPartie();
+    void DebutPartie();
+    void DebutTourJoueur();
+    void FinDePartie(bool gagnee);
+    void Minuterie1Timer();
+    void MenuNouveauClick(TMenuItem* sender);
+    void Menuniveau1Click(TMenuItem* sender);
+    bool ConfirmerSansSauvegarde();
+    void MenuQuitterClick();
+    void Close();
+    bool FormClose();
+    // Set once the window has agreed to close: nothing may run on the game any more.
+    bool Fermee = false;
+
+    // The computer's move.
+    void TourOrdinateur();
+
+    // The player's move and the hints.
+    std::uint8_t RaflePion = 0; // square of the player's man that must capture again
+    std::uint8_t RafleDame = 0; // the same for a king
+    bool EnGlissement = false;
+    std::uint8_t DerniereAide = 0;
+
+    // Display.
+    int TailleCase = 80;
+    void DessinerDamier(int carre);
+    void PreparerAffichage();
+
+    // Sound.
+    void JouerSon(const char* nom);
+
+    // Window components, as plain data. Each menu item stands for its menu-bar entry and its
+    // pop-up twin, which always show the same state.
+    std::string Caption = Texte::Titre;
+    TPanel PanelMessage;
+    TPanel PanelNiveau;
+    TPanel PanelHint;
+    TProgressBar ProgressBar1;
+    TImage ImageDessin;
+    TImage ImagePionB, ImagePionN, ImageDameB, ImageDameN;
+    TShape Shape1;
+    TIcone ImageAttaque, ImageDanger;
+    TTimer Minuterie1;
+    int CurseurEcran = Curseur::Defaut;
+
+    TMenuItem MenuFichier, MenuOuvrir, MenuSauvegarder, MenuSauvegardersous, MenuQuitter;
+    TMenuItem MenuEdition, MenuNouveau, Menuniveau1, Menuniveau2, Menuniveau3, MenuRevoir;
+    TMenuItem MenuOptions, Lente1, Normale1, Rapide1;
+    TMenuItem MenuTextureBoisclair, MenuTextureBoisFonce, MenuTextureLiege, MenuTextureParchemin;
+    TMenuItem MenuDamierMarbre, MenuDamierUni, MenuNumeroCases, MenuMusique;
+    TMenuItem MenuAide, MenuRubriqueAide, MenuAPropos;
+
+    // Checks an item; the other items of its radio group lose their check mark.
+    void Cocher(TMenuItem& item);
+    bool EstNiveau(const TMenuItem* item) const;
+
+    // Message pump. Handlers run inside long operations, so each operation remembers
+    // NumeroPartie when it begins and stops as soon as it has changed.
+    std::uint32_t NumeroPartie = 0;
+    int AppelsEntrePompes = 256;
+    std::chrono::microseconds IntervallePompe{4000};
+    void PomperMessages();
+    bool PartieChangee(std::uint32_t numero) const { return numero != NumeroPartie || Fermee; }
+
+private:
+    void InitialiserMenus();
+    void MettreLegendeNiveau();
+    void CouronnerPionsOrdi();
+
+    Plateforme& plateforme_;
+    int appelsDepuisPompe_ = 0;
+    std::chrono::steady_clock::time_point dernierePompe_{};
+};

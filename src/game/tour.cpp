@@ -1,0 +1,93 @@
+#include "game/feuille_damier.h"
+#include "game/tas.h"
+
+void TFeuilleDamier::ReinitialiserPartie() {
+    // Whatever runs under a handler (the computer's move) belongs to the game that ends here.
+    ++NumeroPartie;
+    NomFichier.clear();
+    MenuSauvegarder.Enabled = false;
+    MenuRevoir.Caption = Texte::RevoirPosition;
+    MenuOuvrir.Enabled = true;
+    Minuterie1.Enabled = true;
+    MenuRevoir.Enabled = false;
+    ImageDessin.Enabled = true;
+    ImageAttaque.Picture = TLampe::Vert;
+    ImageDanger.Picture = TLampe::Rouge;
+    CompteurMinuterie = 0;
+    TasOrdi = 0;
+    TasJoueur = 0;
+    NbPrises = 0;
+    PartieModifiee = false;
+    TourJoueur = false;
+    RaflePion = 0;
+    RafleDame = 0;
+    ViderPlateaux();
+    PreparerAffichage();
+}
+
+void TFeuilleDamier::DebutPartie() {
+    ReinitialiserPartie();
+    PoserPositionDepart();
+    if (Menuniveau1.Checked) Niveau = 1;
+    else if (Menuniveau2.Checked) Niveau = 2;
+    else if (Menuniveau3.Checked) Niveau = 3;
+    DessinerDamier(ToutLeDamier);
+    plateforme_.RepeindreFenetre();
+    NbPrises = ChercherPrises(ToutLeDamier);
+    MettreLegendeNiveau();
+    Caption = Texte::Titre;
+    if (CouleurInverse) TourOrdinateur();
+    else DebutTourJoueur();
+}
+
+void TFeuilleDamier::MettreLegendeNiveau() {
+    PanelNiveau.Caption = Texte::Difficulte + std::to_string(Niveau);
+}
+
+void TFeuilleDamier::DebutTourJoueur() {
+    ProgressBar1.Visible = false;
+    if (!NomFichier.empty()) MenuSauvegarder.Enabled = true;
+    if (TasJoueur >= PiecesParCamp) {
+        FinDePartie(false);
+        return;
+    }
+    const std::uint32_t partie = NumeroPartie;
+    CouronnerPionsOrdi();
+    if (PartieChangee(partie)) return;
+    ImageDessin.Enabled = true;
+    PanelMessage.Caption = Texte::AVousDeJouer;
+    TourJoueur = true;
+    CompteurMinuterie = 0;
+    CurseurEcran = Curseur::Defaut;
+    for (TImage* image : {&ImagePionB, &ImagePionN, &ImageDameB, &ImageDameN})
+        image->Visible = false;
+    Shape1.Visible = false;
+    DameEnMain = false;
+    NbPrises = ChercherPrises(ToutLeDamier);
+}
+
+// A man of the computer that ended its move on the player's back row becomes a king; the
+// second piece of the king comes from the computer's pile.
+void TFeuilleDamier::CouronnerPionsOrdi() {
+    const std::uint32_t partie = NumeroPartie;
+    for (int carre = 90; carre <= DerniereCase; ++carre) {
+        if (Plateau[carre] != PionOrdi) continue;
+        PoserCase(DameOrdi, carre);
+        if (PartieChangee(partie)) return;
+        PrendreAuTas(TasOrdi);
+        plateforme_.RepeindreFenetre();
+    }
+}
+
+void TFeuilleDamier::FinDePartie(bool gagnee) {
+    JouerSon(Son::Note);
+    PartieModifiee = false;
+    Minuterie1.Enabled = false;
+    const std::string texte = std::string(gagnee ? Texte::Gagne : Texte::Perdu) + "\n" +
+                              Texte::Rejouer;
+    if (plateforme_.BoiteMessage(TypeBoite::Confirmation, texte, Boutons::OuiNon) ==
+        Reponse::Oui)
+        DebutPartie();
+    else
+        Close();
+}

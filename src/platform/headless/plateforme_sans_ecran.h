@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/plateforme.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+// A platform without a screen: answers message boxes from a script and records what the game
+// asked for. Window messages are callbacks queued by the caller and run when the game pumps.
+class PlateformeSansEcran : public Plateforme {
+public:
+    struct Boite {
+        TypeBoite type;
+        std::string titre;
+        std::string texte;
+        Boutons boutons;
+    };
+
+    // Answers given in order; when none is left, Oui/Non boxes get reponseParDefaut.
+    std::deque<Reponse> reponses;
+    Reponse reponseParDefaut = Reponse::Non;
+    // Window messages waiting to be handled at the next pump.
+    std::deque<std::function<void()>> messages;
+
+    std::vector<Boite> boites;
+    std::vector<std::string> sons;
+    std::vector<int> casesDessinees;
+    int repeints = 0;
+    int pompes = 0;
+    long long millisecondesAttendues = 0;
+    bool fenetreFermee = false;
+    EtatMusique musique = EtatMusique::Arretee;
+    int demarragesMusique = 0;
+
+    Reponse BoiteMessage(TypeBoite type, const std::string& texte, Boutons boutons) override;
+    void TraiterMessages() override;
+    void Attendre(int millisecondes) override;
+    void CaseDessinee(int carre) override { casesDessinees.push_back(carre); }
+    void RepeindreFenetre() override { ++repeints; }
+    void FermerFenetre() override { fenetreFermee = true; }
+    void JouerSon(const std::string& nom) override { sons.push_back(nom); }
+    EtatMusique Musique() override { return musique; }
+    void DemarrerMusique() override;
+    void ArreterMusique() override { musique = EtatMusique::Arretee; }
+};

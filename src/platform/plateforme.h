@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The four kinds of message box of the game, each with its fixed title.
+enum class TypeBoite { Confirmation, Avertissement, Information, Erreur };
+enum class Boutons { OuiNon, OK };
+enum class Reponse { Oui, Non, OK };
+
+const char* TitreBoite(TypeBoite type);
+
+enum class EtatMusique { Arretee, EnCours };
+
+// Everything the game asks of the window system, and must have done now. The Qt window and
+// the headless platform (tests, command line) implement it.
+class Plateforme {
+public:
+    virtual ~Plateforme() = default;
+
+    // A modal box; returns the button chosen.
+    virtual Reponse BoiteMessage(TypeBoite type, const std::string& texte, Boutons boutons) = 0;
+    // Handles the pending window messages (timer ticks, paints, menu commands) and returns.
+    virtual void TraiterMessages() = 0;
+    // Waits about this long while still handling window messages.
+    virtual void Attendre(int millisecondes) = 0;
+    // The board picture changed at this square (255: the whole board).
+    virtual void CaseDessinee(int carre) = 0;
+    // Repaints the whole window now: background, piles, board.
+    virtual void RepeindreFenetre() = 0;
+    // Closes the main window for good; the game has already agreed to it.
+    virtual void FermerFenetre() = 0;
+
+    virtual void JouerSon(const std::string& nom) = 0;
+    virtual EtatMusique Musique() = 0;
+    virtual void DemarrerMusique() = 0;
+    virtual void ArreterMusique() = 0;
+};

@@ -1,0 +1,32 @@
+#include "support/jeu_test.h"
+
+void JeuTest::Dessiner(std::string_view dessin) {
+    int carre = 0;
+    for (char c : dessin) {
+        std::uint8_t code;
+        switch (c) {
+        case '-': code = HorsJeu; break;
+        case '.': code = Vide; break;
+        case 'o': code = PionJoueur; break;
+        case 'x': code = PionOrdi; break;
+        case 'O': code = DameJoueur; break;
+        case 'X': code = DameOrdi; break;
+        case '*': code = CaseQuittee; break;
+        default: continue;
+        }
+        ASSERT_LT(carre, NbCases);
+        jeu.Plateau[carre++] = code;
+    }
+    ASSERT_EQ(carre, NbCases);
+}
+
+void JeuTest::Placer(std::initializer_list<std::pair<int, std::uint8_t>> pieces) {
+    jeu.ViderPlateaux();
+    for (auto [carre, code] : pieces) jeu.Plateau[carre] = code;
+}
+
+std::vector<std::string> JeuTest::TextesBoites() const {
+    std::vector<std::string> textes;
+    for (const auto& boite : plateforme.boites) textes.push_back(boite.texte);
+    return textes;
+}

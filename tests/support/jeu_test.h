@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/feuille_damier.h"
+#include "platform/headless/plateforme_sans_ecran.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+// A game on the headless platform. The pump calls the platform at every write, so that a
+// queued message runs exactly where a test expects it.
+class JeuTest : public ::testing::Test {
+protected:
+    PlateformeSansEcran plateforme;
+    TFeuilleDamier jeu{plateforme};
+
+    JeuTest() {
+        jeu.AppelsEntrePompes = 1;
+        jeu.IntervallePompe = std::chrono::microseconds(0);
+    }
+
+    // Lays a position drawn as ten rows of ten characters, row 0 first:
+    // '-' light square, '.' empty, 'o' player's man, 'x' computer's man,
+    // 'O' player's king, 'X' computer's king, '*' a vacated square.
+    void Dessiner(std::string_view dessin);
+
+    // An empty board with these pieces.
+    void Placer(std::initializer_list<std::pair<int, std::uint8_t>> pieces);
+
+    std::vector<std::string> TextesBoites() const;
+};
