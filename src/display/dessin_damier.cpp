@@ -2,4 +2,7 @@
 
 void TFeuilleDamier::DessinerDamier(int carre) { plateforme_.CaseDessinee(carre); }
 
-void TFeuilleDamier::PreparerAffichage() {}
+// The board picture fills the inside of the board panel.
+void TFeuilleDamier::PreparerAffichage() {
+    ImageDessin.Width = ImageDessin.Height = 10 * TailleCase - 1;
+}

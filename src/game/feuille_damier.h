@@ -81,12 +81,27 @@ public:
     std::uint8_t RaflePion = 0; // square of the player's man that must capture again
     std::uint8_t RafleDame = 0; // the same for a king
     bool EnGlissement = false;
+    std::uint8_t CaseDepart = 0;  // square of the piece in hand
+    std::int32_t DecalageX = 0;   // where the piece picture was pressed, in its own pixels
+    std::int32_t DecalageY = 0;
     std::uint8_t DerniereAide = 0;
+    // The command line's move analysis stops where the computer's turn would begin.
+    bool ArretAvantOrdinateur = false;
+    bool MainPassee = false; // a move of the player has handed the turn over
+
+    void ImageDessinMouseMove(int X, int Y);
+    void ImagePionBMouseDown(TImage& image, int X, int Y);
+    void ImagePionBMouseMove(TImage& image, int X, int Y);
+    void ImagePionBMouseUp(TImage& image);
+    void JouerCoupJoueur(std::uint8_t origine, std::uint8_t arrivee);
+    void RappelPrise();
+    bool JoueurBloque() const;
 
     // Display.
     int TailleCase = 80;
     void DessinerDamier(int carre);
     void PreparerAffichage();
+    void AjouterTasOrdi(std::uint8_t code);
 
     // Sound.
     void JouerSon(const char* nom);
@@ -128,6 +143,13 @@ private:
     void InitialiserMenus();
     void MettreLegendeNiveau();
     void CouronnerPionsOrdi();
+    void MontrerPiece(TImage& blanche, TImage& noire, int colonne, int ligne);
+    void JouerCoupPion(int origine, int arrivee);
+    void JouerCoupDame(int origine, int arrivee);
+    void Remettre(std::uint8_t piece, int origine);
+    void FinirPrise(int prise, int arrivee, bool dame);
+    void PasserMainOrdinateur();
+    std::uint8_t ContenuCase(int carre) const;
 
     Plateforme& plateforme_;
     int appelsDepuisPompe_ = 0;

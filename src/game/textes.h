@@ -8,6 +8,8 @@ inline constexpr const char* Chargement = "Chargement en cours...";
 inline constexpr const char* AVousDeJouer = "C'est à vous de jouer...";
 inline constexpr const char* Patienter = "Veuillez patienter...";
 inline constexpr const char* SauterDeNouveau = "Vous pouvez sauter de nouveau !";
+inline constexpr const char* ObligeDeSauter = "Vous êtes obligé(e) de sauter !";
+inline constexpr const char* RegardezLeJeu = "Regardez bien le jeu...";
 inline constexpr const char* Difficulte = "Difficulté = niveau ";
 inline constexpr const char* Perdu = "Vous avez perdu :-(";
 inline constexpr const char* Gagne = "Vous avez gagné !!!";

@@ -21,6 +21,8 @@ void TFeuilleDamier::ReinitialiserPartie() {
     TourJoueur = false;
     RaflePion = 0;
     RafleDame = 0;
+    // A piece held over from the game that ends here must not be put back on the next one.
+    EnGlissement = false;
     ViderPlateaux();
     PreparerAffichage();
 }
@@ -64,6 +66,8 @@ void TFeuilleDamier::DebutTourJoueur() {
     Shape1.Visible = false;
     DameEnMain = false;
     NbPrises = ChercherPrises(ToutLeDamier);
+    // As in any game of draughts, a player left without a move has lost.
+    if (JoueurBloque()) FinDePartie(false);
 }
 
 // A man of the computer that ended its move on the player's back row becomes a king; the

@@ -1,0 +1,103 @@
+#include "app/analyse_commun.h"
+#include "input/souris.h"
+
+#include <charconv>
+
+namespace {
+
+constexpr const char* Usage =
+    "Usage : quadrelle analyse joueur FICHIER.dam O D [O D ...] [--suite]";
+
+struct Demande {
+    std::string fichier;
+    std::vector<std::pair<int, int>> paires;
+    bool suite = false;
+};
+
+std::optional<int> LireCarre(const std::string& texte) {
+    int carre = 0;
+    const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), carre);
+    if (erreur != std::errc() || fin != texte.data() + texte.size() || carre < 0 ||
+        carre >= NbCases)
+        return std::nullopt;
+    return carre;
+}
+
+// Reads the arguments; on failure returns the French message to show.
+std::variant<Demande, std::string> LireDemande(const std::vector<std::string>& arguments) {
+    Demande demande;
+    std::vector<int> carres;
+    for (const std::string& argument : arguments) {
+        if (argument == "--suite")
+            demande.suite = true;
+        else if (demande.fichier.empty())
+            demande.fichier = argument;
+        else if (const auto carre = LireCarre(argument))
+            carres.push_back(*carre);
+        else
+            return "Case incorrecte : « " + argument + " » (un numéro de 0 à 99 est attendu)";
+    }
+    if (demande.fichier.empty() || carres.empty() || carres.size() % 2 != 0) return Usage;
+    for (std::size_t k = 0; k < carres.size(); k += 2)
+        demande.paires.emplace_back(carres[k], carres[k + 1]);
+    return demande;
+}
+
+// The end-of-game box, if one was shown: the player declines a new game, then agrees to
+// close, so that the analysis stops on the game it was given.
+nlohmann::json Fin(const PlateformeSansEcran& plateforme) {
+    for (const auto& boite : plateforme.boites) {
+        if (boite.texte.starts_with(Texte::Perdu)) return "perdu";
+        if (boite.texte.starts_with(Texte::Gagne)) return "gagne";
+    }
+    return nullptr;
+}
+
+// The watchdog's ticks after a computer's turn that did not hand the turn back, as the
+// timer would bring them.
+void LaisserVeiller(TFeuilleDamier& jeu) {
+    for (int tic = 0; tic < 6 && !jeu.TourJoueur && !jeu.Fermee; ++tic) jeu.Minuterie1Timer();
+}
+
+} // namespace
+
+// quadrelle analyse joueur FICHIER.dam O D [O D ...] [--suite]: the player's moves made with
+// the mouse on a saved position, each pair an origin and a drop square.
+int AnalyserJoueur(const std::vector<std::string>& arguments) {
+    const auto lue = LireDemande(arguments);
+    if (const auto* message = std::get_if<std::string>(&lue)) return Refuser(*message);
+    const Demande& demande = std::get<Demande>(lue);
+    const auto partie = LirePourAnalyse(demande.fichier);
+    if (!partie) return 1;
+
+    PlateformeSansEcran plateforme;
+    plateforme.reponses = {Reponse::Non, Reponse::Oui};
+    TFeuilleDamier jeu(plateforme);
+    PoserPartieLue(jeu, *partie);
+    jeu.ArretAvantOrdinateur = !demande.suite;
+    jeu.DebutTourJoueur();
+
+    std::vector<int> refus;
+    bool tourOrdinateur = false;
+    for (std::size_t k = 0; k < demande.paires.size() && !jeu.Fermee; ++k) {
+        const auto [origine, arrivee] = demande.paires[k];
+        if (GlisserPiece(jeu, origine, arrivee) != Glisse::Jouee)
+            refus.push_back(static_cast<int>(k));
+        tourOrdinateur = jeu.MainPassee;
+        if (!tourOrdinateur) continue;
+        if (!demande.suite) break;
+        LaisserVeiller(jeu);
+    }
+
+    nlohmann::json resultat = {{"plateau", PlateauJson(jeu.Plateau)},
+                               {"nb_prises", jeu.NbPrises},
+                               {"rafle_pion", jeu.RaflePion},
+                               {"rafle_dame", jeu.RafleDame},
+                               {"tas_joueur", jeu.TasJoueur},
+                               {"tas_ordi", jeu.TasOrdi},
+                               {"tour_ordinateur", tourOrdinateur},
+                               {"refus", refus},
+                               {"fin", Fin(plateforme)}};
+    resultat.update(TracesJson(jeu, plateforme));
+    return Imprimer(resultat);
+}

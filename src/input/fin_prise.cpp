@@ -1,0 +1,23 @@
+#include "game/feuille_damier.h"
+
+// The piece moved by the player has taken the one on the jumped square and landed: the taken
+// piece leaves at once, and the same piece must go on while it can capture from there.
+void TFeuilleDamier::FinirPrise(int prise, int arrivee, bool dame) {
+    const std::uint32_t partie = NumeroPartie;
+    AjouterTasOrdi(Plateau[prise]);
+    PoserCase(Vide, prise);
+    if (PartieChangee(partie)) return;
+    (dame ? RafleDame : RaflePion) = static_cast<std::uint8_t>(arrivee);
+    PoserCase(dame ? DameJoueur : PionJoueur, arrivee);
+    if (PartieChangee(partie)) return;
+    NbPrises = ChercherPrises(static_cast<std::uint8_t>(arrivee));
+    if (NbPrises != 0)
+        PanelMessage.Caption = Texte::SauterDeNouveau;
+    else
+        PasserMainOrdinateur();
+}
+
+void TFeuilleDamier::PasserMainOrdinateur() {
+    MainPassee = true;
+    if (!ArretAvantOrdinateur) TourOrdinateur();
+}

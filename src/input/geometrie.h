@@ -1,0 +1,23 @@
+#pragma once
+
+// Pixel geometry of the board panel. The piece pictures and the frame are placed in the
+// panel's coordinates; the mouse over the board is read in the board picture's, which starts
+// two pixels inside the panel's border.
+namespace Geometrie {
+
+inline constexpr int BordCentre = 4;
+inline constexpr int DebutDessin = BordCentre + 2;
+// A piece picture rests 4 pixels inside its square, exactly over the piece drawn there.
+inline constexpr int MargePiece = 4;
+inline constexpr unsigned CadreBlanc = 0xFFFFFF;
+
+// Left (or top) of a piece picture resting over the square of this column (or row).
+inline int Repos(int indice, int taille) {
+    return indice * taille + DebutDessin + MargePiece;
+}
+// Left (or top) of the frame over that square.
+inline int Cadre(int indice, int taille) {
+    return indice * taille + DebutDessin;
+}
+
+} // namespace Geometrie

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "input/souris.h"
+#include "support/jeu_test.h"
+
+#include <vector>
+
+using Cases = std::vector<std::pair<int, std::uint8_t>>;
+
+// A game laid out as the window lays it, whose player's turn begins on a chosen position.
+// The computer's turn is not run: a move that hands it over only says so.
+class Saisie : public JeuTest {
+protected:
+    Saisie() = default;
+
+    void Commencer(const Cases& pieces) {
+        jeu.ReinitialiserPartie();
+        for (auto [carre, code] : pieces) jeu.Plateau[carre] = code;
+        jeu.ArretAvantOrdinateur = true;
+        jeu.DebutTourJoueur();
+        plateforme.sons.clear();
+        plateforme.boites.clear();
+    }
+
+    int T() const { return jeu.TailleCase; }
+};
