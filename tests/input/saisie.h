@@ -17,9 +17,9 @@ protected:
         jeu.ReinitialiserPartie();
         for (auto [carre, code] : pieces) jeu.Plateau[carre] = code;
         jeu.ArretAvantOrdinateur = true;
-        jeu.DebutTourJoueur();
         plateforme.sons.clear();
         plateforme.boites.clear();
+        jeu.DebutTourJoueur();
     }
 
     int T() const { return jeu.TailleCase; }
