@@ -1,0 +1,76 @@
+#include "support/commande.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+nlohmann::json Analyser(const std::string& arguments) {
+    const auto resultat = LancerQuadrelle("analyse joueur " + arguments);
+    EXPECT_EQ(resultat.statut, 0) << resultat.erreurs;
+    return nlohmann::json::parse(resultat.sortie);
+}
+
+// The man on 63 must take twice; the other man may not move meanwhile, nor may the capturing
+// man step. The command stops where the computer's turn would begin: the last pair is not
+// played at all.
+TEST(AnalyseJoueur, UneRafleJusquAuTourDeLOrdinateur) {
+    const auto json = Analyser(Fixture("rafle_pion.dam") + " 67 56 63 54 63 41 41 23 67 56");
+    EXPECT_EQ(json["refus"], nlohmann::json({0, 1}));
+    EXPECT_EQ(json["messages"],
+              nlohmann::json({"Vous êtes obligé(e) de sauter !\nRegardez bien le jeu..."}));
+    EXPECT_EQ(json["sons"], nlohmann::json({"Coucou", "Ping", "Ping", "Ping"}));
+    EXPECT_EQ(json["tour_ordinateur"], true);
+    EXPECT_EQ(json["fin"], nullptr);
+    EXPECT_EQ(json["tas_ordi"], 19);
+    EXPECT_EQ(json["tas_joueur"], 18);
+    EXPECT_EQ(json["nb_prises"], 0);
+    const auto plateau = json["plateau"].get<std::vector<int>>();
+    EXPECT_EQ(plateau[23], 1);
+    EXPECT_EQ(plateau[67], 1);
+    // The second press wiped the mark that the first jump left on 63.
+    for (int carre : {52, 32, 63}) EXPECT_EQ(plateau[carre], 0);
+    EXPECT_EQ(plateau[41], 10);
+}
+
+TEST(AnalyseJoueur, AuMilieuDUneRafle) {
+    const auto json = Analyser(Fixture("rafle_pion.dam") + " 63 41");
+    EXPECT_EQ(json["refus"], nlohmann::json::array());
+    EXPECT_EQ(json["panneau"], "Vous pouvez sauter de nouveau !");
+    EXPECT_EQ(json["rafle_pion"], 41);
+    EXPECT_EQ(json["rafle_dame"], 0);
+    EXPECT_EQ(json["nb_prises"], 1);
+    EXPECT_EQ(json["tour_ordinateur"], false);
+}
+
+TEST(AnalyseJoueur, UnJoueurSansCoupAPerdu) {
+    const auto json = Analyser(Fixture("bloque.dam") + " 10 1");
+    EXPECT_EQ(json["fin"], "perdu");
+    EXPECT_EQ(json["messages"][0], "Vous avez perdu :-(\nVoulez vous rejouer ?");
+    EXPECT_EQ(json["sons"], nlohmann::json({"Note"}));
+    EXPECT_EQ(json["refus"], nlohmann::json::array());
+}
+
+TEST(AnalyseJoueur, RefusClairDesMauvaisesEntrees) {
+    const std::string usage = "Usage : quadrelle analyse joueur FICHIER.dam O D [O D ...]";
+    struct Cas {
+        std::string arguments;
+        std::string message;
+    } cas[] = {
+        {"analyse joueur " + Fixture("rafle_pion.dam"), usage},
+        {"analyse joueur " + Fixture("rafle_pion.dam") + " 63", usage},
+        {"analyse joueur " + Fixture("rafle_pion.dam") + " 63 100", "Case incorrecte : « 100 »"},
+        {"analyse joueur " + Fixture("rafle_pion.dam") + " 63 4l", "Case incorrecte : « 4l »"},
+        {"analyse joueur /pas/de/partie.dam 63 54", "Fichier introuvable"},
+        {"analyse joueur " + Fixture("endommagee.dam") + " 63 54",
+         "'abc' n'est pas une valeur entière correcte"},
+    };
+    for (const Cas& c : cas) {
+        const auto resultat = LancerQuadrelle(c.arguments);
+        EXPECT_EQ(resultat.statut, 1) << c.arguments;
+        EXPECT_TRUE(resultat.sortie.empty()) << c.arguments;
+        EXPECT_NE(resultat.erreurs.find(c.message), std::string::npos) << resultat.erreurs;
+    }
+}
+
+} // namespace
