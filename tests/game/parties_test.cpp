@@ -1,0 +1,160 @@
+#include "input/souris.h"
+#include "platform/headless/plateforme_sans_ecran.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// Notes when a crowning finds its side's pile empty: from then on that side's men and kings
+// no longer add up to twenty with its pile. "Dame" sounds before the cell is written and
+// before the pile gives up its piece, and only one side ever waits for its crowning.
+class PlateformePartie : public PlateformeSansEcran {
+public:
+    const TFeuilleDamier* jeu = nullptr;
+    bool tasVideJoueur = false;
+    bool tasVideOrdi = false;
+
+    void JouerSon(const std::string& nom) override {
+        PlateformeSansEcran::JouerSon(nom);
+        if (nom != Son::Dame || jeu == nullptr) return;
+        for (int carre = 1; carre <= 9; ++carre)
+            if (jeu->Plateau[carre] == PionJoueur && jeu->TasJoueur == 0) tasVideJoueur = true;
+        for (int carre = 90; carre <= 98; ++carre)
+            if (jeu->Plateau[carre] == PionOrdi && jeu->TasOrdi == 0) tasVideOrdi = true;
+    }
+};
+
+using Coup = std::pair<int, int>;
+
+bool EstOrdi(std::uint8_t code) {
+    return code == PionOrdi || code == DameOrdi;
+}
+
+// The player's moves, worked out from the rules of the game rather than from the code under
+// test: the captures of the pieces the hover offers while one is due, else the plain moves.
+std::vector<Coup> CoupsLegaux(const TFeuilleDamier& jeu) {
+    std::vector<Coup> coups;
+    const int directions[] = {9, 11, -9, -11};
+    if (jeu.NbPrises != 0) {
+        for (int k = 1; k <= std::min<int>(jeu.NbPrises, MaxPrises); ++k) {
+            const int o = jeu.CasesPreneuses[k];
+            if (k > 1 && o == jeu.CasesPreneuses[k - 1]) continue;
+            for (int d : directions) {
+                if (jeu.Plateau[o] == PionJoueur) {
+                    if (jeu.PrisePossible(o, o + d, o + 2 * d, PriseJoueurSurTout))
+                        coups.emplace_back(o, o + 2 * d);
+                    continue;
+                }
+                int p = o + d;
+                while (jeu.LireCase(p) == Vide) p += d;
+                if (!EstOrdi(jeu.LireCase(p))) continue;
+                for (int q = p + d; jeu.LireCase(q) == Vide; q += d) coups.emplace_back(o, q);
+            }
+        }
+        return coups;
+    }
+    for (int o = PremiereCase; o <= DerniereCase; ++o) {
+        if (jeu.Plateau[o] == PionJoueur) {
+            for (int d : {-9, -11})
+                if (jeu.LireCase(o + d) == Vide) coups.emplace_back(o, o + d);
+        } else if (jeu.Plateau[o] == DameJoueur) {
+            for (int d : directions)
+                for (int q = o + d; jeu.LireCase(q) == Vide; q += d) coups.emplace_back(o, q);
+        }
+    }
+    return coups;
+}
+
+void VerifierPosition(const TFeuilleDamier& jeu, const PlateformePartie& plateforme) {
+    int pions[5] = {};
+    for (int carre = 0; carre < NbCases; ++carre) {
+        const std::uint8_t code = jeu.Plateau[carre];
+        const bool foncee = (carre % 10 + carre / 10) % 2 == 1;
+        if (foncee) {
+            ASSERT_TRUE(code <= DameOrdi || code == CaseQuittee) << int(code) << " on " << carre;
+        } else {
+            ASSERT_EQ(code, HorsJeu) << carre;
+        }
+        if (code >= PionJoueur && code <= DameOrdi) ++pions[code];
+    }
+    ASSERT_LE(jeu.TasJoueur, 20);
+    ASSERT_LE(jeu.TasOrdi, 20);
+    if (!plateforme.tasVideJoueur) {
+        ASSERT_EQ(pions[PionJoueur] + 2 * pions[DameJoueur] + jeu.TasJoueur, 20);
+    }
+    if (!plateforme.tasVideOrdi) {
+        ASSERT_EQ(pions[PionOrdi] + 2 * pions[DameOrdi] + jeu.TasOrdi, 20);
+    }
+}
+
+struct Bilan {
+    int tours = 0;
+    std::string fin;
+};
+
+// Plays one whole game at the fast speed, the player's side choosing among its legal moves
+// by a little generator started from the germe, and checks the position at every turn.
+void JouerPartie(int niveau, bool noirs, unsigned germe, Bilan& bilan) {
+    constexpr int ToursMax = 400;
+    PlateformePartie plateforme;
+    plateforme.reponses = {Reponse::Non, Reponse::Oui}; // no new game, then close
+    TFeuilleDamier jeu(plateforme);
+    plateforme.jeu = &jeu;
+    TMenuItem* niveaux[] = {&jeu.Menuniveau1, &jeu.Menuniveau2, &jeu.Menuniveau3};
+    jeu.Cocher(*niveaux[niveau - 1]);
+    jeu.CouleurInverse = noirs;
+    jeu.Vitesse = 0;
+    jeu.DebutPartie();
+    std::uint32_t hasard = germe;
+    while (!jeu.Fermee && bilan.tours < ToursMax) {
+        if (!jeu.TourJoueur) {
+            // The computer did not hand the turn back: the watchdog's ticks end the game.
+            for (int tic = 0; tic < 6 && !jeu.Fermee; ++tic) jeu.Minuterie1Timer();
+            continue;
+        }
+        VerifierPosition(jeu, plateforme);
+        const auto coups = CoupsLegaux(jeu);
+        ASSERT_FALSE(coups.empty()) << "the player's turn began without a move to play";
+        hasard = hasard * 1103515245u + 12345u;
+        const auto [origine, arrivee] = coups[(hasard >> 16) % coups.size()];
+        ASSERT_EQ(GlisserPiece(jeu, origine, arrivee), Glisse::Jouee)
+            << origine << " -> " << arrivee << " refused";
+        ++bilan.tours;
+    }
+    ASSERT_TRUE(jeu.Fermee) << "no end after " << ToursMax << " moves of the player";
+    VerifierPosition(jeu, plateforme);
+    ASSERT_FALSE(plateforme.boites.empty());
+    bilan.fin = plateforme.boites.front().texte;
+}
+
+// Whole games from the first move to the end, at each level and with each colour.
+TEST(Parties, ChaquePartieVaJusquAuBoutSansFaute) {
+    constexpr unsigned Germes = 9;
+    int gagnees = 0, perdues = 0;
+    for (int niveau = 1; niveau <= 3; ++niveau) {
+        for (bool noirs : {false, true}) {
+            for (unsigned germe = 1; germe <= Germes; ++germe) {
+                SCOPED_TRACE("level " + std::to_string(niveau) + (noirs ? ", black" : ", white") +
+                             ", germe " + std::to_string(germe));
+                Bilan bilan;
+                JouerPartie(niveau, noirs, germe, bilan);
+                if (HasFatalFailure()) return;
+                // No game of draughts ends in a handful of moves from the starting position.
+                EXPECT_GE(bilan.tours, 10);
+                if (bilan.fin.starts_with(Texte::Gagne))
+                    ++gagnees;
+                else if (bilan.fin.starts_with(Texte::Perdu))
+                    ++perdues;
+                else
+                    ADD_FAILURE() << "unexpected box: " << bilan.fin;
+            }
+        }
+    }
+    EXPECT_EQ(gagnees + perdues, 3 * 2 * Germes);
+    RecordProperty("gagnees", gagnees);
+    RecordProperty("perdues", perdues);
+}
+
+} // namespace
