@@ -37,6 +37,21 @@ PARTIES = {
         -.-.-.-.-.
         .-.-.-.-.-
         """, tas_joueur=19, tas_ordi=19, noirs=True, niveau=3),
+    # Stepping 63 to 54 offers a man to the computer's man on 45, which takes it and lands on
+    # 63 (the man on 81 stops it going on over 72), where the man on 72 takes it back: the
+    # computer has nothing left.
+    'reprise.dam': dict(plateau="""
+        -.-.-.-.-.
+        .-.-.-.-.-
+        -.-.-.-.-.
+        .-.-.-.-.-
+        -.-.-x-.-.
+        .-.-.-.-.-
+        -.-o-.-.-.
+        .-o-.-.-.-
+        -o-.-.-.-.
+        .-.-.-.-.-
+        """, tas_joueur=17, tas_ordi=19, noirs=False, niveau=1),
 }
 
 

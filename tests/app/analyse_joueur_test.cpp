@@ -51,6 +51,24 @@ TEST(AnalyseJoueur, UnJoueurSansCoupAPerdu) {
     EXPECT_EQ(json["refus"], nlohmann::json::array());
 }
 
+// Without --suite the command stops where the computer's turn would begin; with it the
+// computer takes the offered man, the man on 72 takes back, and the computer has nothing left.
+TEST(AnalyseJoueur, LaSuiteJoueLeTourDeLOrdinateur) {
+    const auto seul = Analyser(Fixture("reprise.dam") + " 63 54 72 54");
+    EXPECT_EQ(seul["tour_ordinateur"], true);
+    EXPECT_EQ(seul["panneau"], "C'est à vous de jouer...");
+    EXPECT_EQ(seul["plateau"][54], 1);
+    EXPECT_EQ(seul["plateau"][45], 2);
+
+    const auto suite = Analyser(Fixture("reprise.dam") + " 63 54 72 54 --suite");
+    EXPECT_EQ(suite["refus"], nlohmann::json::array());
+    EXPECT_EQ(suite["tas_joueur"], 18);
+    EXPECT_EQ(suite["tas_ordi"], 20);
+    EXPECT_EQ(suite["plateau"][54], 1);
+    EXPECT_EQ(suite["fin"], "gagne");
+    EXPECT_EQ(suite["messages"][0], "Vous avez gagné !!!\nVoulez vous rejouer ?");
+}
+
 TEST(AnalyseJoueur, RefusClairDesMauvaisesEntrees) {
     const std::string usage = "Usage : quadrelle analyse joueur FICHIER.dam O D [O D ...]";
     struct Cas {
