@@ -14,6 +14,7 @@ TImage* ImageMontree(TFeuilleDamier& jeu, int colonne, int ligne) {
 } // namespace
 
 Glisse GlisserPiece(TFeuilleDamier& jeu, int origine, int arrivee) {
+    jeu.MainPassee = false;
     const int taille = jeu.TailleCase;
     const int colonne = origine % 10, ligne = origine / 10;
     jeu.ImageDessinMouseMove(colonne * taille + taille / 2, ligne * taille + taille / 2);
@@ -25,7 +26,6 @@ Glisse GlisserPiece(TFeuilleDamier& jeu, int origine, int arrivee) {
     if (!jeu.EnGlissement) return Glisse::AppuiRefuse;
     jeu.ImagePionBMouseMove(*image, x + Geometrie::Repos(arrivee % 10, taille) - image->Left,
                             y + Geometrie::Repos(arrivee / 10, taille) - image->Top);
-    jeu.MainPassee = false;
     jeu.ImagePionBMouseUp(*image);
     return !jeu.MainPassee && jeu.Plateau[origine] == piece ? Glisse::Remise : Glisse::Jouee;
 }

@@ -315,4 +315,33 @@ TEST_F(CoupJoueur, UnCoupJoueDonneLaMainALOrdinateur) {
     EXPECT_EQ(jeu.RaflePion, 0);
 }
 
+// A new game started by a message handled during the move (at the press, when the taken
+// man leaves, when the man lands) ends the move there: nothing of it reaches the new game.
+TEST_F(CoupJoueur, UneNouvellePartiePendantLeCoupLArrete) {
+    PlateformeSansEcran autre;
+    TFeuilleDamier depart(autre);
+    depart.PoserPositionDepart();
+    for (int pompe = 1; pompe <= 3; ++pompe) {
+        SCOPED_TRACE(pompe);
+        // 43 is empty in a new game: a piece put back there would show.
+        Commencer({{43, PionJoueur}, {32, PionOrdi}, {12, PionOrdi}});
+        int reste = pompe;
+        std::function<void()> message = [&] {
+            if (--reste == 0)
+                jeu.DebutPartie();
+            else
+                plateforme.messages.push_back(message);
+        };
+        plateforme.messages.push_back(message);
+        GlisserPiece(jeu, 43, 21);
+        EXPECT_EQ(reste, 0);
+        EXPECT_EQ(jeu.Plateau, depart.Plateau);
+        EXPECT_EQ(jeu.TasOrdi, 0);
+        EXPECT_EQ(jeu.RaflePion, 0);
+        EXPECT_EQ(jeu.PanelMessage.Caption, "C'est à vous de jouer...");
+        EXPECT_FALSE(jeu.EnGlissement);
+        plateforme.messages.clear();
+    }
+}
+
 } // namespace
