@@ -28,14 +28,10 @@ std::variant<Demande, std::string> LireDemande(const std::vector<std::string>& a
     Demande demande;
     std::vector<int> carres;
     for (const std::string& argument : arguments) {
-        if (argument == "--suite")
-            demande.suite = true;
-        else if (demande.fichier.empty())
-            demande.fichier = argument;
-        else if (const auto carre = LireCarre(argument))
-            carres.push_back(*carre);
-        else
-            return "Case incorrecte : « " + argument + " » (un numéro de 0 à 99 est attendu)";
+        if (argument == "--suite") demande.suite = true;
+        else if (demande.fichier.empty()) demande.fichier = argument;
+        else if (const auto carre = LireCarre(argument)) carres.push_back(*carre);
+        else return "Case incorrecte : « " + argument + " » (un numéro de 0 à 99 est attendu)";
     }
     if (demande.fichier.empty() || carres.empty() || carres.size() % 2 != 0) return Usage;
     for (std::size_t k = 0; k < carres.size(); k += 2)

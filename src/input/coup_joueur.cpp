@@ -4,12 +4,8 @@
 
 namespace {
 
-bool EstOrdi(std::uint8_t code) {
-    return code == PionOrdi || code == DameOrdi;
-}
-bool EstJoueur(std::uint8_t code) {
-    return code == PionJoueur || code == DameJoueur;
-}
+bool EstOrdi(std::uint8_t code) { return code == PionOrdi || code == DameOrdi; }
+bool EstJoueur(std::uint8_t code) { return code == PionJoueur || code == DameJoueur; }
 
 // The diagonal from the origin to the drop square, told by the difference alone; 0 when
 // there is none.
@@ -26,10 +22,8 @@ int DirectionDame(int origine, int arrivee) {
 // Checks the player's move from the origin to the drop square and plays it, or puts the
 // piece back. DameEnMain tells which kind of piece is in hand.
 void TFeuilleDamier::JouerCoupJoueur(std::uint8_t origine, std::uint8_t arrivee) {
-    if (DameEnMain)
-        JouerCoupDame(origine, arrivee);
-    else
-        JouerCoupPion(origine, arrivee);
+    if (DameEnMain) JouerCoupDame(origine, arrivee);
+    else JouerCoupPion(origine, arrivee);
 }
 
 void TFeuilleDamier::JouerCoupPion(int origine, int arrivee) {
@@ -82,9 +76,7 @@ void TFeuilleDamier::JouerCoupDame(int origine, int arrivee) {
 }
 
 // A refused move: the piece returns to its square, with the "Ping" of any write.
-void TFeuilleDamier::Remettre(std::uint8_t piece, int origine) {
-    PoserCase(piece, origine);
-}
+void TFeuilleDamier::Remettre(std::uint8_t piece, int origine) { PoserCase(piece, origine); }
 
 void TFeuilleDamier::RappelPrise() {
     JouerSon(Son::Coucou);

@@ -12,12 +12,8 @@ inline constexpr int MargePiece = 4;
 inline constexpr unsigned CadreBlanc = 0xFFFFFF;
 
 // Left (or top) of a piece picture resting over the square of this column (or row).
-inline int Repos(int indice, int taille) {
-    return indice * taille + DebutDessin + MargePiece;
-}
+inline int Repos(int indice, int taille) { return indice * taille + DebutDessin + MargePiece; }
 // Left (or top) of the frame over that square.
-inline int Cadre(int indice, int taille) {
-    return indice * taille + DebutDessin;
-}
+inline int Cadre(int indice, int taille) { return indice * taille + DebutDessin; }
 
 } // namespace Geometrie

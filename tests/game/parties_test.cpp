@@ -28,9 +28,7 @@ public:
 
 using Coup = std::pair<int, int>;
 
-bool EstOrdi(std::uint8_t code) {
-    return code == PionOrdi || code == DameOrdi;
-}
+bool EstOrdi(std::uint8_t code) { return code == PionOrdi || code == DameOrdi; }
 
 // The player's moves, worked out from the rules of the game rather than from the code under
 // test: the captures of the pieces the hover offers while one is due, else the plain moves.
@@ -143,12 +141,9 @@ TEST(Parties, ChaquePartieVaJusquAuBoutSansFaute) {
                 if (HasFatalFailure()) return;
                 // No game of draughts ends in a handful of moves from the starting position.
                 EXPECT_GE(bilan.tours, 10);
-                if (bilan.fin.starts_with(Texte::Gagne))
-                    ++gagnees;
-                else if (bilan.fin.starts_with(Texte::Perdu))
-                    ++perdues;
-                else
-                    ADD_FAILURE() << "unexpected box: " << bilan.fin;
+                if (bilan.fin.starts_with(Texte::Gagne)) ++gagnees;
+                else if (bilan.fin.starts_with(Texte::Perdu)) ++perdues;
+                else ADD_FAILURE() << "unexpected box: " << bilan.fin;
             }
         }
     }

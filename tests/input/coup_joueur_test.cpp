@@ -327,10 +327,8 @@ TEST_F(CoupJoueur, UneNouvellePartiePendantLeCoupLArrete) {
         Commencer({{43, PionJoueur}, {32, PionOrdi}, {12, PionOrdi}});
         int reste = pompe;
         std::function<void()> message = [&] {
-            if (--reste == 0)
-                jeu.DebutPartie();
-            else
-                plateforme.messages.push_back(message);
+            if (--reste == 0) jeu.DebutPartie();
+            else plateforme.messages.push_back(message);
         };
         plateforme.messages.push_back(message);
         GlisserPiece(jeu, 43, 21);

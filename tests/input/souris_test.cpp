@@ -4,9 +4,7 @@ namespace {
 
 using Souris = Saisie;
 
-int Centre(int indice, int taille) {
-    return indice * taille + taille / 2;
-}
+int Centre(int indice, int taille) { return indice * taille + taille / 2; }
 
 // The picture is laid 4 pixels inside its square, in the board panel's coordinates, which
 // begin 6 pixels before the board picture's; the frame covers the square exactly.
