@@ -60,9 +60,22 @@ void TAffichage::DessinerPieceDuTas(QPoint coin, const QImage& sprite) {
     CopierTransparent(coin.x(), coin.y(), sprite.width(), sprite.height(), sprite, Fenetre);
 }
 
+void TAffichage::DessinerSprites(int cote) {
+    for (QImage* sprite : {&ImagePionB, &ImagePionN, &ImageDameB, &ImageDameN})
+        *sprite = QImage(cote, cote, QImage::Format_RGB32);
+    DessinerPion(ImagePionB, 0, 0, cote, cote, Qt::white, Aqua);
+    DessinerPion(ImagePionN, 0, 0, cote, cote, Qt::black, Aqua);
+    DessinerDame(ImageDameB, 0, 0, cote, cote, Qt::white, Aqua);
+    DessinerDame(ImageDameN, 0, 0, cote, cote, Qt::black, Aqua);
+}
+
 void LibererAffichage::operator()(TAffichage* affichage) const { delete affichage; }
 
 TAffichage& TFeuilleDamier::Affichage() {
-    if (!affichage_) affichage_.reset(new TAffichage);
+    if (!affichage_) {
+        // The window's creation: the pieces are ready before the first reset sizes them.
+        affichage_.reset(new TAffichage);
+        affichage_->DessinerSprites(static_cast<std::uint8_t>(TailleCase - 8));
+    }
     return *affichage_;
 }

@@ -33,4 +33,6 @@ struct TAffichage {
     const QImage& Sprite(std::uint8_t code, bool couleurInverse) const;
     // One piece of a pile, a man's sprite, on the window's surface.
     void DessinerPieceDuTas(QPoint coin, const QImage& sprite);
+    // The four sprites, of side cote, on an aqua ground.
+    void DessinerSprites(int cote);
 };

@@ -1,5 +1,4 @@
 #include "display/affichage.h"
-#include "display/utils_damier.h"
 #include "game/feuille_damier.h"
 
 namespace {
@@ -44,14 +43,7 @@ void TFeuilleDamier::PreparerAffichage() {
     const int cote = static_cast<std::uint8_t>(TailleCase - 8);
     for (TImage* image : {&ImagePionB, &ImagePionN, &ImageDameB, &ImageDameN})
         image->Width = image->Height = cote;
-    TAffichage& ecran = Affichage();
-    for (QImage* sprite : {&ecran.ImagePionB, &ecran.ImagePionN, &ecran.ImageDameB,
-                           &ecran.ImageDameN})
-        *sprite = QImage(cote, cote, QImage::Format_RGB32);
-    DessinerPion(ecran.ImagePionB, 0, 0, cote, cote, Qt::white, Aqua);
-    DessinerPion(ecran.ImagePionN, 0, 0, cote, cote, Qt::black, Aqua);
-    DessinerDame(ecran.ImageDameB, 0, 0, cote, cote, Qt::white, Aqua);
-    DessinerDame(ecran.ImageDameN, 0, 0, cote, cote, Qt::black, Aqua);
+    Affichage().DessinerSprites(cote);
 }
 
 void TFeuilleDamier::PlacerDamier() {

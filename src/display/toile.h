@@ -5,7 +5,7 @@
 
 #include <optional>
 
-// A drawing canvas over an image, with a pen and a brush, in the manner of the window
+// A drawing canvas over an RGB32 image, with a pen and a brush, in the manner of the window
 // system's: aliased, 1-pixel pen, right and bottom edges excluded, and a flood fill.
 class Toile {
 public:
@@ -16,6 +16,7 @@ public:
     std::optional<QColor> Pinceau = QColor(Qt::white);
 
     void Rectangle(int x1, int y1, int x2, int y2);
+    // A hollow ellipse, with the pen, that never leaves its box.
     void Ellipse(int x1, int y1, int x2, int y2);
     // From (x, y1) down to (x, y2), the end point excluded.
     void LigneVerticale(int x, int y1, int y2);
@@ -24,5 +25,7 @@ public:
     void Remplir(int x, int y, QColor surface);
 
 private:
+    void Point(int x, int y, QRgb couleur);
+
     QImage& image_;
 };

@@ -50,7 +50,7 @@ void Remplir(Toile& toile, QColor couleur, int x, int y) {
 
 void CopierTransparent(int x, int y, int largeur, int hauteur, const QImage& source,
                        QImage& destination) {
-    if (largeur <= 0 || hauteur <= 0) return;
+    if (largeur <= 0 || hauteur <= 0 || source.isNull()) return;
     QImage copie = source.copy(0, 0, largeur, hauteur).convertToFormat(QImage::Format_RGB32);
     const QRgb noir = qRgb(0, 0, 0);
     const QRgb cle = copie.pixel(0, 0);
