@@ -23,9 +23,12 @@ std::variant<OptionsImage, std::string> LireOptions(const std::vector<std::strin
     std::vector<std::string> fichiers;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& a = arguments[i];
-        if (a == "--numeros") options.numeros = true;
-        else if (a == "--uni") options.uni = true;
-        else if (a == "--noir") options.noir = true;
+        if (a == "--numeros")
+            options.numeros = true;
+        else if (a == "--uni")
+            options.uni = true;
+        else if (a == "--noir")
+            options.noir = true;
         else if (a == "--taille") {
             if (++i == arguments.size()) return std::string(Usage);
             char* fin = nullptr;
@@ -34,8 +37,10 @@ std::variant<OptionsImage, std::string> LireOptions(const std::vector<std::strin
                 return "La taille des cases doit être un nombre entier de 9 à 80, pas « " +
                        arguments[i] + " ».";
             options.taille = static_cast<int>(taille);
-        } else if (a.starts_with("--")) return std::string(Usage);
-        else fichiers.push_back(a);
+        } else if (a.starts_with("--"))
+            return std::string(Usage);
+        else
+            fichiers.push_back(a);
     }
     if (fichiers.size() != 2) return std::string(Usage);
     options.partie = fichiers[0];
@@ -72,8 +77,9 @@ int AnalyserImage(const std::vector<std::string>& arguments) {
     jeu.DessinerDamier(ToutLeDamier);
 
     const int cote = 10 * jeu.TailleCase - 1;
-    if (!jeu.Affichage().ImageDessin.copy(0, 0, cote, cote).save(
-            QString::fromStdString(options.sortie), "PNG"))
+    if (!jeu.Affichage()
+             .ImageDessin.copy(0, 0, cote, cote)
+             .save(QString::fromStdString(options.sortie), "PNG"))
         return Refuser("Impossible d'écrire l'image « " + options.sortie + " ».");
     return 0;
 }

@@ -26,10 +26,9 @@ void DessinerCase(const Damier& d, int carre, std::uint8_t code) {
     QImage& dessin = d.ecran.ImageDessin;
     Toile(dessin).Rectangle(x + 1, y + 1, x + d.cote, y + d.cote);
     const bool claire = code >= CaseClaire;
-    const QImage& texture = claire ? (d.marbre ? d.ecran.ImageMarbrevertclair
-                                               : d.ecran.ImageMarronClair)
-                                   : (d.marbre ? d.ecran.ImageMarbreVertfonce
-                                               : d.ecran.ImageMarronFonce);
+    const QImage& texture =
+        claire ? (d.marbre ? d.ecran.ImageMarbrevertclair : d.ecran.ImageMarronClair)
+               : (d.marbre ? d.ecran.ImageMarbreVertfonce : d.ecran.ImageMarronFonce);
     QPainter(&dessin).drawImage(QRect(x + 1, y + 1, d.cote - 2, d.cote - 2), texture,
                                 QRect(0, 0, d.cote, d.cote));
     if (claire) return;

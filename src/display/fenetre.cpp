@@ -31,6 +31,7 @@ void TFeuilleDamier::FormPaint() {
             for (int b = 0; b <= client.Hauteur / hauteur; ++b)
                 peintre.drawImage(a * largeur, b * hauteur, ecran.ImageFond);
     }
-    DessinerTas(ecran, TasJoueur, ecran.PositionsTasJoueur, ecran.Sprite(PionJoueur, CouleurInverse));
+    DessinerTas(ecran, TasJoueur, ecran.PositionsTasJoueur,
+                ecran.Sprite(PionJoueur, CouleurInverse));
     DessinerTas(ecran, TasOrdi, ecran.PositionsTasOrdi, ecran.Sprite(PionOrdi, CouleurInverse));
 }

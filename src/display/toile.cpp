@@ -69,7 +69,8 @@ void Toile::Remplir(int x, int y, QColor surface) {
         aFaire.pop_back();
         if (!image_.rect().contains(p) || pixel(p.x(), p.y()) != cible) continue;
         pixel(p.x(), p.y()) = couleur;
-        aFaire.insert(aFaire.end(), {{p.x() + 1, p.y()}, {p.x() - 1, p.y()},
-                                     {p.x(), p.y() + 1}, {p.x(), p.y() - 1}});
+        aFaire.insert(
+            aFaire.end(),
+            {{p.x() + 1, p.y()}, {p.x() - 1, p.y()}, {p.x(), p.y() + 1}, {p.x(), p.y() - 1}});
     }
 }

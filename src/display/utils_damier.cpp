@@ -111,8 +111,10 @@ void DessinerDame(QImage& image, int x, int y, int largeur, int hauteur, QColor 
     Remplir(toile, c.flanc, milieu, s.Y(10));
     Remplir(toile, c.dessus, milieu, s.Y(5));
     Tracer(toile, c.flanc, s.X(2), s.Y(2), s.X(14), s.Y(7)); // the ring on the top
-    for (const auto& [px, py] : {std::pair{x + 1, y + 1}, {x + 1, y + hauteur - 1},
-                                 {droite - 1, y + 1}, {droite - 1, y + hauteur - 1}})
+    for (const auto& [px, py] : {std::pair{x + 1, y + 1},
+                                 {x + 1, y + hauteur - 1},
+                                 {droite - 1, y + 1},
+                                 {droite - 1, y + hauteur - 1}})
         Remplir(toile, fond, px, py);
 }
 

@@ -15,10 +15,8 @@ void CopierTransparent(int x, int y, int largeur, int hauteur, const QImage& sou
                        QImage& destination);
 
 // A man, or a king (two stacked men), filling the box (x, y, largeur, hauteur) of image.
-void DessinerPion(QImage& image, int x, int y, int largeur, int hauteur, QColor piece,
-                  QColor fond);
-void DessinerDame(QImage& image, int x, int y, int largeur, int hauteur, QColor piece,
-                  QColor fond);
+void DessinerPion(QImage& image, int x, int y, int largeur, int hauteur, QColor piece, QColor fond);
+void DessinerDame(QImage& image, int x, int y, int largeur, int hauteur, QColor piece, QColor fond);
 
 // The grey outline of a man's base: the mark of a square that a piece has just left.
 void DessinerContour(QImage& image, int x, int y, int largeur, int hauteur);

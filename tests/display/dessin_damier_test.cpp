@@ -172,7 +172,7 @@ TEST_F(NumerosTest, LesNumerosSontEnNoirSurLesCasesClairesSeulement) {
         const char* numero;
         int carre;
         bool aDroite; // bottom right, ending 2 pixels short of the edge; else bottom left
-    } cas[] = {{"01", 0, true}, {"05", 8, true}, {"06", 11, false},
+    } cas[] = {{"01", 0, true},   {"05", 8, true},  {"06", 11, false},
                {"10", 19, false}, {"45", 88, true}, {"50", 99, false}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.numero);

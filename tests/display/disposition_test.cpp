@@ -12,7 +12,7 @@ TEST(Disposition, TailleDesCasesPanneauEtSpritesSelonLaZoneClient) {
         {{1016, 720}, 65, 661, 57, 177, 17}, // 670 is not below 720 - 50
         {{671, 900}, 66, 671, 58, 0, 102},   // the width decides
         {{670, 900}, 65, 661, 57, 4, 107},
-        {{792, 554}, 49, 501, 41, 145, 14},  // an 800 x 600 screen
+        {{792, 554}, 49, 501, 41, 145, 14},    // an 800 x 600 screen
         {{1600, 1200}, 80, 811, 72, 394, 182}, // no more than the marble's width
     };
     for (const Cas& c : cas) {
@@ -50,20 +50,14 @@ struct Place {
     int gauche, haut;
 };
 const Place PlacesJoueur[21] = {
-    {},
-    {20, 150}, {20, 140}, {20, 130}, {20, 120}, {20, 110},
-    {15, 70},  {15, 60},  {15, 50},  {15, 40},
-    {80, 50},  {80, 40},  {80, 30},
-    {80, 110}, {80, 100}, {80, 90},  {80, 80},  {80, 70},
-    {80, 190}, {80, 180}, {80, 170},
+    {},        {20, 150}, {20, 140}, {20, 130}, {20, 120}, {20, 110}, {15, 70},
+    {15, 60},  {15, 50},  {15, 40},  {80, 50},  {80, 40},  {80, 30},  {80, 110},
+    {80, 100}, {80, 90},  {80, 80},  {80, 70},  {80, 190}, {80, 180}, {80, 170},
 };
 const Place PlacesOrdi[21] = {
-    {},
-    {15, -130}, {15, -140}, {15, -150}, {15, -160},
-    {60, -140}, {60, -150}, {60, -160},
-    {80, -80},  {80, -90},  {80, -100}, {80, -110}, {80, -120},
-    {10, -95},  {10, -105}, {10, -115},
-    {50, -200}, {50, -210}, {50, -220}, {50, -230}, {50, -240},
+    {},         {15, -130}, {15, -140}, {15, -150}, {15, -160}, {60, -140}, {60, -150},
+    {60, -160}, {80, -80},  {80, -90},  {80, -100}, {80, -110}, {80, -120}, {10, -95},
+    {10, -105}, {10, -115}, {50, -200}, {50, -210}, {50, -220}, {50, -230}, {50, -240},
 };
 
 TEST(Disposition, LesTasSontEparpillesAutourDeLeursPiles) {
@@ -140,8 +134,8 @@ protected:
 
 TEST_F(FenetreTest, LeFondEstPaveJusquALaRangeeCoupeeComprise) {
     // 55 x 59 tiles: cut by the edges, or ending exactly on them.
-    for (TTaille client : {TTaille{130, 130}, TTaille{110, 118}, TTaille{40, 30},
-                           TTaille{1016, 722}}) {
+    for (TTaille client :
+         {TTaille{130, 130}, TTaille{110, 118}, TTaille{40, 30}, TTaille{1016, 722}}) {
         SCOPED_TRACE(testing::Message() << client.Largeur << " x " << client.Hauteur);
         plateforme.tailleClient = client;
         jeu.FormPaint();
@@ -155,7 +149,9 @@ TEST_F(FenetreTest, LesTasSontPeintsJusquAVingtPiecesAuPlus) {
         bool inverse;
         int montresJoueur, montresOrdi;
     } cas[] = {
-        {0, 3, false, 0, 3}, {5, 0, true, 5, 0}, {20, 20, false, 20, 20},
+        {0, 3, false, 0, 3},
+        {5, 0, true, 5, 0},
+        {20, 20, false, 20, 20},
         {25, 255, false, 20, 20}, // counts out of range never read past slot 20
     };
     for (const Cas& c : cas) {

@@ -25,8 +25,8 @@ TEST(Toile, UneEllipseResteDansSaBoiteEtRetientLeRemplissage) {
                     hors += !dedans && image.pixel(x, y) != blanc;
                 }
             ASSERT_EQ(hors, 0);
-            for (const auto& [x, y] : {std::pair{4, 5}, {3 + largeur, 5}, {4, 4 + hauteur},
-                                       {3 + largeur, 4 + hauteur}})
+            for (const auto& [x, y] :
+                 {std::pair{4, 5}, {3 + largeur, 5}, {4, 4 + hauteur}, {3 + largeur, 4 + hauteur}})
                 ASSERT_NE(image.pixel(x, y), rouge) << "corner " << x << "," << y;
             // The curve touches all four sides of its box.
             EXPECT_EQ(image.pixel(4 + largeur / 2, 5), qRgb(0, 0, 0));

@@ -28,11 +28,14 @@ TEST(CopierTransparent, LaCleEtLeNoirPurLaissentLaDestination) {
         std::vector<QRgb> source;   // five pixels; four copied, at x = 1
         std::vector<QRgb> attendus; // six pixels of a green destination
     } cas[] = {
-        {"key aqua: aqua and black are transparent", {AquaRgb, Noir, rouge, AquaRgb, rouge},
+        {"key aqua: aqua and black are transparent",
+         {AquaRgb, Noir, rouge, AquaRgb, rouge},
          {vert, vert, vert, rouge, vert, vert}},
-        {"key black: only black is, aqua is copied", {Noir, AquaRgb, rouge, Noir, rouge},
+        {"key black: only black is, aqua is copied",
+         {Noir, AquaRgb, rouge, Noir, rouge},
          {vert, vert, AquaRgb, rouge, vert, vert}},
-        {"key white: white and black are transparent", {blanc, Noir, rouge, blanc, rouge},
+        {"key white: white and black are transparent",
+         {blanc, Noir, rouge, blanc, rouge},
          {vert, vert, vert, rouge, vert, vert}},
     };
     for (const Cas& c : cas) {
@@ -63,11 +66,13 @@ TEST(Sprites, FondAquaAuDehorsPasDeNoirPurDedansEtLeursCouleurs) {
             SCOPED_TRACE(testing::Message() << s.quoi << ", side " << cote);
             QImage image(cote, cote, QImage::Format_RGB32);
             image.fill(Qt::red);
-            if (s.dame) DessinerDame(image, 0, 0, cote, cote, s.piece, Aqua);
-            else DessinerPion(image, 0, 0, cote, cote, s.piece, Aqua);
+            if (s.dame)
+                DessinerDame(image, 0, 0, cote, cote, s.piece, Aqua);
+            else
+                DessinerPion(image, 0, 0, cote, cote, s.piece, Aqua);
             const int dernier = cote - 1;
-            for (const auto& [x, y] : {std::pair{0, 0}, {dernier, 0}, {0, dernier},
-                                       {dernier, dernier}})
+            for (const auto& [x, y] :
+                 {std::pair{0, 0}, {dernier, 0}, {0, dernier}, {dernier, dernier}})
                 EXPECT_EQ(image.pixel(x, y), AquaRgb) << "corner " << x << "," << y;
             // Above the top face nothing is drawn.
             for (int y = 0; y < (s.dame ? 1 : 3) * cote / 16; ++y)
@@ -78,9 +83,8 @@ TEST(Sprites, FondAquaAuDehorsPasDeNoirPurDedansEtLeursCouleurs) {
             EXPECT_EQ(noirs, 0);
             EXPECT_EQ(image.pixel(cote / 2, (s.dame ? 5 : 7) * cote / 16), s.dessus);
             EXPECT_EQ(image.pixel(cote / 2, 13 * cote / 16), s.flanc);
-            EXPECT_EQ(image.pixel(0, (s.dame ? 8 : 7) * cote / 16), s.flanc == qRgb(192, 192, 192)
-                                                                      ? qRgb(128, 128, 128)
-                                                                      : qRgb(32, 32, 32))
+            EXPECT_EQ(image.pixel(0, (s.dame ? 8 : 7) * cote / 16),
+                      s.flanc == qRgb(192, 192, 192) ? qRgb(128, 128, 128) : qRgb(32, 32, 32))
                 << "the outline on the side";
         }
     }
