@@ -44,9 +44,9 @@ TAffichage::TAffichage() {
     ImageParchemin = Texture("parchment.png");
 }
 
-void TAffichage::AjusterFenetre(int largeur, int hauteur) {
-    if (Fenetre.width() == largeur && Fenetre.height() == hauteur) return;
-    Fenetre = QImage(largeur, hauteur, QImage::Format_RGB32);
+void TAffichage::AjusterFenetre(TTaille client) {
+    if (Fenetre.width() == client.Largeur && Fenetre.height() == client.Hauteur) return;
+    Fenetre = QImage(client.Largeur, client.Hauteur, QImage::Format_RGB32);
     Fenetre.fill(CouleurFace);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/plateforme.h"
+
 #include <QImage>
 #include <QPoint>
 
@@ -28,7 +30,7 @@ struct TAffichage {
     std::array<QPoint, 21> PositionsTasOrdi{};
 
     // Gives the window's surface the size of the client area, in the window's face colour.
-    void AjusterFenetre(int largeur, int hauteur);
+    void AjusterFenetre(TTaille client);
     // The sprite of a cell code (1..4): the player is white unless couleurInverse.
     const QImage& Sprite(std::uint8_t code, bool couleurInverse) const;
     // One piece of a pile, a man's sprite, on the window's surface.

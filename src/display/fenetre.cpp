@@ -22,7 +22,7 @@ void TFeuilleDamier::FormPaint() {
     TAffichage& ecran = Affichage();
     if (ecran.ImageFond.width() == 0) return;
     const TTaille client = plateforme_.TailleClient();
-    ecran.AjusterFenetre(client.Largeur, client.Hauteur);
+    ecran.AjusterFenetre(client);
     const int largeur = ecran.ImageFond.width();
     const int hauteur = ecran.ImageFond.height();
     {

@@ -22,8 +22,7 @@ void Empiler(std::uint8_t& tas, int pieces, const std::array<QPoint, 21>& positi
 
 void TFeuilleDamier::AjouterTasJoueur(std::uint8_t code) {
     TAffichage& ecran = Affichage();
-    const TTaille client = plateforme_.TailleClient();
-    ecran.AjusterFenetre(client.Largeur, client.Hauteur);
+    ecran.AjusterFenetre(plateforme_.TailleClient());
     Empiler(TasJoueur, PiecesPrises(code), ecran.PositionsTasJoueur, ecran,
             ecran.Sprite(PionJoueur, CouleurInverse));
     plateforme_.FenetreDessinee();
@@ -31,8 +30,7 @@ void TFeuilleDamier::AjouterTasJoueur(std::uint8_t code) {
 
 void TFeuilleDamier::AjouterTasOrdi(std::uint8_t code) {
     TAffichage& ecran = Affichage();
-    const TTaille client = plateforme_.TailleClient();
-    ecran.AjusterFenetre(client.Largeur, client.Hauteur);
+    ecran.AjusterFenetre(plateforme_.TailleClient());
     Empiler(TasOrdi, PiecesPrises(code), ecran.PositionsTasOrdi, ecran,
             ecran.Sprite(PionOrdi, CouleurInverse));
     NbPrises = 0;
