@@ -3,6 +3,7 @@
 
 #include <map>
 
+int AnalyserImage(const std::vector<std::string>& arguments);
 int AnalyserPrises(const std::vector<std::string>& arguments);
 
 namespace {
@@ -10,6 +11,7 @@ namespace {
 using Commande = int (*)(const std::vector<std::string>&);
 
 const std::map<std::string, Commande> Commandes = {
+    {"image", &AnalyserImage},
     {"prises", &AnalyserPrises},
 };
 
