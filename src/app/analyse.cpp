@@ -3,6 +3,7 @@
 
 #include <map>
 
+int AnalyserImage(const std::vector<std::string>& arguments);
 int AnalyserPrises(const std::vector<std::string>& arguments);
 int AnalyserJoueur(const std::vector<std::string>& arguments);
 
@@ -11,6 +12,7 @@ namespace {
 using Commande = int (*)(const std::vector<std::string>&);
 
 const std::map<std::string, Commande> Commandes = {
+    {"image", &AnalyserImage},
     {"prises", &AnalyserPrises},
     {"joueur", &AnalyserJoueur},
 };

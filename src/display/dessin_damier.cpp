@@ -1,8 +1,72 @@
+#include "display/affichage.h"
+#include "display/numeros.h"
+#include "display/toile.h"
+#include "display/utils_damier.h"
 #include "game/feuille_damier.h"
 
-void TFeuilleDamier::DessinerDamier(int carre) { plateforme_.CaseDessinee(carre); }
+#include <QPainter>
 
-// The board picture fills the inside of the board panel.
-void TFeuilleDamier::PreparerAffichage() {
-    ImageDessin.Width = ImageDessin.Height = 10 * TailleCase - 1;
+namespace {
+
+// Cells from this code up are light squares.
+constexpr std::uint8_t CaseClaire = 250;
+
+struct Damier {
+    TAffichage& ecran;
+    int cote;
+    bool marbre;
+    bool couleurInverse;
+};
+
+// One square: a black outline filled with white, the texture scaled into it, then the piece
+// or the mark. The square's first row and column are left as they are.
+void DessinerCase(const Damier& d, int carre, std::uint8_t code) {
+    const int x = carre % 10 * d.cote;
+    const int y = carre / 10 * d.cote;
+    QImage& dessin = d.ecran.ImageDessin;
+    Toile(dessin).Rectangle(x + 1, y + 1, x + d.cote, y + d.cote);
+    const bool claire = code >= CaseClaire;
+    const QImage& texture =
+        claire ? (d.marbre ? d.ecran.ImageMarbrevertclair : d.ecran.ImageMarronClair)
+               : (d.marbre ? d.ecran.ImageMarbreVertfonce : d.ecran.ImageMarronFonce);
+    QPainter(&dessin).drawImage(QRect(x + 1, y + 1, d.cote - 2, d.cote - 2), texture,
+                                QRect(0, 0, d.cote, d.cote));
+    if (claire) return;
+    const int sprite = d.cote - 8;
+    switch (code) {
+    case PionJoueur:
+    case PionOrdi:
+    case DameJoueur:
+    case DameOrdi:
+        CopierTransparent(x + 4, y + 4, sprite, sprite, d.ecran.Sprite(code, d.couleurInverse),
+                          dessin);
+        break;
+    case CaseQuittee: DessinerContour(dessin, x + 4, y, sprite, sprite); break;
+    default: break;
+    }
+}
+
+} // namespace
+
+void TFeuilleDamier::DessinerDamier(int carre) {
+    const bool toutLeDamier = carre == ToutLeDamier;
+    if (!toutLeDamier && (carre < 0 || carre >= NbCases)) return;
+    if (toutLeDamier) {
+        ProgressBar1.Position = 0;
+        ProgressBar1.Visible = true;
+        CurseurEcran = Curseur::Sablier;
+    }
+    const Damier damier{Affichage(), TailleCase, MenuDamierMarbre.Checked, CouleurInverse};
+    const int premiere = toutLeDamier ? 0 : carre;
+    const int derniere = toutLeDamier ? NbCases - 1 : carre;
+    for (int s = premiere; s <= derniere; ++s) {
+        if (toutLeDamier && s % 7 == 0) ProgressBar1.Position = s;
+        DessinerCase(damier, s, Plateau[s]);
+    }
+    if (toutLeDamier) {
+        if (MenuNumeroCases.Checked) EcrireNumeros(damier.ecran.ImageDessin, TailleCase);
+        CurseurEcran = Curseur::Defaut;
+        ProgressBar1.Visible = false;
+    }
+    plateforme_.CaseDessinee(carre);
 }

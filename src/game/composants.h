@@ -7,6 +7,10 @@
 
 struct TPanel {
     std::string Caption;
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
 };
 
 struct TMenuItem {

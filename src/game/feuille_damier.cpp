@@ -4,4 +4,5 @@ TFeuilleDamier::TFeuilleDamier(Plateforme& plateforme) : plateforme_(plateforme)
     InitialiserMenus();
     PanelMessage.Caption = Texte::Chargement;
     ViderPlateaux();
+    Hasard.seed(plateforme_.Graine());
 }

@@ -8,7 +8,15 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <memory>
+#include <random>
 #include <string>
+
+// The pictures of the display (display/affichage.h), kept out of sight of the rules code.
+struct TAffichage;
+struct LibererAffichage {
+    void operator()(TAffichage* affichage) const;
+};
 
 // The one game object: every field of the game and every operation on it. Its methods are
 // defined in the folder of their subsystem (board/, engine/, game/, input/, display/, ...).
@@ -99,9 +107,15 @@ public:
 
     // Display.
     int TailleCase = 80;
+    std::mt19937 Hasard; // the run-time random generator: scatters the piles
     void DessinerDamier(int carre);
+    void FormPaint();
     void PreparerAffichage();
+    void PlacerDamier();
+    // One taken piece, by its cell code, on its side's pile: a king counts two.
+    void AjouterTasJoueur(std::uint8_t code);
     void AjouterTasOrdi(std::uint8_t code);
+    TAffichage& Affichage();
 
     // Sound.
     void JouerSon(const char* nom);
@@ -112,6 +126,7 @@ public:
     TPanel PanelMessage;
     TPanel PanelNiveau;
     TPanel PanelHint;
+    TPanel PanelCentre;
     TProgressBar ProgressBar1;
     TImage ImageDessin;
     TImage ImagePionB, ImagePionN, ImageDameB, ImageDameN;
@@ -152,6 +167,7 @@ private:
     std::uint8_t ContenuCase(int carre) const;
 
     Plateforme& plateforme_;
+    std::unique_ptr<TAffichage, LibererAffichage> affichage_;
     int appelsDepuisPompe_ = 0;
     std::chrono::steady_clock::time_point dernierePompe_{};
 };

@@ -4,10 +4,7 @@
 // piece leaves at once, and the same piece must go on while it can capture from there.
 void TFeuilleDamier::FinirPrise(int prise, int arrivee, bool dame) {
     const std::uint32_t partie = NumeroPartie;
-    const std::uint8_t prisee = Plateau[prise];
-    AjouterTasOrdi(prisee);
-    // A king stands for two pieces on the pile.
-    if (prisee == DameOrdi) AjouterTasOrdi(prisee);
+    AjouterTasOrdi(Plateau[prise]);
     PoserCase(Vide, prise);
     if (PartieChangee(partie)) return;
     (dame ? RafleDame : RaflePion) = static_cast<std::uint8_t>(arrivee);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,11 @@ enum class Reponse { Oui, Non, OK };
 const char* TitreBoite(TypeBoite type);
 
 enum class EtatMusique { Arretee, EnCours };
+
+struct TTaille {
+    int Largeur = 0;
+    int Hauteur = 0;
+};
 
 // Everything the game asks of the window system, and must have done now. The Qt window and
 // the headless platform (tests, command line) implement it.
@@ -28,6 +34,13 @@ public:
     virtual void CaseDessinee(int carre) = 0;
     // Repaints the whole window now: background, piles, board.
     virtual void RepeindreFenetre() = 0;
+    // The window's own surface was drawn on between two paints (a piece laid on a pile).
+    virtual void FenetreDessinee() = 0;
+    // The main window's client area, and its outer height with caption, menu and frame.
+    virtual TTaille TailleClient() = 0;
+    virtual int HauteurFenetre() = 0;
+    // A number taken from the clock, to start the random generator with.
+    virtual std::uint32_t Graine() = 0;
     // Closes the main window for good; the game has already agreed to it.
     virtual void FermerFenetre() = 0;
 

@@ -120,6 +120,7 @@ TEST_F(Souris, LeGlissementResteSurLeDamier) {
 // The drop square is read from where the picture lies: anywhere up to two thirds of a square
 // past a resting place still drops there.
 TEST_F(Souris, LaCaseDArriveeVientDeLaPlaceDeLImage) {
+    jeu.ReinitialiserPartie(); // the square's size comes with the layout
     const struct Cas {
         int decalage; // pixels past the resting place over square 54
         int arrivee;

@@ -1,5 +1,7 @@
 #include "platform/headless/plateforme_sans_ecran.h"
 
+#include <chrono>
+
 Reponse PlateformeSansEcran::BoiteMessage(TypeBoite type, const std::string& texte,
                                           Boutons boutons) {
     boites.push_back({type, TitreBoite(type), texte, boutons});
@@ -26,4 +28,10 @@ void PlateformeSansEcran::Attendre(int millisecondes) {
 void PlateformeSansEcran::DemarrerMusique() {
     musique = EtatMusique::EnCours;
     ++demarragesMusique;
+}
+
+std::uint32_t PlateformeSansEcran::Graine() {
+    if (graine) return *graine;
+    return static_cast<std::uint32_t>(
+        std::chrono::system_clock::now().time_since_epoch().count());
 }

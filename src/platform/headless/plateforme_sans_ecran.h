@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,12 @@ public:
     std::vector<std::string> sons;
     std::vector<int> casesDessinees;
     int repeints = 0;
+    int fenetresDessinees = 0;
+    // A 1024 x 768 screen, which the main window covers.
+    TTaille tailleClient{1016, 722};
+    int hauteurFenetre = 768;
+    // When set, the random generator always starts from it instead of the clock.
+    std::optional<std::uint32_t> graine;
     int pompes = 0;
     long long millisecondesAttendues = 0;
     bool fenetreFermee = false;
@@ -39,6 +46,10 @@ public:
     void Attendre(int millisecondes) override;
     void CaseDessinee(int carre) override { casesDessinees.push_back(carre); }
     void RepeindreFenetre() override { ++repeints; }
+    void FenetreDessinee() override { ++fenetresDessinees; }
+    TTaille TailleClient() override { return tailleClient; }
+    int HauteurFenetre() override { return hauteurFenetre; }
+    std::uint32_t Graine() override;
     void FermerFenetre() override { fenetreFermee = true; }
     void JouerSon(const std::string& nom) override { sons.push_back(nom); }
     EtatMusique Musique() override { return musique; }

@@ -1,0 +1,85 @@
+#include "app/analyse_commun.h"
+#include "display/affichage.h"
+
+#include <QGuiApplication>
+
+#include <cstdlib>
+
+namespace {
+
+const char* const Usage =
+    "Usage : quadrelle analyse image FICHIER.dam SORTIE.png [--taille T] [--numeros] [--uni] "
+    "[--noir]";
+
+struct OptionsImage {
+    std::string partie, sortie;
+    int taille = 66;
+    bool numeros = false, uni = false, noir = false;
+};
+
+// Reads the arguments; on a fault, the French message to show.
+std::variant<OptionsImage, std::string> LireOptions(const std::vector<std::string>& arguments) {
+    OptionsImage options;
+    std::vector<std::string> fichiers;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& a = arguments[i];
+        if (a == "--numeros")
+            options.numeros = true;
+        else if (a == "--uni")
+            options.uni = true;
+        else if (a == "--noir")
+            options.noir = true;
+        else if (a == "--taille") {
+            if (++i == arguments.size()) return std::string(Usage);
+            char* fin = nullptr;
+            const long taille = std::strtol(arguments[i].c_str(), &fin, 10);
+            if (arguments[i].empty() || *fin != '\0' || taille < 9 || taille > 80)
+                return "La taille des cases doit être un nombre entier de 9 à 80, pas « " +
+                       arguments[i] + " ».";
+            options.taille = static_cast<int>(taille);
+        } else if (a.starts_with("--"))
+            return std::string(Usage);
+        else
+            fichiers.push_back(a);
+    }
+    if (fichiers.size() != 2) return std::string(Usage);
+    options.partie = fichiers[0];
+    options.sortie = fichiers[1];
+    return options;
+}
+
+} // namespace
+
+// quadrelle analyse image FICHIER.dam SORTIE.png: the board of a saved position, drawn as
+// the window shows it, for a diagram.
+int AnalyserImage(const std::vector<std::string>& arguments) {
+    const auto lues = LireOptions(arguments);
+    if (const auto* message = std::get_if<std::string>(&lues)) return Refuser(*message);
+    const OptionsImage& options = std::get<OptionsImage>(lues);
+    const auto partie = LirePourAnalyse(options.partie);
+    if (!partie) return 1;
+
+    // Text needs a Gui application; with no screen, the offscreen one does.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char nom[] = "quadrelle";
+    char* argv[] = {nom, nullptr};
+    QGuiApplication application(argc, argv);
+
+    // A client area in which the board's square has exactly the side asked for.
+    PlateformeSansEcran plateforme;
+    plateforme.tailleClient = {10 * options.taille + 11, 10 * options.taille + 61};
+    TFeuilleDamier jeu(plateforme);
+    PoserPartieLue(jeu, *partie);
+    if (options.noir) jeu.CouleurInverse = true;
+    jeu.Cocher(options.uni ? jeu.MenuDamierUni : jeu.MenuDamierMarbre);
+    jeu.MenuNumeroCases.Checked = options.numeros;
+    jeu.DessinerDamier(ToutLeDamier);
+
+    const int cote = 10 * jeu.TailleCase - 1;
+    if (!jeu.Affichage()
+             .ImageDessin.copy(0, 0, cote, cote)
+             .save(QString::fromStdString(options.sortie), "PNG"))
+        return Refuser("Impossible d'écrire l'image « " + options.sortie + " ».");
+    return 0;
+}

@@ -1,0 +1,81 @@
+#include "display/affichage.h"
+
+#include "display/utils_damier.h"
+#include "game/feuille_damier.h"
+
+#include <QPainter>
+
+namespace {
+
+// The board surface keeps this size for the whole run, larger than the largest board.
+constexpr int LargeurDessin = 1000;
+constexpr int HauteurDessin = 1200;
+// The screen's resolution, so that a size in points reads as it does on screen.
+constexpr int PointsParMetre = 3780;
+const QColor CouleurFace(240, 240, 240);
+
+QImage Texture(const char* nom) {
+    return QImage(QString(":/textures/") + nom).convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+// The resources live in the game's static library: the linker keeps them only if asked.
+static void ChargerTextures() { Q_INIT_RESOURCE(textures); }
+
+TAffichage::TAffichage() {
+    ChargerTextures();
+    // A black frame round a white surface; the board drawing never paints the first row and
+    // column of a square, which keep this white (and black along the picture's own edges).
+    ImageDessin = QImage(LargeurDessin, HauteurDessin, QImage::Format_RGB32);
+    ImageDessin.setDotsPerMeterX(PointsParMetre);
+    ImageDessin.setDotsPerMeterY(PointsParMetre);
+    QPainter peintre(&ImageDessin);
+    peintre.setPen(Qt::black);
+    peintre.setBrush(Qt::white);
+    peintre.drawRect(0, 0, LargeurDessin - 1, HauteurDessin - 1);
+    ImageMarbreVertfonce = Texture("dark_marble.png");
+    ImageMarbrevertclair = Texture("light_marble.png");
+    ImageMarronFonce = Texture("dark_brown.png");
+    ImageMarronClair = Texture("light_brown.png");
+    ImageBoisclair = Texture("light_wood.png");
+    ImageBoisFonce = Texture("dark_wood.png");
+    ImageLiege = Texture("cork.png");
+    ImageParchemin = Texture("parchment.png");
+}
+
+void TAffichage::AjusterFenetre(TTaille client) {
+    if (Fenetre.width() == client.Largeur && Fenetre.height() == client.Hauteur) return;
+    Fenetre = QImage(client.Largeur, client.Hauteur, QImage::Format_RGB32);
+    Fenetre.fill(CouleurFace);
+}
+
+const QImage& TAffichage::Sprite(std::uint8_t code, bool couleurInverse) const {
+    const bool blanche = (code == PionJoueur || code == DameJoueur) != couleurInverse;
+    if (code == DameJoueur || code == DameOrdi) return blanche ? ImageDameB : ImageDameN;
+    return blanche ? ImagePionB : ImagePionN;
+}
+
+void TAffichage::DessinerPieceDuTas(QPoint coin, const QImage& sprite) {
+    CopierTransparent(coin.x(), coin.y(), sprite.width(), sprite.height(), sprite, Fenetre);
+}
+
+void TAffichage::DessinerSprites(int cote) {
+    for (QImage* sprite : {&ImagePionB, &ImagePionN, &ImageDameB, &ImageDameN})
+        *sprite = QImage(cote, cote, QImage::Format_RGB32);
+    DessinerPion(ImagePionB, 0, 0, cote, cote, Qt::white, Aqua);
+    DessinerPion(ImagePionN, 0, 0, cote, cote, Qt::black, Aqua);
+    DessinerDame(ImageDameB, 0, 0, cote, cote, Qt::white, Aqua);
+    DessinerDame(ImageDameN, 0, 0, cote, cote, Qt::black, Aqua);
+}
+
+void LibererAffichage::operator()(TAffichage* affichage) const { delete affichage; }
+
+TAffichage& TFeuilleDamier::Affichage() {
+    if (!affichage_) {
+        // The window's creation: the pieces are ready before the first reset sizes them.
+        affichage_.reset(new TAffichage);
+        affichage_->DessinerSprites(static_cast<std::uint8_t>(TailleCase - 8));
+    }
+    return *affichage_;
+}

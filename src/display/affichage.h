@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/plateforme.h"
+
+#include <QImage>
+#include <QPoint>
+
+#include <array>
+#include <cstdint>
+
+// The pictures of the main window, held apart from the game object so that the rules code
+// never sees Qt. Each picture bears the name of the window control that shows it.
+struct TAffichage {
+    TAffichage();
+
+    // The board picture: a fixed surface larger than the largest board, whose pixel (0, 0)
+    // is the top-left corner of square 0.
+    QImage ImageDessin;
+    // The piece sprites, redrawn at every reset at the size of a square.
+    QImage ImagePionB, ImagePionN, ImageDameB, ImageDameN;
+    // Square textures: only their top-left corner is used.
+    QImage ImageMarbreVertfonce, ImageMarbrevertclair, ImageMarronFonce, ImageMarronClair;
+    // Background textures, and the chosen one: none until the player's choice is applied.
+    QImage ImageBoisclair, ImageBoisFonce, ImageLiege, ImageParchemin;
+    QImage ImageFond;
+    // The window's own surface, the size of its client area: background and piles.
+    QImage Fenetre;
+    // Top-left corners of the pieces of each captured pile, slots 1..20.
+    std::array<QPoint, 21> PositionsTasJoueur{};
+    std::array<QPoint, 21> PositionsTasOrdi{};
+
+    // Gives the window's surface the size of the client area, in the window's face colour.
+    void AjusterFenetre(TTaille client);
+    // The sprite of a cell code (1..4): the player is white unless couleurInverse.
+    const QImage& Sprite(std::uint8_t code, bool couleurInverse) const;
+    // One piece of a pile, a man's sprite, on the window's surface.
+    void DessinerPieceDuTas(QPoint coin, const QImage& sprite);
+    // The four sprites, of side cote, on an aqua ground.
+    void DessinerSprites(int cote);
+};

@@ -1,0 +1,13 @@
+#include "support/application_gui.h"
+
+#include <QGuiApplication>
+
+void AssurerApplicationGui() {
+    if (QCoreApplication::instance()) return;
+    // Also when the test program is run by hand, outside ctest.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char nom[] = "quadrelle_tests";
+    static char* argv[] = {nom, nullptr};
+    static QGuiApplication application(argc, argv);
+}
