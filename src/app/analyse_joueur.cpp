@@ -39,8 +39,20 @@ std::variant<Demande, std::string> LireDemande(const std::vector<std::string>& a
     return demande;
 }
 
-// The end-of-game box, if one was shown: the player declines a new game, then agrees to
-// close, so that the analysis stops on the game it was given.
+// The end-of-game question ends the analysis: the window counts as closed, so no new game
+// starts and no question follows. The reminder's box has one button and goes on.
+class PlateformeAnalyse : public PlateformeSansEcran {
+public:
+    TFeuilleDamier* jeu = nullptr;
+
+    Reponse BoiteMessage(TypeBoite type, const std::string& texte, Boutons boutons) override {
+        const Reponse reponse = PlateformeSansEcran::BoiteMessage(type, texte, boutons);
+        if (boutons != Boutons::OuiNon) return reponse;
+        jeu->Fermee = true;
+        return Reponse::Non;
+    }
+};
+
 nlohmann::json Fin(const PlateformeSansEcran& plateforme) {
     for (const auto& boite : plateforme.boites) {
         if (boite.texte.starts_with(Texte::Perdu)) return "perdu";
@@ -66,9 +78,9 @@ int AnalyserJoueur(const std::vector<std::string>& arguments) {
     const auto partie = LirePourAnalyse(demande.fichier);
     if (!partie) return 1;
 
-    PlateformeSansEcran plateforme;
-    plateforme.reponses = {Reponse::Non, Reponse::Oui};
+    PlateformeAnalyse plateforme;
     TFeuilleDamier jeu(plateforme);
+    plateforme.jeu = &jeu;
     PoserPartieLue(jeu, *partie);
     jeu.ArretAvantOrdinateur = !demande.suite;
     jeu.DebutTourJoueur();

@@ -46,7 +46,8 @@ TEST(AnalyseJoueur, AuMilieuDUneRafle) {
 TEST(AnalyseJoueur, UnJoueurSansCoupAPerdu) {
     const auto json = Analyser(Fixture("bloque.dam") + " 10 1");
     EXPECT_EQ(json["fin"], "perdu");
-    EXPECT_EQ(json["messages"][0], "Vous avez perdu :-(\nVoulez vous rejouer ?");
+    // The end of the game ends the analysis: no new game, no question about closing.
+    EXPECT_EQ(json["messages"], nlohmann::json({"Vous avez perdu :-(\nVoulez vous rejouer ?"}));
     EXPECT_EQ(json["sons"], nlohmann::json({"Note"}));
     EXPECT_EQ(json["refus"], nlohmann::json::array());
 }
@@ -66,7 +67,7 @@ TEST(AnalyseJoueur, LaSuiteJoueLeTourDeLOrdinateur) {
     EXPECT_EQ(suite["tas_ordi"], 20);
     EXPECT_EQ(suite["plateau"][54], 1);
     EXPECT_EQ(suite["fin"], "gagne");
-    EXPECT_EQ(suite["messages"][0], "Vous avez gagné !!!\nVoulez vous rejouer ?");
+    EXPECT_EQ(suite["messages"], nlohmann::json({"Vous avez gagné !!!\nVoulez vous rejouer ?"}));
 }
 
 TEST(AnalyseJoueur, RefusClairDesMauvaisesEntrees) {
