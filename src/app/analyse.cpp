@@ -4,6 +4,7 @@
 #include <map>
 
 int AnalyserPrises(const std::vector<std::string>& arguments);
+int AnalyserOrdi(const std::vector<std::string>& arguments);
 
 namespace {
 
@@ -11,6 +12,7 @@ using Commande = int (*)(const std::vector<std::string>&);
 
 const std::map<std::string, Commande> Commandes = {
     {"prises", &AnalyserPrises},
+    {"ordi", &AnalyserOrdi},
 };
 
 } // namespace

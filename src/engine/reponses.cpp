@@ -6,6 +6,9 @@
 bool TFeuilleDamier::EvaluerReponses(std::int32_t& note, std::uint32_t partie) {
     std::uint8_t r = 0;
     std::uint8_t s = 0;
+    // Every square without an answer leaves the same position, hence the same follow-up:
+    // it is worked out once (-1 until then).
+    int sSansReponse = -1;
     PlateauEssai = Plateau;
     for (int k = PremiereCase; k <= DerniereCase; ++k) {
         Restaurer(PlateauEssai);
@@ -15,19 +18,34 @@ bool TFeuilleDamier::EvaluerReponses(std::int32_t& note, std::uint32_t partie) {
         else if (Plateau[k] == DameJoueur) PriseDameJoueur(static_cast<std::uint8_t>(k));
         if (PartieChangee(partie)) return false;
         if (Score > r) r = static_cast<std::uint8_t>(Score);
+        const bool sansReponse = Score == 0;
         PlateauReponse = Plateau;
         s = 0;
         if (Niveau != 3) continue;
-        for (int b = PremiereCase; b <= DerniereCase; ++b) {
-            Restaurer(PlateauReponse);
-            Score = 0;
-            DirectionPrise = 0;
-            if (Plateau[b] == PionOrdi) PrisePionOrdi(static_cast<std::uint8_t>(b));
-            else if (Plateau[b] == DameOrdi) PriseDameOrdi(static_cast<std::uint8_t>(b));
-            if (PartieChangee(partie)) return false;
-            if (Score > s && ChercherPrises(ToutLeDamier) == 0) s = static_cast<std::uint8_t>(Score);
+        if (sansReponse && sSansReponse >= 0) {
+            s = static_cast<std::uint8_t>(sSansReponse);
+            continue;
         }
+        if (!EvaluerSuite(s, partie)) return false;
+        if (sansReponse) sSansReponse = s;
     }
     note = note - r + s;
+    return true;
+}
+
+// The computer's best capture from PlateauReponse after which the player has none.
+bool TFeuilleDamier::EvaluerSuite(std::uint8_t& s, std::uint32_t partie) {
+    // A sequence that took nothing wrote nothing: the board then needs no restoring.
+    bool modifie = false;
+    for (int b = PremiereCase; b <= DerniereCase; ++b) {
+        if (modifie) Restaurer(PlateauReponse);
+        Score = 0;
+        DirectionPrise = 0;
+        if (Plateau[b] == PionOrdi) PrisePionOrdi(static_cast<std::uint8_t>(b));
+        else if (Plateau[b] == DameOrdi) PriseDameOrdi(static_cast<std::uint8_t>(b));
+        if (PartieChangee(partie)) return false;
+        modifie = Score != 0;
+        if (Score > s && ChercherPrises(ToutLeDamier) == 0) s = static_cast<std::uint8_t>(Score);
+    }
     return true;
 }

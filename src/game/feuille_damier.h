@@ -148,6 +148,7 @@ private:
     bool EssayerPiece(std::uint8_t carre, std::uint32_t partie);
     bool EssayerPas(std::uint8_t carre, std::uint32_t partie);
     bool EvaluerReponses(std::int32_t& note, std::uint32_t partie);
+    bool EvaluerSuite(std::uint8_t& s, std::uint32_t partie);
     void ChoisirCoup();
     bool JouerCoupChoisi(std::uint32_t partie);
     bool DeplacerDameSecours(std::uint8_t carre);
