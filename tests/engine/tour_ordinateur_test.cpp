@@ -207,4 +207,17 @@ TEST_F(TourOrdi, SeulLeVraiCoupSeVoitEtSEntend) {
     EXPECT_TRUE(jeu.ImageDessin.Enabled);
 }
 
+// At the slow speed every write of the real move pauses, three a capture, one a crowning: the
+// longest move (twenty captures, ten crownings) then waits 70 × 63 ms, inside the watchdog's
+// five seconds.
+TEST_F(TourOrdi, ALaVitesseLenteChaqueEcritureAttend) {
+    Placer({{45, CK}, {34, PM}, {14, PM}, {7, PM}});
+    jeu.Niveau = 1;
+    jeu.Vitesse = 7;
+    jeu.TourOrdinateur();
+    EXPECT_EQ(jeu.FinTourOrdi, TFinTour::Prise);
+    EXPECT_EQ(plateforme.casesDessinees, (std::vector<int>{7, 23, 45, 34, 5, 23, 14}));
+    EXPECT_EQ(plateforme.millisecondesAttendues, 7 * 63);
+}
+
 } // namespace
