@@ -91,6 +91,7 @@ TEST_F(PrisesPions, LesChoixDuPionDeLOrdinateur) {
             jeu.PrisePionOrdi(static_cast<std::uint8_t>(c.avant[0].first));
             EXPECT_EQ(jeu.Plateau, attendu) << c.raison << ", level " << niveau;
             EXPECT_EQ(jeu.Score, c.score) << c.raison << ", level " << niveau;
+            EXPECT_EQ(jeu.TasJoueur, 0) << "the search never feeds the piles";
         }
     }
 }
