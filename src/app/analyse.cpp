@@ -5,6 +5,7 @@
 
 int AnalyserImage(const std::vector<std::string>& arguments);
 int AnalyserPrises(const std::vector<std::string>& arguments);
+int AnalyserOrdi(const std::vector<std::string>& arguments);
 
 namespace {
 
@@ -13,6 +14,7 @@ using Commande = int (*)(const std::vector<std::string>&);
 const std::map<std::string, Commande> Commandes = {
     {"image", &AnalyserImage},
     {"prises", &AnalyserPrises},
+    {"ordi", &AnalyserOrdi},
 };
 
 } // namespace
