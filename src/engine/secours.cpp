@@ -5,7 +5,7 @@
 // over, and the watchdog gives the game to the player.
 void TFeuilleDamier::DeplacementSecours(std::uint32_t partie) {
     // No number is drawn here; the generator serves the placing of the piles.
-    Hasard.seed(plateforme_.Graine());
+    Hasard = std::mt19937(plateforme_.Graine());
     for (int p = DerniereCase; p >= 0; --p) {
         ProgressBar1.Position = 100;
         PomperMessages();
