@@ -25,7 +25,7 @@ PARTIES = {
         .-.-.-.-.-
         """, tas_joueur=18, tas_ordi=17, noirs=False, niveau=1),
     # The player's one man stands on 10 behind the computer's man on 1: no move is left.
-    'bloque.dam': dict(plateau="""
+    'joueur_bloque.dam': dict(plateau="""
         -x-.-.-.-.
         o-.-.-.-.-
         -.-.-.-.-.

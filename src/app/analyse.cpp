@@ -6,6 +6,7 @@
 int AnalyserImage(const std::vector<std::string>& arguments);
 int AnalyserPrises(const std::vector<std::string>& arguments);
 int AnalyserJoueur(const std::vector<std::string>& arguments);
+int AnalyserOrdi(const std::vector<std::string>& arguments);
 
 namespace {
 
@@ -15,6 +16,7 @@ const std::map<std::string, Commande> Commandes = {
     {"image", &AnalyserImage},
     {"prises", &AnalyserPrises},
     {"joueur", &AnalyserJoueur},
+    {"ordi", &AnalyserOrdi},
 };
 
 } // namespace

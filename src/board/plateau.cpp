@@ -3,11 +3,13 @@
 namespace {
 
 // The pause of one animated write, per unit of Vitesse (7 slow, 5 medium, 0 fast). The
-// longest move the computer can make is twenty captures by a king, three writes each, with
-// at most five crownings before it and five after it: 70 paused writes. The watchdog ends
-// the game at the sixth tick after the move began, at worst five seconds later, so the slow
-// speed must stay under 5000 / 70 ≈ 71 ms a write: 9 ms gives 63 ms (4.4 s for that move),
-// the medium speed 45 ms, and the fast one no pause at all.
+// longest move the computer can make is twenty captures by a king (or a man), three writes
+// each, with at most five crownings before it (squares 1..9) and five after it (90..98):
+// 70 paused writes. The watchdog ends the game at the sixth tick after the move began, at
+// worst five seconds later, so the slow speed must stay under 5000 / 70 ≈ 71 ms a write:
+// 9 ms gives 63 ms (4.41 s for that move), which leaves over half a second for the search
+// (about a millisecond at level 3) and the timer's slack; the medium speed gets 45 ms a
+// write, and the fast one no pause at all.
 constexpr int PauseParVitesseMs = 9;
 
 bool EstOrdi(std::uint8_t code) { return code == PionOrdi || code == DameOrdi; }

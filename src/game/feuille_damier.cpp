@@ -4,5 +4,5 @@ TFeuilleDamier::TFeuilleDamier(Plateforme& plateforme) : plateforme_(plateforme)
     InitialiserMenus();
     PanelMessage.Caption = Texte::Chargement;
     ViderPlateaux();
-    Hasard.seed(plateforme_.Graine());
+    Hasard = std::mt19937(plateforme_.Graine());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/codes.h"
+#include "engine/fin_tour.h"
 #include "game/composants.h"
 #include "game/textes.h"
 #include "platform/plateforme.h"
@@ -57,6 +58,13 @@ public:
 
     std::uint8_t ChercherPrises(std::uint8_t carre);
 
+    // Capture sequences of the search: each plays one whole sequence on Plateau and adds the
+    // value of the pieces taken to Score. The player's are only ever predicted (Simulation).
+    void PrisePionOrdi(std::uint8_t carre);
+    void PrisePionJoueur(std::uint8_t carre);
+    void PriseDameOrdi(std::uint8_t carre);
+    void PriseDameJoueur(std::uint8_t carre);
+
     // Game state and turn cycle.
     std::uint8_t Niveau = 1;
     std::uint8_t Vitesse = 0;
@@ -83,7 +91,13 @@ public:
     bool Fermee = false;
 
     // The computer's move.
+    bool PriseTrouvee = false;        // a trial of this turn has taken something
+    std::uint8_t CaseChoisie = 0;      // the move chosen, 0 when none
+    std::uint8_t DirectionChoisie = 0;
+    TFinTour FinTourOrdi = TFinTour::Aucun;
+
     void TourOrdinateur();
+    void DeplacementSecours(std::uint32_t partie);
 
     // The player's move and the hints.
     std::uint8_t RaflePion = 0; // square of the player's man that must capture again
@@ -112,9 +126,9 @@ public:
     void FormPaint();
     void PreparerAffichage();
     void PlacerDamier();
-    // One taken piece, by its cell code, on its side's pile: a king counts two.
-    void AjouterTasJoueur(std::uint8_t code);
-    void AjouterTasOrdi(std::uint8_t code);
+    // One more taken piece on its side's pile; a king, worth two, is added twice.
+    void AjouterTasJoueur();
+    void AjouterTasOrdi();
     TAffichage& Affichage();
 
     // Sound.
@@ -165,6 +179,16 @@ private:
     void FinirPrise(int prise, int arrivee, bool dame);
     void PasserMainOrdinateur();
     std::uint8_t ContenuCase(int carre) const;
+    bool CouronnerPionsJoueur(std::uint32_t partie);
+    bool EssayerCoups(std::uint32_t partie);
+    bool EssayerPiece(std::uint8_t carre, std::uint32_t partie);
+    bool EssayerPas(std::uint8_t carre, std::uint32_t partie);
+    bool EvaluerReponses(std::int32_t& note, std::uint32_t partie);
+    bool EvaluerSuite(std::uint8_t& s, std::uint32_t partie);
+    void ChoisirCoup();
+    bool JouerCoupChoisi(std::uint32_t partie);
+    bool DeplacerDameSecours(std::uint8_t carre);
+    void Restaurer(const TPlateau& depuis);
 
     Plateforme& plateforme_;
     std::unique_ptr<TAffichage, LibererAffichage> affichage_;

@@ -2,8 +2,10 @@
 #include "game/tas.h"
 
 void TFeuilleDamier::ReinitialiserPartie() {
-    // Whatever runs under a handler (the computer's move) belongs to the game that ends here.
+    // Whatever runs under a handler (the computer's move) belongs to the game that ends here;
+    // the new game is no trial of its search.
     ++NumeroPartie;
+    Simulation = false;
     NomFichier.clear();
     MenuSauvegarder.Enabled = false;
     MenuRevoir.Caption = Texte::RevoirPosition;

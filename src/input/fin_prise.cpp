@@ -4,7 +4,9 @@
 // piece leaves at once, and the same piece must go on while it can capture from there.
 void TFeuilleDamier::FinirPrise(int prise, int arrivee, bool dame) {
     const std::uint32_t partie = NumeroPartie;
-    AjouterTasOrdi(Plateau[prise]);
+    AjouterTasOrdi();
+    // A king stands for two pieces on the pile.
+    if (Plateau[prise] == DameOrdi) AjouterTasOrdi();
     PoserCase(Vide, prise);
     if (PartieChangee(partie)) return;
     (dame ? RafleDame : RaflePion) = static_cast<std::uint8_t>(arrivee);

@@ -52,7 +52,7 @@ TEST(AnalyseImage, DessineLeDamierCommeLaFenetreLeMontre) {
 
 TEST(AnalyseImage, LesNumerosNApparaissentQueSurDemande) {
     const std::string sans = Sortie("sans.png"), avec = Sortie("avec.png");
-    const std::string partie = Fixture("milieu.dam");
+    const std::string partie = Fixture("milieu_dessin.dam");
     ASSERT_EQ(LancerQuadrelle("analyse image " + partie + " " + sans + " --taille 30").statut, 0);
     ASSERT_EQ(
         LancerQuadrelle("analyse image " + partie + " " + avec + " --numeros --taille 30").statut,

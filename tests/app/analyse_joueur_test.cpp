@@ -44,7 +44,7 @@ TEST(AnalyseJoueur, AuMilieuDUneRafle) {
 }
 
 TEST(AnalyseJoueur, UnJoueurSansCoupAPerdu) {
-    const auto json = Analyser(Fixture("bloque.dam") + " 10 1");
+    const auto json = Analyser(Fixture("joueur_bloque.dam") + " 10 1");
     EXPECT_EQ(json["fin"], "perdu");
     // The end of the game ends the analysis: no new game, no question about closing.
     EXPECT_EQ(json["messages"], nlohmann::json({"Vous avez perdu :-(\nVoulez vous rejouer ?"}));

@@ -175,24 +175,25 @@ TEST_F(FenetreTest, SansImageDeFondRienNEstPeint) {
 TEST_F(FenetreTest, UnePiecePriseEstPoseeAussitotAuTasDeSonCamp) {
     jeu.FormPaint();
     jeu.NbPrises = 2;
-    jeu.AjouterTasOrdi(DameOrdi);
-    EXPECT_EQ(jeu.TasOrdi, 2) << "a king counts two";
+    jeu.AjouterTasOrdi(); // a king: two pieces
+    jeu.AjouterTasOrdi();
+    EXPECT_EQ(jeu.TasOrdi, 2);
     EXPECT_EQ(jeu.NbPrises, 0);
-    jeu.AjouterTasJoueur(PionJoueur);
+    jeu.AjouterTasJoueur();
     EXPECT_EQ(jeu.TasJoueur, 1);
-    EXPECT_EQ(plateforme.fenetresDessinees, 2);
+    EXPECT_EQ(plateforme.fenetresDessinees, 3);
     EXPECT_EQ(jeu.Affichage().Fenetre, FenetreAttendue(jeu, plateforme.tailleClient, 1, 2));
 }
 
 TEST_F(FenetreTest, UnTasPleinNePrendPlusRien) {
     jeu.TasJoueur = 19;
-    jeu.AjouterTasJoueur(DameJoueur);
+    jeu.AjouterTasJoueur();
     EXPECT_EQ(jeu.TasJoueur, 20);
-    jeu.AjouterTasJoueur(PionJoueur);
+    jeu.AjouterTasJoueur();
     EXPECT_EQ(jeu.TasJoueur, 20);
     jeu.FormPaint();
     const QImage repeinte = jeu.Affichage().Fenetre;
-    jeu.AjouterTasJoueur(PionJoueur);
+    jeu.AjouterTasJoueur();
     EXPECT_EQ(jeu.Affichage().Fenetre, repeinte) << "nothing drawn past the twentieth slot";
 }
 

@@ -57,8 +57,9 @@ TEST_F(Tour, LaQuestionDeCouleur) {
     plateforme.reponses = {Reponse::Non};
     jeu.MenuNouveauClick(&jeu.MenuNouveau);
     EXPECT_TRUE(jeu.CouleurInverse);
-    EXPECT_FALSE(jeu.TourJoueur);
-    EXPECT_EQ(jeu.PanelMessage.Caption, "Veuillez patienter...");
+    EXPECT_TRUE(jeu.MenuRevoir.Enabled);
+    EXPECT_NE(jeu.Plateau, jeu.PlateauAvant);
+    EXPECT_TRUE(jeu.TourJoueur);
     EXPECT_TRUE(jeu.PartieModifiee);
 
     // A second new game asks first whether to drop the unsaved one; "Non" keeps it.
@@ -200,11 +201,11 @@ TEST_F(Tour, LaMinuterieRelanceLaMusiqueCochee) {
 TEST_F(Tour, RejouerGardeLaCouleur) {
     jeu.CouleurInverse = true;
     jeu.DebutPartie();
-    ASSERT_FALSE(jeu.TourJoueur);
     plateforme.reponses = {Reponse::Oui};
     jeu.FinDePartie(true);
     EXPECT_TRUE(jeu.CouleurInverse);
-    EXPECT_FALSE(jeu.TourJoueur); // the computer opens again
+    EXPECT_TRUE(jeu.MenuRevoir.Enabled); // the computer opened again
+    EXPECT_TRUE(jeu.PartieModifiee);
     EXPECT_EQ(TextesBoites(), std::vector<std::string>{TexteGagne});
 }
 

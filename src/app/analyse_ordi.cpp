@@ -1,0 +1,82 @@
+#include "app/analyse_commun.h"
+
+#include <chrono>
+
+namespace {
+
+constexpr const char* Usage = "Usage : quadrelle analyse ordi FICHIER.dam [--niveau N]";
+
+// The first end-of-game box ends the analysis: the window counts as closed, so no new game
+// starts and no question follows.
+class PlateformeAnalyse : public PlateformeSansEcran {
+public:
+    TFeuilleDamier* jeu = nullptr;
+
+    Reponse BoiteMessage(TypeBoite type, const std::string& texte, Boutons boutons) override {
+        PlateformeSansEcran::BoiteMessage(type, texte, boutons);
+        jeu->Fermee = true;
+        return Reponse::Non;
+    }
+};
+
+const char* NomFin(TFinTour fin) {
+    switch (fin) {
+    case TFinTour::Gagne: return "gagne";
+    case TFinTour::Prise: return "prise";
+    case TFinTour::Pas: return "pas";
+    case TFinTour::SecoursPion: return "secours_pion";
+    case TFinTour::SecoursDame: return "secours_dame";
+    case TFinTour::Aucun: return "aucun";
+    case TFinTour::Interrompu: return "interrompu";
+    }
+    return "";
+}
+
+nlohmann::json NotesJson(const TFeuilleDamier& jeu) {
+    nlohmann::json notes = nlohmann::json::array();
+    for (int carre = PremiereCase; carre <= DerniereCase; ++carre) {
+        const auto& n = jeu.NotesCoups[carre];
+        notes.push_back({n[1], n[2], n[3], n[4]});
+    }
+    return notes;
+}
+
+} // namespace
+
+// quadrelle analyse ordi FICHIER.dam [--niveau N]: the computer's turn on a saved position,
+// played as the game would at the fast speed.
+int AnalyserOrdi(const std::vector<std::string>& arguments) {
+    if (arguments.size() != 1 && !(arguments.size() == 3 && arguments[1] == "--niveau"))
+        return Refuser(Usage);
+    std::optional<std::uint8_t> niveau;
+    if (arguments.size() == 3) {
+        const std::string& texte = arguments[2];
+        if (texte != "1" && texte != "2" && texte != "3")
+            return Refuser("Niveau « " + texte + " » incorrect : 1, 2 ou 3 attendu.");
+        niveau = static_cast<std::uint8_t>(texte[0] - '0');
+    }
+    const auto partie = LirePourAnalyse(arguments[0]);
+    if (!partie) return 1;
+
+    PlateformeAnalyse plateforme;
+    TFeuilleDamier jeu(plateforme);
+    plateforme.jeu = &jeu;
+    PoserPartieLue(jeu, *partie);
+    if (niveau) jeu.Niveau = *niveau;
+    jeu.Vitesse = 0;
+    const auto debut = std::chrono::steady_clock::now();
+    jeu.TourOrdinateur();
+    const std::chrono::duration<double, std::milli> duree =
+        std::chrono::steady_clock::now() - debut;
+
+    nlohmann::json resultat = TracesJson(jeu, plateforme);
+    resultat["notes"] = NotesJson(jeu);
+    resultat["choix"] = jeu.CaseChoisie ? nlohmann::json{jeu.CaseChoisie, jeu.DirectionChoisie}
+                                        : nlohmann::json(nullptr);
+    resultat["fin"] = NomFin(jeu.FinTourOrdi);
+    resultat["plateau"] = PlateauJson(jeu.Plateau);
+    resultat["tas_joueur"] = jeu.TasJoueur;
+    resultat["tas_ordi"] = jeu.TasOrdi;
+    resultat["duree_ms"] = duree.count();
+    return Imprimer(resultat);
+}
