@@ -89,11 +89,7 @@ TEST(AnalyseImage, RefusClairDesMauvaisesEntrees) {
         {"analyse image " + Fixture("depart.dam") + " /pas/de/dossier/x.png",
          "Impossible d'écrire l'image « /pas/de/dossier/x.png »"},
     };
-    for (const Cas& c : cas) {
-        const auto resultat = LancerQuadrelle(c.arguments);
-        EXPECT_EQ(resultat.statut, 1) << c.arguments;
-        EXPECT_NE(resultat.erreurs.find(c.message), std::string::npos) << resultat.erreurs;
-    }
+    for (const Cas& c : cas) VerifierRefus(c.arguments, c.message);
     EXPECT_FALSE(std::filesystem::exists("x.png"));
 }
 

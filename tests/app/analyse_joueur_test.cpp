@@ -6,9 +6,7 @@
 namespace {
 
 nlohmann::json Analyser(const std::string& arguments) {
-    const auto resultat = LancerQuadrelle("analyse joueur " + arguments);
-    EXPECT_EQ(resultat.statut, 0) << resultat.erreurs;
-    return nlohmann::json::parse(resultat.sortie);
+    return AnalyserJson("joueur " + arguments);
 }
 
 // The man on 63 must take twice; the other man may not move meanwhile, nor may the capturing
@@ -84,12 +82,7 @@ TEST(AnalyseJoueur, RefusClairDesMauvaisesEntrees) {
         {"analyse joueur " + Fixture("endommagee.dam") + " 63 54",
          "'abc' n'est pas une valeur entière correcte"},
     };
-    for (const Cas& c : cas) {
-        const auto resultat = LancerQuadrelle(c.arguments);
-        EXPECT_EQ(resultat.statut, 1) << c.arguments;
-        EXPECT_TRUE(resultat.sortie.empty()) << c.arguments;
-        EXPECT_NE(resultat.erreurs.find(c.message), std::string::npos) << resultat.erreurs;
-    }
+    for (const Cas& c : cas) VerifierRefus(c.arguments, c.message);
 }
 
 } // namespace

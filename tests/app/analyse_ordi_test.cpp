@@ -6,9 +6,7 @@
 namespace {
 
 nlohmann::json Analyser(const std::string& arguments) {
-    const auto resultat = LancerQuadrelle("analyse ordi " + arguments);
-    EXPECT_EQ(resultat.statut, 0) << resultat.erreurs;
-    return nlohmann::json::parse(resultat.sortie);
+    return AnalyserJson("ordi " + arguments);
 }
 
 TEST(AnalyseOrdi, LesFinsDuTourSurLesPartiesEnregistrees) {
@@ -79,12 +77,7 @@ TEST(AnalyseOrdi, RefusClairDesMauvaisesEntrees) {
          "'abc' n'est pas une valeur entière correcte"},
         {"analyse ordi /pas/de/partie.dam", "Fichier introuvable"},
     };
-    for (const Cas& c : cas) {
-        const auto resultat = LancerQuadrelle(c.arguments);
-        EXPECT_EQ(resultat.statut, 1) << c.arguments;
-        EXPECT_TRUE(resultat.sortie.empty()) << c.arguments;
-        EXPECT_NE(resultat.erreurs.find(c.message), std::string::npos) << resultat.erreurs;
-    }
+    for (const Cas& c : cas) VerifierRefus(c.arguments, c.message);
 }
 
 } // namespace

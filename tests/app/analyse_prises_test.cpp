@@ -6,9 +6,7 @@
 namespace {
 
 TEST(AnalysePrises, ListeLesPrisesDuJoueur) {
-    const auto resultat = LancerQuadrelle("analyse prises " + Fixture("dame_contre_pion.dam"));
-    ASSERT_EQ(resultat.statut, 0) << resultat.erreurs;
-    const auto json = nlohmann::json::parse(resultat.sortie);
+    const auto json = AnalyserJson("prises " + Fixture("dame_contre_pion.dam"));
     EXPECT_EQ(json["nb"], 2);
     std::vector<int> preneuses(20, 0), prises(20, 0);
     preneuses[0] = preneuses[1] = 56;
@@ -28,12 +26,7 @@ TEST(AnalysePrises, RefusClairDesMauvaisesEntrees) {
         {"analyse prises", "Usage : quadrelle analyse prises FICHIER.dam"},
         {"analyse inconnue", "Usage : quadrelle analyse"},
     };
-    for (const Cas& c : cas) {
-        const auto resultat = LancerQuadrelle(c.arguments);
-        EXPECT_EQ(resultat.statut, 1) << c.arguments;
-        EXPECT_TRUE(resultat.sortie.empty()) << c.arguments;
-        EXPECT_NE(resultat.erreurs.find(c.message), std::string::npos) << resultat.erreurs;
-    }
+    for (const Cas& c : cas) VerifierRefus(c.arguments, c.message);
 }
 
 } // namespace

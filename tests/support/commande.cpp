@@ -1,5 +1,7 @@
 #include "support/commande.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -28,4 +30,17 @@ ResultatCommande LancerQuadrelle(const std::string& arguments) {
     resultat.erreurs = texte.str();
     std::filesystem::remove(erreurs);
     return resultat;
+}
+
+nlohmann::json AnalyserJson(const std::string& arguments) {
+    const auto resultat = LancerQuadrelle("analyse " + arguments);
+    EXPECT_EQ(resultat.statut, 0) << resultat.erreurs;
+    return nlohmann::json::parse(resultat.sortie);
+}
+
+void VerifierRefus(const std::string& arguments, const std::string& message) {
+    const auto resultat = LancerQuadrelle(arguments);
+    EXPECT_EQ(resultat.statut, 1) << arguments;
+    EXPECT_TRUE(resultat.sortie.empty()) << arguments;
+    EXPECT_NE(resultat.erreurs.find(message), std::string::npos) << resultat.erreurs;
 }
