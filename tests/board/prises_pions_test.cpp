@@ -62,6 +62,18 @@ const Cas CasOrdi[] = {
     {"levels 2 and 3 prefer a safe landing: +11 guarded on both sides",
      {{34, PionOrdi}, {45, PionJoueur}, {23, PionJoueur}, {47, DameOrdi}, {65, PionOrdi}},
      {2, 3}, {{56, PionOrdi}, {34, Q}, {23, PionJoueur}, {47, DameOrdi}, {65, PionOrdi}}, 3},
+    // Going +9 the far side square may stay empty while the near one holds no enemy man;
+    // every other direction needs both side squares taken.
+    {"+9 is safe with its far side empty and its near side held by a friend",
+     {{34, PionOrdi}, {25, PionJoueur}, {43, PionJoueur}, {41, PionOrdi}}, {2, 3},
+     {{52, PionOrdi}, {34, Q}, {25, PionJoueur}, {41, PionOrdi}}, 3},
+    {"+9 is not safe with its far side empty and an enemy man on its near side",
+     {{34, PionOrdi}, {25, PionJoueur}, {43, PionJoueur}, {41, PionJoueur}, {30, PionJoueur}},
+     {2, 3}, {{16, PionOrdi}, {34, Q}, {43, PionJoueur}, {41, PionJoueur}, {30, PionJoueur}},
+     3},
+    {"+11 is not safe with its far side empty, even beside a friend",
+     {{34, PionOrdi}, {25, PionJoueur}, {45, PionJoueur}, {47, PionOrdi}}, {2, 3},
+     {{16, PionOrdi}, {34, Q}, {45, PionJoueur}, {47, PionOrdi}}, 3},
     {"level 1 does not look at safety",
      {{34, PionOrdi}, {45, PionJoueur}, {23, PionJoueur}, {47, DameOrdi}, {65, PionOrdi}},
      {1}, {{12, PionOrdi}, {34, Q}, {45, PionJoueur}, {47, DameOrdi}, {65, PionOrdi}}, 3},
