@@ -3,6 +3,9 @@
 TFeuilleDamier::TFeuilleDamier(Plateforme& plateforme) : plateforme_(plateforme) {
     InitialiserMenus();
     PanelMessage.Caption = Texte::Chargement;
+    // The dragged-piece pictures wait hidden until the hover shows one.
+    for (TImage* image : {&ImagePionB, &ImagePionN, &ImageDameB, &ImageDameN})
+        image->Visible = false;
     ViderPlateaux();
     Hasard = std::mt19937(plateforme_.Graine());
 }

@@ -44,6 +44,14 @@ TEST_F(Souris, LeSurvolPoseLImageDuJoueurSurSaPiece) {
     }
 }
 
+// The window opens with no piece picture in view: only the hover shows one.
+TEST_F(Souris, AucuneImageDePieceALaCreation) {
+    for (const TImage* image :
+         {&jeu.ImagePionB, &jeu.ImagePionN, &jeu.ImageDameB, &jeu.ImageDameN})
+        EXPECT_FALSE(image->Visible);
+    EXPECT_FALSE(jeu.Shape1.Visible);
+}
+
 TEST_F(Souris, HorsDUnePieceLeSurvolCacheToutSaufUnCadreDIndice) {
     Commencer({{63, PionJoueur}});
     jeu.ImageDessinMouseMove(Centre(3, T()), Centre(6, T()));
