@@ -4,8 +4,8 @@ void TFeuilleDamier::MenuNouveauClick(TMenuItem* sender) {
     if (ConfirmerSansSauvegarde()) return;
     if (EstNiveau(sender)) Cocher(*sender);
     JouerSon(Son::Note);
-    CouleurInverse = plateforme_.BoiteMessage(TypeBoite::Confirmation, Texte::JouerBlancs,
-                                              Boutons::OuiNon) == Reponse::Non;
+    CouleurInverse =
+        Demander(TypeBoite::Confirmation, Texte::JouerBlancs, Boutons::OuiNon) == Reponse::Non;
     DebutPartie();
 }
 
@@ -19,9 +19,7 @@ bool TFeuilleDamier::ConfirmerSansSauvegarde() {
     JouerSon(Son::Coucou);
     const std::string texte =
         std::string(Texte::NonSauvegardee) + "\n\n" + Texte::ContinuerSansSauver;
-    if (plateforme_.BoiteMessage(TypeBoite::Avertissement, texte, Boutons::OuiNon) ==
-        Reponse::Non)
-        return true;
+    if (Demander(TypeBoite::Avertissement, texte, Boutons::OuiNon) == Reponse::Non) return true;
     PartieModifiee = false;
     return false;
 }
@@ -38,8 +36,7 @@ void TFeuilleDamier::Close() {
 
 bool TFeuilleDamier::FormClose() {
     if (ConfirmerSansSauvegarde()) return false;
-    if (plateforme_.BoiteMessage(TypeBoite::Confirmation, Texte::Quitter, Boutons::OuiNon) ==
-        Reponse::Oui) {
+    if (Demander(TypeBoite::Confirmation, Texte::Quitter, Boutons::OuiNon) == Reponse::Oui) {
         plateforme_.ArreterMusique();
         return true;
     }

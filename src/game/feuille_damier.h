@@ -89,6 +89,9 @@ public:
     bool FormClose();
     // Set once the window has agreed to close: nothing may run on the game any more.
     bool Fermee = false;
+    // A modal question, and how many are open: the game under them waits for the answer.
+    Reponse Demander(TypeBoite type, const std::string& texte, Boutons boutons);
+    int BoitesOuvertes = 0;
 
     // The computer's move.
     bool PriseTrouvee = false;        // a trial of this turn has taken something

@@ -6,6 +6,9 @@ void TFeuilleDamier::Minuterie1Timer() {
     if (!Minuterie1.Enabled || Fermee) return;
     if (plateforme_.Musique() == EtatMusique::Arretee && MenuMusique.Checked)
         plateforme_.DemarrerMusique();
+    // A question left open in the middle of the computer's move holds that move up: the
+    // player's answer is not the computer's failure to move.
+    if (BoitesOuvertes > 0) return;
     ++CompteurMinuterie;
     if (CompteurMinuterie > 5 && !TourJoueur) FinDePartie(true);
 }

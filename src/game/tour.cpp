@@ -91,7 +91,7 @@ void TFeuilleDamier::FinDePartie(bool gagnee) {
     Minuterie1.Enabled = false;
     const std::string texte = std::string(gagnee ? Texte::Gagne : Texte::Perdu) + "\n" +
                               Texte::Rejouer;
-    if (plateforme_.BoiteMessage(TypeBoite::Confirmation, texte, Boutons::OuiNon) ==
+    if (Demander(TypeBoite::Confirmation, texte, Boutons::OuiNon) ==
         Reponse::Oui)
         DebutPartie();
     else

@@ -177,6 +177,28 @@ TEST_F(Tour, LeGardienDeLaMinuterie) {
     EXPECT_TRUE(jeu.TourJoueur); // a new game has begun
 }
 
+TEST_F(Tour, LeGardienNeCompteRienPendantUneQuestion) {
+    // "Nouveau jeu..." handled in the middle of the computer's move: its question stays open
+    // for ten seconds, then the player keeps the game.
+    jeu.DebutPartie();
+    jeu.TourJoueur = false;
+    jeu.PartieModifiee = true;
+    jeu.CompteurMinuterie = 2;
+    plateforme.pendantUneBoite = [this] {
+        plateforme.pendantUneBoite = nullptr;
+        for (int tic = 1; tic <= 10; ++tic) jeu.Minuterie1Timer();
+    };
+    plateforme.reponses = {Reponse::Non};
+    jeu.MenuNouveauClick(&jeu.MenuNouveau);
+    EXPECT_EQ(TextesBoites(), std::vector<std::string>{TexteNonSauvee});
+    EXPECT_EQ(jeu.CompteurMinuterie, 2);
+    for (int tic = 1; tic <= 3; ++tic) jeu.Minuterie1Timer();
+    EXPECT_EQ(plateforme.boites.size(), 1u);
+    plateforme.reponses = {Reponse::Oui};
+    jeu.Minuterie1Timer();
+    EXPECT_EQ(TextesBoites(), (std::vector<std::string>{TexteNonSauvee, TexteGagne}));
+}
+
 TEST_F(Tour, PendantLeTourDuJoueurLeCompteurTourneSansEffet) {
     jeu.DebutPartie();
     for (int tic = 1; tic <= 300; ++tic) jeu.Minuterie1Timer();

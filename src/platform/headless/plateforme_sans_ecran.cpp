@@ -5,6 +5,7 @@
 Reponse PlateformeSansEcran::BoiteMessage(TypeBoite type, const std::string& texte,
                                           Boutons boutons) {
     boites.push_back({type, TitreBoite(type), texte, boutons});
+    if (pendantUneBoite) pendantUneBoite();
     if (boutons == Boutons::OK) return Reponse::OK;
     if (reponses.empty()) return reponseParDefaut;
     const Reponse r = reponses.front();

@@ -22,6 +22,8 @@ public:
     // Answers given in order; when none is left, Oui/Non boxes get reponseParDefaut.
     std::deque<Reponse> reponses;
     Reponse reponseParDefaut = Reponse::Non;
+    // Runs while a box is open, before it is answered: what the window would handle meanwhile.
+    std::function<void()> pendantUneBoite;
     // Window messages waiting to be handled at the next pump.
     std::deque<std::function<void()>> messages;
 
