@@ -14,6 +14,12 @@ QRect Cadre(int x1, int y1, int x2, int y2) { return QRect(x1, y1, x2 - x1 - 1, 
 
 void Toile::Rectangle(int x1, int y1, int x2, int y2) {
     if (x2 <= x1 || y2 <= y1) return;
+    // Qt draws nothing for a one-pixel box, whose stroke is an empty rectangle: the pen
+    // covers that pixel.
+    if (x2 - x1 == 1 && y2 - y1 == 1) {
+        Point(x1, y1, Stylo.rgb());
+        return;
+    }
     QPainter peintre(&image_);
     peintre.setPen(Stylo);
     peintre.setBrush(Pinceau ? QBrush(*Pinceau) : QBrush(Qt::NoBrush));

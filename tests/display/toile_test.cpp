@@ -35,4 +35,25 @@ TEST(Toile, UneEllipseResteDansSaBoiteEtRetientLeRemplissage) {
     }
 }
 
+// A filled rectangle covers its box exactly, down to a single pixel: the smallest sprites
+// are first wiped with one.
+TEST(Toile, UnRectanglePleinCouvreSaBoiteMemeDUnPixel) {
+    for (const auto& [largeur, hauteur] :
+         {std::pair{1, 1}, {1, 4}, {4, 1}, {2, 2}, {5, 3}}) {
+        SCOPED_TRACE(testing::Message() << largeur << " x " << hauteur);
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        Toile toile(image);
+        toile.Stylo = QColor(0, 255, 255);
+        toile.Pinceau = toile.Stylo;
+        toile.Rectangle(2, 3, 2 + largeur, 3 + hauteur);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) {
+                const bool dedans = x >= 2 && x < 2 + largeur && y >= 3 && y < 3 + hauteur;
+                ASSERT_EQ(image.pixel(x, y), dedans ? qRgb(0, 255, 255) : qRgb(255, 255, 255))
+                    << x << "," << y;
+            }
+    }
+}
+
 } // namespace
