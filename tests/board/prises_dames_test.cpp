@@ -3,16 +3,8 @@
 namespace {
 
 using PrisesDames = JeuTest;
-using Pieces = std::vector<std::pair<int, std::uint8_t>>;
-
 constexpr std::uint8_t Q = CaseQuittee;
 constexpr std::uint8_t PM = PionJoueur, PK = DameJoueur, CM = PionOrdi, CK = DameOrdi;
-
-TPlateau Position(TFeuilleDamier& jeu, const Pieces& pieces) {
-    jeu.ViderPlateaux();
-    for (auto [carre, code] : pieces) jeu.Plateau[carre] = code;
-    return jeu.Plateau;
-}
 
 // The king stands on the first square of each position; its code tells whose it is.
 struct Cas {

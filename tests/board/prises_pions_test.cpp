@@ -3,16 +3,7 @@
 namespace {
 
 using PrisesPions = JeuTest;
-using Pieces = std::vector<std::pair<int, std::uint8_t>>;
-
 constexpr std::uint8_t Q = CaseQuittee;
-
-// An empty board with these pieces.
-TPlateau Position(TFeuilleDamier& jeu, const Pieces& pieces) {
-    jeu.ViderPlateaux();
-    for (auto [carre, code] : pieces) jeu.Plateau[carre] = code;
-    return jeu.Plateau;
-}
 
 struct Cas {
     const char* raison;

@@ -20,6 +20,12 @@ void JeuTest::Dessiner(std::string_view dessin) {
     ASSERT_EQ(carre, NbCases);
 }
 
+TPlateau Position(TFeuilleDamier& jeu, const Pieces& pieces) {
+    jeu.ViderPlateaux();
+    for (auto [carre, code] : pieces) jeu.Plateau[carre] = code;
+    return jeu.Plateau;
+}
+
 void JeuTest::Placer(std::initializer_list<std::pair<int, std::uint8_t>> pieces) {
     jeu.ViderPlateaux();
     for (auto [carre, code] : pieces) jeu.Plateau[carre] = code;

@@ -6,6 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <string_view>
+#include <vector>
+
+using Pieces = std::vector<std::pair<int, std::uint8_t>>;
+
+// Empties the board, lays these pieces and returns the position.
+TPlateau Position(TFeuilleDamier& jeu, const Pieces& pieces);
 
 // A game on the headless platform. The pump calls the platform at every write, so that a
 // queued message runs exactly where a test expects it.
