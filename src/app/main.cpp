@@ -1,6 +1,5 @@
 #include "app/analyse.h"
 
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -8,6 +7,7 @@ int main(int argc, char* argv[]) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (!arguments.empty() && arguments[0] == "analyse")
         return Analyser({arguments.begin() + 1, arguments.end()});
-    std::cerr << "Usage : quadrelle analyse COMMANDE ...\n";
-    return arguments.empty() ? 0 : 1;
+    // Without a window yet, the program offers its command-line mode.
+    const int statut = Analyser({});
+    return arguments.empty() ? 0 : statut;
 }
