@@ -2,6 +2,14 @@
 
 #include <iostream>
 
+Reponse PlateformeAnalyse::BoiteMessage(TypeBoite type, const std::string& texte,
+                                        Boutons boutons) {
+    const Reponse reponse = PlateformeSansEcran::BoiteMessage(type, texte, boutons);
+    if (boutons != Boutons::OuiNon) return reponse;
+    jeu->Fermee = true;
+    return Reponse::Non;
+}
+
 std::optional<PartieLue> LirePourAnalyse(const std::string& chemin) {
     ResultatLecture lu = LireFichierPartie(chemin);
     if (auto* raison = std::get_if<std::string>(&lu)) {

@@ -9,6 +9,15 @@
 #include <optional>
 #include <string>
 
+// The end-of-game question ends an analysis: the window counts as closed, so no new game
+// starts and no question follows. A one-button box (the capture reminder) just goes on.
+class PlateformeAnalyse : public PlateformeSansEcran {
+public:
+    TFeuilleDamier* jeu = nullptr;
+
+    Reponse BoiteMessage(TypeBoite type, const std::string& texte, Boutons boutons) override;
+};
+
 // Reads a saved game for an analysis; on failure prints the reason on stderr.
 std::optional<PartieLue> LirePourAnalyse(const std::string& chemin);
 

@@ -39,20 +39,6 @@ std::variant<Demande, std::string> LireDemande(const std::vector<std::string>& a
     return demande;
 }
 
-// The end-of-game question ends the analysis: the window counts as closed, so no new game
-// starts and no question follows. The reminder's box has one button and goes on.
-class PlateformeAnalyse : public PlateformeSansEcran {
-public:
-    TFeuilleDamier* jeu = nullptr;
-
-    Reponse BoiteMessage(TypeBoite type, const std::string& texte, Boutons boutons) override {
-        const Reponse reponse = PlateformeSansEcran::BoiteMessage(type, texte, boutons);
-        if (boutons != Boutons::OuiNon) return reponse;
-        jeu->Fermee = true;
-        return Reponse::Non;
-    }
-};
-
 nlohmann::json Fin(const PlateformeSansEcran& plateforme) {
     for (const auto& boite : plateforme.boites) {
         if (boite.texte.starts_with(Texte::Perdu)) return "perdu";

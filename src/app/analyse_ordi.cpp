@@ -6,19 +6,6 @@ namespace {
 
 constexpr const char* Usage = "Usage : quadrelle analyse ordi FICHIER.dam [--niveau N]";
 
-// The first end-of-game box ends the analysis: the window counts as closed, so no new game
-// starts and no question follows.
-class PlateformeAnalyse : public PlateformeSansEcran {
-public:
-    TFeuilleDamier* jeu = nullptr;
-
-    Reponse BoiteMessage(TypeBoite type, const std::string& texte, Boutons boutons) override {
-        PlateformeSansEcran::BoiteMessage(type, texte, boutons);
-        jeu->Fermee = true;
-        return Reponse::Non;
-    }
-};
-
 const char* NomFin(TFinTour fin) {
     switch (fin) {
     case TFinTour::Gagne: return "gagne";
