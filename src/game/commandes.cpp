@@ -24,7 +24,7 @@ bool TFeuilleDamier::ConfirmerSansSauvegarde() {
     return false;
 }
 
-void TFeuilleDamier::MenuQuitterClick() { Close(); }
+void TFeuilleDamier::MenuQuitterClick(TMenuItem*) { Close(); }
 
 void TFeuilleDamier::Close() {
     if (Fermee || !FormClose()) return;
@@ -37,7 +37,9 @@ void TFeuilleDamier::Close() {
 bool TFeuilleDamier::FormClose() {
     if (ConfirmerSansSauvegarde()) return false;
     if (Demander(TypeBoite::Confirmation, Texte::Quitter, Boutons::OuiNon) == Reponse::Oui) {
+        // The music's failure to stop must not keep the program from ending.
         plateforme_.ArreterMusique();
+        EcrireReglages(plateforme_.Reglages());
         return true;
     }
     DebutPartie();

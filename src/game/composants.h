@@ -1,6 +1,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+class TFeuilleDamier;
+struct TMenuItem;
+// The handler of a menu item: a method of the game, given the item clicked.
+using TClic = void (TFeuilleDamier::*)(TMenuItem* sender);
 
 // The window's components that the game drives, as plain data: the game sets them, the Qt
 // window mirrors them, tests read them. Texts are UTF-8.
@@ -23,6 +29,14 @@ struct TMenuItem {
     int GroupIndex = 0;
     int Tag = 0;
     int ImageIndex = -1;
+    // None: the command does nothing yet.
+    TClic OnClick = nullptr;
+};
+
+// One menu of the menu bar: its title and its items, a null item standing for a separator.
+struct TMenu {
+    TMenuItem* Titre;
+    std::vector<TMenuItem*> Articles;
 };
 
 struct TTimer {
@@ -50,6 +64,7 @@ struct TImage {
 
 struct TIcone {
     TLampe Picture = TLampe::Vert;
+    std::string Hint;
 };
 
 struct TShape {

@@ -6,6 +6,8 @@ TFeuilleDamier::TFeuilleDamier(Plateforme& plateforme) : plateforme_(plateforme)
     // The dragged-piece pictures wait hidden until the hover shows one.
     for (TImage* image : {&ImagePionB, &ImagePionN, &ImageDameB, &ImageDameN})
         image->Visible = false;
+    ImageAttaque.Hint = Texte::VoirAttaques;
+    ImageDanger.Hint = Texte::VoirPrises;
     ViderPlateaux();
     Hasard = std::mt19937(plateforme_.Graine());
 }

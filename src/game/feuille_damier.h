@@ -10,8 +10,10 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 // The pictures of the display (display/affichage.h), kept out of sight of the rules code.
 struct TAffichage;
@@ -84,7 +86,7 @@ public:
     void MenuNouveauClick(TMenuItem* sender);
     void Menuniveau1Click(TMenuItem* sender);
     bool ConfirmerSansSauvegarde();
-    void MenuQuitterClick();
+    void MenuQuitterClick(TMenuItem* sender = nullptr);
     void Close();
     bool FormClose();
     // Set once the window has agreed to close: nothing may run on the game any more.
@@ -92,6 +94,25 @@ public:
     // A modal question, and how many are open: the game under them waits for the answer.
     Reponse Demander(TypeBoite type, const std::string& texte, Boutons boutons);
     int BoitesOuvertes = 0;
+
+    // Start-up, the main window and the stored settings.
+    int Left = 0; // the window's place on the screen
+    int Top = 0;
+    void FormCreate();
+    void FormShow();
+    void FormMouseMove(int X, int Y);
+    void AfficherHint(const std::string& hint);
+    void LireReglages(MagasinReglages& magasin);
+    void EcrireReglages(MagasinReglages& magasin);
+
+    // Option menus.
+    void Lente1Click(TMenuItem* sender);
+    void MenuTextureBoisclairClick(TMenuItem* sender);
+    void MenuDamierMarbreClick(TMenuItem* sender);
+    void EcritNumeroCases(TMenuItem* sender);
+    void MenuMusiqueClick(TMenuItem* sender);
+    void MenuRubriqueAideClick(TMenuItem* sender);
+    void MenuAProposClick(TMenuItem* sender);
 
     // The computer's move.
     bool PriseTrouvee = false;        // a trial of this turn has taken something
@@ -133,6 +154,10 @@ public:
     void AjouterTasJoueur();
     void AjouterTasOrdi();
     TAffichage& Affichage();
+    // The background texture of this tag (1 light wood, 2 dark wood, 3 cork, 4 parchment)
+    // becomes the window's; TagFond remembers it (2, with no picture, at creation).
+    void ChoisirFond(int tag);
+    int TagFond = 2;
 
     // Sound.
     void JouerSon(const char* nom);
@@ -159,8 +184,14 @@ public:
     TMenuItem MenuDamierMarbre, MenuDamierUni, MenuNumeroCases, MenuMusique;
     TMenuItem MenuAide, MenuRubriqueAide, MenuAPropos;
 
+    // The menu bar, menu by menu, and the items whose twins make the pop-up menu; the
+    // window builds both from these lists, and the radio groups are read from them.
+    std::vector<TMenu> Menus;
+    std::vector<TMenuItem*> MenuSurgissant;
     // Checks an item; the other items of its radio group lose their check mark.
     void Cocher(TMenuItem& item);
+    // A menu command: the item's handler, with the item as sender.
+    void Cliquer(TMenuItem& item);
     bool EstNiveau(const TMenuItem* item) const;
 
     // Message pump. Handlers run inside long operations, so each operation remembers
@@ -174,6 +205,9 @@ public:
 private:
     void InitialiserMenus();
     void MettreLegendeNiveau();
+    void AppliquerEcran(const std::optional<std::string>& valeur);
+    void AppliquerVitesse(const std::optional<std::string>& valeur);
+    void AppliquerNiveau(const std::optional<std::string>& valeur);
     void CouronnerPionsOrdi();
     void MontrerPiece(TImage& blanche, TImage& noire, int colonne, int ligne);
     void JouerCoupPion(int origine, int arrivee);

@@ -6,17 +6,18 @@ enum Groupe { SansGroupe, GroupeNiveaux, GroupeVitesses, GroupeFonds, GroupeDami
 
 const char* const IndiceFond = "A vous de choisir votre fond d'écran";
 
-void Definir(TMenuItem& item, const char* caption, const char* raccourci = "",
-             const char* indice = "", int image = -1) {
+void Definir(TMenuItem& item, const char* caption, TClic clic = nullptr,
+             const char* raccourci = "", const char* indice = "", int image = -1) {
     item.Caption = caption;
+    item.OnClick = clic;
     item.ShortCut = raccourci;
     item.Hint = indice;
     item.ImageIndex = image;
 }
 
-void Radio(TMenuItem& item, const char* caption, int groupe, int tag, const char* raccourci = "",
-           const char* indice = "") {
-    Definir(item, caption, raccourci, indice);
+void Radio(TMenuItem& item, const char* caption, TClic clic, int groupe, int tag,
+           const char* raccourci = "", const char* indice = "") {
+    Definir(item, caption, clic, raccourci, indice);
     item.GroupIndex = groupe;
     item.Tag = tag;
 }
@@ -24,55 +25,81 @@ void Radio(TMenuItem& item, const char* caption, int groupe, int tag, const char
 } // namespace
 
 void TFeuilleDamier::InitialiserMenus() {
+    using F = TFeuilleDamier;
     Definir(MenuFichier, "   &Fichier");
-    Definir(MenuOuvrir, "&Ouvrir...", "Ctrl+O", "Vous pouvez reprendre une partie enregistrée", 7);
-    Definir(MenuSauvegarder, "Sauve&garder...", "Ctrl+G", "Vous pouvez enregistrer votre partie",
-            8);
+    Definir(MenuOuvrir, "&Ouvrir...", nullptr, "Ctrl+O",
+            "Vous pouvez reprendre une partie enregistrée", 7);
+    Definir(MenuSauvegarder, "Sauve&garder...", nullptr, "Ctrl+G",
+            "Vous pouvez enregistrer votre partie", 8);
     MenuSauvegarder.Enabled = false;
-    Definir(MenuSauvegardersous, "Sauvegarder sous...", "",
+    Definir(MenuSauvegardersous, "Sauvegarder sous...", nullptr, "",
             "Vous pouvez donner un nom à votre partie");
-    Definir(MenuQuitter, "&Quitter", "Ctrl+Q", "Tout a une fin.", 5);
+    Definir(MenuQuitter, "&Quitter", &F::MenuQuitterClick, "Ctrl+Q", "Tout a une fin.", 5);
 
     Definir(MenuEdition, "  &Jeu  ");
-    Definir(MenuNouveau, "Nouveau jeu...", "F2", "Une nouvelle partie va commencer", 6);
-    Radio(Menuniveau1, "Niveau 1", GroupeNiveaux, 1, "F9", "Le niveau des débutants");
-    Radio(Menuniveau2, "Niveau 2", GroupeNiveaux, 2, "F10", "Cela se corse un peu");
-    Radio(Menuniveau3, "Niveau 3", GroupeNiveaux, 3, "F11", "Il faudra réfléchir");
+    Definir(MenuNouveau, "Nouveau jeu...", &F::MenuNouveauClick, "F2",
+            "Une nouvelle partie va commencer", 6);
+    Radio(Menuniveau1, "Niveau 1", &F::Menuniveau1Click, GroupeNiveaux, 1, "F9",
+          "Le niveau des débutants");
+    Radio(Menuniveau2, "Niveau 2", &F::Menuniveau1Click, GroupeNiveaux, 2, "F10",
+          "Cela se corse un peu");
+    Radio(Menuniveau3, "Niveau 3", &F::Menuniveau1Click, GroupeNiveaux, 3, "F11",
+          "Il faudra réfléchir");
     Menuniveau1.Checked = true;
-    Definir(MenuRevoir, Texte::RevoirPosition, "", "A vous de voir...", 3);
+    Definir(MenuRevoir, Texte::RevoirPosition, nullptr, "", "A vous de voir...", 3);
     MenuRevoir.Enabled = false;
 
     Definir(MenuOptions, "   &Options   ");
-    Radio(Lente1, "Vitesse du jeu = lente", GroupeVitesses, 7);
-    Radio(Normale1, "Vitesse du jeu = moyenne", GroupeVitesses, 5);
-    Radio(Rapide1, "Vitesse du jeu = rapide", GroupeVitesses, 0);
+    Radio(Lente1, "Vitesse du jeu = lente", &F::Lente1Click, GroupeVitesses, 7);
+    Radio(Normale1, "Vitesse du jeu = moyenne", &F::Lente1Click, GroupeVitesses, 5);
+    Radio(Rapide1, "Vitesse du jeu = rapide", &F::Lente1Click, GroupeVitesses, 0);
     Rapide1.Checked = true;
-    Radio(MenuTextureBoisclair, "Fond \"bois clair\"", GroupeFonds, 1, "", IndiceFond);
-    Radio(MenuTextureBoisFonce, "Fond \"bois foncé\"", GroupeFonds, 2, "", IndiceFond);
-    Radio(MenuTextureLiege, "Fond \"liège\"", GroupeFonds, 3, "", IndiceFond);
-    Radio(MenuTextureParchemin, "Fond \"parchemin\"", GroupeFonds, 4, "", IndiceFond);
+    const TClic fond = &F::MenuTextureBoisclairClick;
+    Radio(MenuTextureBoisclair, "Fond \"bois clair\"", fond, GroupeFonds, 1, "", IndiceFond);
+    Radio(MenuTextureBoisFonce, "Fond \"bois foncé\"", fond, GroupeFonds, 2, "", IndiceFond);
+    Radio(MenuTextureLiege, "Fond \"liège\"", fond, GroupeFonds, 3, "", IndiceFond);
+    Radio(MenuTextureParchemin, "Fond \"parchemin\"", fond, GroupeFonds, 4, "", IndiceFond);
     MenuTextureBoisFonce.Checked = true;
-    Radio(MenuDamierMarbre, "Damier marbré", GroupeDamiers, 0);
-    Radio(MenuDamierUni, "Damier couleurs unies", GroupeDamiers, 1);
+    Radio(MenuDamierMarbre, "Damier marbré", &F::MenuDamierMarbreClick, GroupeDamiers, 0);
+    Radio(MenuDamierUni, "Damier couleurs unies", &F::MenuDamierMarbreClick, GroupeDamiers, 1);
     MenuDamierMarbre.Checked = true;
-    Definir(MenuNumeroCases, "Numéro des cases");
-    Definir(MenuMusique, "Musique", "", "La musique est audible si cette option est cochée");
+    Definir(MenuNumeroCases, "Numéro des cases", &F::EcritNumeroCases);
+    Definir(MenuMusique, "Musique", &F::MenuMusiqueClick, "",
+            "La musique est audible si cette option est cochée");
 
     Definir(MenuAide, "     ?     ");
-    Definir(MenuRubriqueAide, "Rubriques d'&aide", "F1", "Le programme en détail");
-    Definir(MenuAPropos, "A &propos de...", "", "Un peu d'info", 10);
+    Definir(MenuRubriqueAide, "Rubriques d'&aide", &F::MenuRubriqueAideClick, "F1",
+            "Le programme en détail");
+    Definir(MenuAPropos, "A &propos de...", &F::MenuAProposClick, "", "Un peu d'info", 10);
+
+    Menus = {
+        {&MenuFichier, {&MenuOuvrir, &MenuSauvegarder, &MenuSauvegardersous, nullptr,
+                        &MenuQuitter}},
+        {&MenuEdition, {&MenuNouveau, nullptr, &Menuniveau1, &Menuniveau2, &Menuniveau3,
+                        nullptr, &MenuRevoir}},
+        {&MenuOptions, {&Lente1, &Normale1, &Rapide1, nullptr, &MenuTextureBoisclair,
+                        &MenuTextureBoisFonce, &MenuTextureLiege, &MenuTextureParchemin,
+                        nullptr, &MenuDamierMarbre, &MenuDamierUni, nullptr,
+                        &MenuNumeroCases, nullptr, &MenuMusique}},
+        {&MenuAide, {&MenuRubriqueAide, &MenuAPropos}},
+    };
+    // The pop-up menu shows the twins of these items of the menu bar.
+    MenuSurgissant = {&MenuNouveau, nullptr, &MenuOuvrir, &MenuSauvegarder,
+                      &MenuSauvegardersous, nullptr, &MenuRevoir, nullptr, &MenuQuitter};
 }
 
 void TFeuilleDamier::Cocher(TMenuItem& item) {
-    if (item.GroupIndex != SansGroupe) {
-        for (TMenuItem* autre : {&Menuniveau1, &Menuniveau2, &Menuniveau3, &Lente1, &Normale1,
-                                 &Rapide1, &MenuTextureBoisclair, &MenuTextureBoisFonce,
-                                 &MenuTextureLiege, &MenuTextureParchemin, &MenuDamierMarbre,
-                                 &MenuDamierUni}) {
-            if (autre->GroupIndex == item.GroupIndex) autre->Checked = false;
-        }
-    }
+    if (item.GroupIndex != SansGroupe)
+        for (const TMenu& menu : Menus)
+            for (TMenuItem* autre : menu.Articles)
+                if (autre != nullptr && autre->GroupIndex == item.GroupIndex)
+                    autre->Checked = false;
     item.Checked = true;
+}
+
+// The window forwards every menu command here, with the item as sender.
+void TFeuilleDamier::Cliquer(TMenuItem& item) {
+    if (item.Enabled && item.OnClick != nullptr) (this->*item.OnClick)(&item);
 }
 
 bool TFeuilleDamier::EstNiveau(const TMenuItem* item) const {

@@ -20,7 +20,27 @@ inline constexpr const char* ContinuerSansSauver = "Voulez-vous continuer sans s
 inline constexpr const char* Quitter = "Voulez vous quitter le QUADRELLE ?";
 inline constexpr const char* RevoirPosition =
     "&Revoir position des pions avant jeu de l'adversaire";
+inline constexpr const char* FichierAide = "Quadrelle v.2.HLP";
+inline constexpr const char* VoirAttaques = "Voir les attaques possibles";
+inline constexpr const char* VoirPrises = "Voir les prises possibles";
 } // namespace Texte
+
+// The stored settings: their names and the words they hold.
+namespace Reglage {
+inline constexpr const char* Ecran = "Ecran";
+inline constexpr const char* Damier = "Damier";
+inline constexpr const char* Musique = "Musique";
+inline constexpr const char* Vitesse = "Vitesse";
+inline constexpr const char* Niveau = "Niveau";
+inline constexpr const char* Parchemin = "Parchemin";
+inline constexpr const char* BoisClair = "Bois clair";
+inline constexpr const char* Liege = "Liege";
+inline constexpr const char* BoisFonce = "Bois foncé";
+inline constexpr const char* Marbre = "Marbre";
+inline constexpr const char* Uni = "Uni";
+inline constexpr const char* Vrai = "true";
+inline constexpr const char* Faux = "false";
+} // namespace Reglage
 
 // Names of the sound effects.
 namespace Son {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/magasin_reglages.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -48,4 +50,11 @@ public:
     virtual EtatMusique Musique() = 0;
     virtual void DemarrerMusique() = 0;
     virtual void ArreterMusique() = 0;
+
+    // The per-user settings store.
+    virtual MagasinReglages& Reglages() = 0;
+    // Opens the help viewer on the contents of this help file.
+    virtual void AfficherAide(const std::string& fichier) = 0;
+    // Shows the about box, modal.
+    virtual void MontrerAPropos() = 0;
 };

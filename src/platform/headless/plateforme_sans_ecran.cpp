@@ -1,5 +1,6 @@
 #include "platform/headless/plateforme_sans_ecran.h"
 
+#include <algorithm>
 #include <chrono>
 
 Reponse PlateformeSansEcran::BoiteMessage(TypeBoite type, const std::string& texte,
@@ -35,4 +36,22 @@ std::uint32_t PlateformeSansEcran::Graine() {
     if (graine) return *graine;
     return static_cast<std::uint32_t>(
         std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+bool MagasinEnMemoire::Ouvrir() {
+    ++ouvertures;
+    return ouvrable;
+}
+
+std::optional<std::string> MagasinEnMemoire::Lire(const std::string& nom) {
+    if (std::find(illisibles.begin(), illisibles.end(), nom) != illisibles.end())
+        return std::nullopt;
+    const auto valeur = valeurs.find(nom);
+    if (valeur == valeurs.end()) return std::nullopt;
+    return valeur->second;
+}
+
+void MagasinEnMemoire::Ecrire(const std::string& nom, const std::string& valeur) {
+    valeurs[nom] = valeur;
+    ecritures.push_back(nom);
 }

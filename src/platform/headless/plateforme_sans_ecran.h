@@ -4,9 +4,28 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+// A settings store in memory: what a test lays in it is read, what the game writes is kept
+// in the order written.
+class MagasinEnMemoire : public MagasinReglages {
+public:
+    bool ouvrable = true;
+    std::map<std::string, std::string> valeurs;
+    // Names whose value is there but is not a text.
+    std::vector<std::string> illisibles;
+    std::vector<std::string> ecritures;
+    int ouvertures = 0;
+    int fermetures = 0;
+
+    bool Ouvrir() override;
+    std::optional<std::string> Lire(const std::string& nom) override;
+    void Ecrire(const std::string& nom, const std::string& valeur) override;
+    void Fermer() override { ++fermetures; }
+};
 
 // A platform without a screen: answers message boxes from a script and records what the game
 // asked for. Window messages are callbacks queued by the caller and run when the game pumps.
@@ -57,4 +76,11 @@ public:
     EtatMusique Musique() override { return musique; }
     void DemarrerMusique() override;
     void ArreterMusique() override { musique = EtatMusique::Arretee; }
+
+    MagasinEnMemoire magasin;
+    std::vector<std::string> aides;
+    int aProposMontres = 0;
+    MagasinReglages& Reglages() override { return magasin; }
+    void AfficherAide(const std::string& fichier) override { aides.push_back(fichier); }
+    void MontrerAPropos() override { ++aProposMontres; }
 };

@@ -1,0 +1,44 @@
+#include "game/feuille_damier.h"
+
+void TFeuilleDamier::Lente1Click(TMenuItem* sender) {
+    Cocher(*sender);
+    Vitesse = static_cast<std::uint8_t>(sender->Tag);
+}
+
+void TFeuilleDamier::MenuTextureBoisclairClick(TMenuItem* sender) {
+    Cocher(*sender);
+    ChoisirFond(sender->Tag);
+    plateforme_.RepeindreFenetre();
+}
+
+void TFeuilleDamier::MenuDamierMarbreClick(TMenuItem* sender) {
+    Cocher(*sender);
+    DessinerDamier(ToutLeDamier);
+}
+
+void TFeuilleDamier::EcritNumeroCases(TMenuItem* sender) {
+    if (sender == &MenuNumeroCases) MenuNumeroCases.Checked = !MenuNumeroCases.Checked;
+    DessinerDamier(ToutLeDamier);
+}
+
+// While "Musique" stays checked, the timer starts the music again whenever it stops.
+void TFeuilleDamier::MenuMusiqueClick(TMenuItem*) {
+    MenuMusique.Checked = !MenuMusique.Checked;
+    if (MenuMusique.Checked) {
+        PanelHint.Caption = Texte::Patienter;
+        plateforme_.DemarrerMusique();
+        PanelHint.Caption.clear();
+    } else {
+        plateforme_.ArreterMusique();
+    }
+}
+
+void TFeuilleDamier::MenuRubriqueAideClick(TMenuItem*) {
+    plateforme_.AfficherAide(Texte::FichierAide);
+}
+
+// The pointing hand stays after the box closes, until something else sets the cursor.
+void TFeuilleDamier::MenuAProposClick(TMenuItem*) {
+    CurseurEcran = Curseur::MainPointee;
+    plateforme_.MontrerAPropos();
+}
