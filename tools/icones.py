@@ -4,7 +4,7 @@
 Every picture is drawn at its own size from simple shapes, each given by its signed distance
 (negative inside). A pixel that no edge crosses takes its colour from its centre; a pixel that an
 edge crosses is sampled on a grid of sub-pixels and averaged, so curves are smooth and the
-straight edges that fall on pixel boundaries stay sharp. Every shape has a darker outline; the
+straight edges that fall on pixel boundaries stay sharp. Outlines are darker than fills; the
 light comes from the top left. Nothing is random: each run writes the same bytes.
 Standard library only: PNG is written with zlib.
 Run from anywhere: python3 tools/icones.py  (writes into resources/icones/ and resources/icones.qrc).
@@ -293,11 +293,8 @@ BLANC_PION = (246, 240, 226)
 NOIR_PION = (58, 52, 50)
 CASE_CLAIRE = (238, 214, 168)
 CASE_FONCEE = (128, 78, 40)
-BOIS = (150, 88, 42)
 BLEU = (58, 118, 208)
 JAUNE = (250, 202, 72)
-ROUGE = (222, 44, 36)
-GRIS = (150, 156, 166)
 
 
 def contour_de(couleur):
@@ -360,8 +357,8 @@ def damier(toile, x0, y0, cases, cote, decalage=1):
             x, y = x0 + colonne * cote, y0 + rangee * cote
             foncee = (colonne + rangee + decalage) % 2 == 1
             couleur = CASE_FONCEE if foncee else CASE_CLAIRE
-            toile.peindre(Rectangle(x, y, x + cote, y + cote),
-                          lineaire(x, y, eclaircir(couleur, 0.2), x + cote, y + cote, assombrir(couleur, 0.9)))
+            teinte = lineaire(x, y, eclaircir(couleur, 0.2), x + cote, y + cote, assombrir(couleur, 0.9))
+            toile.peindre(Rectangle(x, y, x + cote, y + cote), teinte)
 
 
 def icone_revoir():
@@ -422,8 +419,8 @@ def icone_sauvegarder():
     t.peindre(Rectangle(9, 2.5, 11, 5.5), (48, 70, 120))
     etiquette = Rectangle(3, 8.5, 13, 15)
     t.peindre(etiquette, (250, 250, 250), (70, 76, 90))
-    for y in (10.5, 12.5):
-        t.peindre(Rectangle(4.5, y, 11.5, y + 1), (150, 170, 210))
+    for y in (10, 12):
+        t.peindre(Rectangle(5, y, 11, y + 1), (150, 170, 210))
     return t
 
 
@@ -431,8 +428,8 @@ def icone_apropos():
     t = Toile(16, 16)
     disque = Cercle(8, 8, 7.3)
     t.peindre(disque, radial(5.5, 5.0, 10, eclaircir(BLEU, 0.45), assombrir(BLEU, 0.85)), (20, 46, 104))
-    t.peindre(Cercle(8, 4.6, 1.35), (255, 255, 255))
-    tige = Rectangle(7, 6.8, 9, 11.5) | Rectangle(5.8, 6.8, 9, 8) | Rectangle(5.8, 11.5, 10.2, 12.7)
+    t.peindre(Cercle(8, 4.5, 1.4), (255, 255, 255))
+    tige = Rectangle(7, 7, 9, 12) | Rectangle(6, 7, 9, 8) | Rectangle(6, 12, 10, 13)
     t.peindre(tige, (255, 255, 255))
     return t
 
@@ -445,7 +442,7 @@ def icone_programme(cote):
     marge = 0.0 if cote <= 32 else round(cote / 64)
     grain = cote >= 48
 
-    bord = Rectangle(marge, marge, cote - marge, cote - marge, cote * 0.14)
+    bord = Rectangle(marge, marge, cote - marge, cote - marge, max(3.5, cote * 0.14))
     base = lineaire(0, 0, (176, 108, 56), cote, cote, (98, 54, 22))
 
     def bois(x, y):
@@ -458,8 +455,9 @@ def icone_programme(cote):
 
     q = round(cote * 3 / 16)
     debut = (cote - 4 * q) / 2
-    t.peindre(Rectangle(debut - trait, debut - trait, debut + 4 * q + trait, debut + 4 * q + trait),
-              (58, 30, 12))
+    if cote > 16:  # at 16 pixels the frame is too narrow for a rim of its own
+        t.peindre(Rectangle(debut - trait, debut - trait, debut + 4 * q + trait, debut + 4 * q + trait),
+                  (58, 30, 12))
     for rangee in range(4):
         for colonne in range(4):
             x, y = debut + colonne * q, debut + rangee * q
@@ -468,12 +466,15 @@ def icone_programme(cote):
             t.peindre(Rectangle(x, y, x + q, y + q),
                       lineaire(x, y, eclaircir(couleur, 0.18), x + q, y + q, assombrir(couleur, 0.9)))
 
-    r = cote * (0.21 if cote <= 16 else 0.17)
-    h = cote * 0.075
-    pion(t, debut + 2.5 * q + 0.02 * cote, debut + 1.5 * q - 0.0 * cote, r, BLANC_PION, h, 2, trait,
-         ombre=cote >= 32)
-    pion(t, debut + 1.5 * q - 0.02 * cote, debut + 2.5 * q + 0.03 * cote, r, NOIR_PION, h, 1, trait,
-         ombre=cote >= 32)
+    if cote <= 16:
+        # the smallest icon: bigger, flatter pieces, placed on whole and half pixels
+        blanc, noir, r, h = (9.6, 5.0), (6.2, 9.4), 3.4, 1.4
+    else:
+        r, h = cote * 0.17, cote * 0.075
+        blanc = (debut + 2.5 * q + 0.02 * cote, debut + 1.5 * q)
+        noir = (debut + 1.5 * q - 0.02 * cote, debut + 2.5 * q + 0.03 * cote)
+    pion(t, *blanc, r, BLANC_PION, h, 2, trait, ombre=cote >= 32)
+    pion(t, *noir, r, NOIR_PION, h, 1, trait, ombre=cote >= 32)
     return t
 
 

@@ -1,0 +1,80 @@
+#include "platform/qt/a_propos.h"
+
+#include "platform/qt/ressources.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int Largeur = 352;
+constexpr int Hauteur = 359;
+
+// "Arial" on the desktop where the game was born: Liberation Sans has its metrics.
+QFont Police(const char* famille, int pixels, bool gras = false) {
+    QFont police{QString::fromUtf8(famille)};
+    police.setStyleHint(QFont::SansSerif);
+    police.setPixelSize(pixels);
+    police.setBold(gras);
+    return police;
+}
+
+// Text with its grey shadow, cast up and to the left.
+void Ombre(QPainter& peintre, const QRect& zone, const QString& texte, QColor couleur) {
+    peintre.setPen(Qt::gray);
+    peintre.drawText(zone.translated(-3, -2), Qt::AlignHCenter | Qt::AlignTop, texte);
+    peintre.setPen(couleur);
+    peintre.drawText(zone, Qt::AlignHCenter | Qt::AlignTop, texte);
+}
+
+class PageAPropos : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter peintre(this);
+        peintre.setRenderHint(QPainter::TextAntialiasing);
+        peintre.setFont(Police("Liberation Sans", 64, true));
+        Ombre(peintre, QRect(0, 40, width(), 80), QStringLiteral("Quadrelle"), Qt::red);
+        peintre.setFont(Police("Sans Serif", 19));
+        Ombre(peintre, QRect(0, 130, width(), 30), QStringLiteral("Version 2"), Qt::blue);
+        const QPixmap icone = IconeProgramme().pixmap(64, 64);
+        peintre.drawPixmap((width() - 64) / 2, 190, icone);
+    }
+};
+
+} // namespace
+
+BoiteAPropos::BoiteAPropos(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setWindowTitle(QStringLiteral("Boite à outils"));
+    setFixedSize(Largeur, Hauteur);
+    setFont(Police("Liberation Sans", 11));
+    QPalette bleu = palette();
+    bleu.setColor(QPalette::WindowText, Qt::blue);
+    setPalette(bleu);
+    onglets_ = new QTabBar(this);
+    onglets_->setShape(QTabBar::RoundedNorth);
+    onglets_->setDrawBase(false);
+    onglets_->addTab(QStringLiteral("&A propos de..."));
+    onglets_->addTab(QStringLiteral("&Fermer"));
+    auto* disposition = new QVBoxLayout(this);
+    disposition->setContentsMargins(6, 6, 6, 6);
+    disposition->addWidget(onglets_, 0, Qt::AlignLeft);
+    disposition->addWidget(new PageAPropos(this), 1);
+    connect(onglets_, &QTabBar::currentChanged, this, [this](int onglet) {
+        if (onglet == 1) accept();
+    });
+}
+
+void BoiteAPropos::Montrer() {
+    onglets_->setCurrentIndex(0);
+    const QRect ecran = QGuiApplication::primaryScreen()->geometry();
+    move(ecran.center() - QPoint(Largeur / 2, Hauteur / 2));
+    exec();
+    onglets_->setCurrentIndex(0);
+}

@@ -1,0 +1,42 @@
+#include "platform/qt/aide.h"
+
+#include "platform/qt/ressources.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+FenetreAide::FenetreAide(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setWindowTitle(QStringLiteral("Quadrelle — Aide"));
+    resize(720, 640);
+    pages_ = new QTextBrowser(this);
+    pages_->setOpenExternalLinks(false);
+    auto* outils = new QToolBar(this);
+    QAction* retour = outils->addAction(QStringLiteral("◀ Précédent"), pages_, &QTextBrowser::backward);
+    QAction* suivant = outils->addAction(QStringLiteral("Suivant ▶"), pages_, &QTextBrowser::forward);
+    outils->addAction(QStringLiteral("Sommaire"), pages_, &QTextBrowser::home);
+    connect(pages_, &QTextBrowser::backwardAvailable, retour, &QAction::setEnabled);
+    connect(pages_, &QTextBrowser::forwardAvailable, suivant, &QAction::setEnabled);
+    auto* disposition = new QVBoxLayout(this);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->addWidget(outils);
+    disposition->addWidget(pages_);
+}
+
+void FenetreAide::Montrer() {
+    const QString sommaire = DossierDonnees() + QStringLiteral("/aide/index.html");
+    if (QFileInfo::exists(sommaire))
+        pages_->setSource(QUrl::fromLocalFile(sommaire));
+    else
+        pages_->setHtml(QStringLiteral("<p>Les pages d'aide sont introuvables : elles devraient "
+                                       "se trouver dans <b>%1</b>.</p>")
+                            .arg(sommaire.toHtmlEscaped()));
+    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+    move(ecran.center() - rect().center());
+    show();
+    raise();
+    activateWindow();
+}

@@ -1,0 +1,35 @@
+#include "platform/qt/boites_qt.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QMessageBox::Icon IconeBoite(TypeBoite type) {
+    switch (type) {
+    case TypeBoite::Confirmation: return QMessageBox::Question;
+    case TypeBoite::Avertissement: return QMessageBox::Warning;
+    case TypeBoite::Information: return QMessageBox::Information;
+    case TypeBoite::Erreur: return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+Reponse MontrerBoite(QWidget* parent, TypeBoite type, const std::string& texte, Boutons boutons) {
+    QMessageBox boite(IconeBoite(type), QString::fromUtf8(TitreBoite(type)),
+                      QString::fromStdString(texte), QMessageBox::NoButton, parent);
+    if (boutons == Boutons::OK) {
+        boite.setDefaultButton(boite.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
+        boite.exec();
+        return Reponse::OK;
+    }
+    QPushButton* oui = boite.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
+    QPushButton* non = boite.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
+    boite.setDefaultButton(oui);
+    // Escape, like the title bar's close button, answers "Non".
+    boite.setEscapeButton(non);
+    boite.exec();
+    return boite.clickedButton() == oui ? Reponse::Oui : Reponse::Non;
+}

@@ -1,0 +1,277 @@
+#include "platform/qt/fenetre_jeu.h"
+
+#include "display/affichage.h"
+#include "platform/qt/a_propos.h"
+#include "platform/qt/aide.h"
+#include "platform/qt/ressources.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QStatusTipEvent>
+
+namespace {
+
+constexpr int HauteurBarre = 24;
+constexpr int LargeurHint = 280;
+constexpr int LargeurNiveau = 198;
+const QColor CouleurFace(240, 240, 240);
+
+} // namespace
+
+FenetreJeu::FenetreJeu() {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowIcon(IconeProgramme());
+    QFont police = font();
+    police.setPixelSize(11);
+    setFont(police);
+    barre_ = new QMenuBar(this);
+    surface_ = new VueImage(this, [this](QPainter& p, const QRect& zone) { PeindreSurface(p, zone); });
+    surface_->setMouseTracking(true);
+    surface_->installEventFilter(this);
+    panneauCentre_ = new PanneauCentre(surface_);
+    damier_ = new VueImage(panneauCentre_, [this](QPainter& p, const QRect& zone) {
+        p.drawImage(zone, jeu_.Affichage().ImageDessin, zone);
+    });
+    damier_->setMouseTracking(true);
+    damier_->installEventFilter(this);
+    cadre_ = new CadreCase(panneauCentre_);
+    cadre_->hide();
+    for (ImagePiece*& piece : pieces_) {
+        piece = new ImagePiece(panneauCentre_);
+        piece->setMouseTracking(true);
+        piece->installEventFilter(this);
+        piece->hide();
+    }
+    CreerBarreEtat();
+    CreerMenus();
+    connect(&minuterie_, &QTimer::timeout, this, [this] { Relayer([this] { jeu_.Minuterie1Timer(); }); });
+    aPropos_ = new BoiteAPropos(this);
+    // Always the size of the screen; the window can be neither enlarged nor shrunk.
+    const QRect ecran = QGuiApplication::primaryScreen()->geometry();
+    setFixedSize(ecran.size());
+    move(ecran.topLeft());
+    Disposer();
+    jeu_.FormCreate();
+    Synchroniser();
+}
+
+FenetreJeu::~FenetreJeu() = default;
+
+void FenetreJeu::CreerBarreEtat() {
+    panelBar_ = new Panneau(surface_);
+    panelBar_->setAutoFillBackground(true);
+    panelBar_->setPalette(QPalette(CouleurFace));
+    panelBar_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    panelBar_->setLineWidth(1);
+    auto panneau = [this](Qt::Alignment alignement) {
+        auto* p = new Panneau(panelBar_);
+        p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        p->setAlignment(alignement | Qt::AlignVCenter);
+        p->setIndent(4);
+        return p;
+    };
+    panelHint_ = panneau(Qt::AlignLeft);
+    progression_ = new QProgressBar(panelHint_);
+    progression_->setRange(0, 100);
+    progression_->setTextVisible(false);
+    progression_->hide();
+    panelNiveau_ = panneau(Qt::AlignHCenter);
+    panelMessage_ = panneau(Qt::AlignHCenter);
+    QPalette rouge = panelMessage_->palette();
+    rouge.setColor(QPalette::WindowText, Qt::red);
+    panelMessage_->setPalette(rouge);
+    lampeAttaque_ = new QLabel(panelNiveau_);
+    lampeAttaque_->setGeometry(19, 3, 16, 16);
+    lampeAttaque_->setStatusTip(QString::fromStdString(jeu_.ImageAttaque.Hint));
+    lampeDanger_ = new QLabel(panelNiveau_);
+    lampeDanger_->setGeometry(163, 3, 16, 16);
+    lampeDanger_->setStatusTip(QString::fromStdString(jeu_.ImageDanger.Hint));
+}
+
+void FenetreJeu::Disposer() {
+    const int hauteurMenus = barre_->sizeHint().height();
+    barre_->setGeometry(0, 0, width(), hauteurMenus);
+    surface_->setGeometry(0, hauteurMenus, width(), height() - hauteurMenus);
+    const int largeur = surface_->width();
+    panelBar_->setGeometry(0, surface_->height() - HauteurBarre, largeur, HauteurBarre);
+    const int h = HauteurBarre - 2;
+    panelHint_->setGeometry(1, 1, LargeurHint, h);
+    progression_->setGeometry(2, 2, LargeurHint - 4, h - 4);
+    panelNiveau_->setGeometry(1 + LargeurHint, 1, LargeurNiveau, h);
+    const int debutMessage = 1 + LargeurHint + LargeurNiveau;
+    panelMessage_->setGeometry(debutMessage, 1, largeur - 1 - debutMessage, h);
+}
+
+QSize FenetreJeu::TailleClient() const { return surface_->size(); }
+
+void FenetreJeu::resizeEvent(QResizeEvent*) { Disposer(); }
+
+void FenetreJeu::moveEvent(QMoveEvent*) {
+    jeu_.Left = x();
+    jeu_.Top = y();
+}
+
+// The first game starts once the window is shown and laid out.
+void FenetreJeu::showEvent(QShowEvent*) {
+    if (montree_) return;
+    montree_ = true;
+    QTimer::singleShot(0, this, [this] { Relayer([this] { jeu_.FormShow(); }); });
+}
+
+void FenetreJeu::closeEvent(QCloseEvent* event) {
+    if (jeu_.Fermee) {
+        aPropos_->close();
+        if (aide_ != nullptr) aide_->close();
+        event->accept();
+        return;
+    }
+    event->ignore();
+    Relayer([this] { jeu_.Close(); });
+}
+
+void FenetreJeu::contextMenuEvent(QContextMenuEvent* event) { surgissant_->popup(event->globalPos()); }
+
+// The hint of whatever the mouse is over: a menu item, a lamp; empty when it leaves.
+bool FenetreJeu::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+        Relayer([&] { jeu_.AfficherHint(tip.toStdString()); });
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+TImage& FenetreJeu::ImageDe(int indice) {
+    TImage* images[] = {&jeu_.ImagePionB, &jeu_.ImagePionN, &jeu_.ImageDameB, &jeu_.ImageDameN};
+    return *images[indice];
+}
+
+bool FenetreJeu::eventFilter(QObject* objet, QEvent* event) {
+    const auto type = event->type();
+    const bool souris = type == QEvent::MouseMove || type == QEvent::MouseButtonPress ||
+                        type == QEvent::MouseButtonDblClick || type == QEvent::MouseButtonRelease;
+    if (!souris) return false;
+    const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
+    if (objet == surface_ && type == QEvent::MouseMove) {
+        Relayer([&] { jeu_.FormMouseMove(p.x(), p.y()); });
+        return true;
+    }
+    if (objet == damier_) {
+        if (type == QEvent::MouseMove && jeu_.ImageDessin.Enabled)
+            Relayer([&] { jeu_.ImageDessinMouseMove(p.x(), p.y()); });
+        return true;
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (objet != pieces_[i]) continue;
+        TImage& image = ImageDe(i);
+        if (type == QEvent::MouseMove)
+            Relayer([&] { jeu_.ImagePionBMouseMove(image, p.x(), p.y()); });
+        else if (type == QEvent::MouseButtonRelease)
+            Relayer([&] { jeu_.ImagePionBMouseUp(image); });
+        else
+            Relayer([&] { jeu_.ImagePionBMouseDown(image, p.x(), p.y()); });
+        return true;
+    }
+    return false;
+}
+
+void FenetreJeu::PeindreSurface(QPainter& peintre, const QRect& zone) {
+    jeu_.FormPaint();
+    const TAffichage& ecran = jeu_.Affichage();
+    if (ecran.ImageFond.isNull() || ecran.Fenetre.size() != surface_->size())
+        peintre.fillRect(zone, CouleurFace);
+    else
+        peintre.drawImage(zone, ecran.Fenetre, zone);
+}
+
+void FenetreJeu::DessinerCase(int carre) {
+    if (carre < 0 || carre >= NbCases) {
+        damier_->update();
+        return;
+    }
+    const int t = jeu_.TailleCase;
+    damier_->update(carre % 10 * t, carre / 10 * t, t, t);
+}
+
+void FenetreJeu::SurfaceDessinee() { surface_->update(); }
+
+void FenetreJeu::MontrerAPropos() { aPropos_->Montrer(); }
+
+void FenetreJeu::AfficherAide() {
+    if (aide_ == nullptr) aide_ = new FenetreAide(this);
+    aide_->Montrer();
+}
+
+void FenetreJeu::Synchroniser() {
+    const QString titre = QString::fromStdString(jeu_.Caption);
+    if (windowTitle() != titre) setWindowTitle(titre);
+    if (jeu_.Left != x() || jeu_.Top != y()) move(jeu_.Left, jeu_.Top);
+    if (jeu_.Minuterie1.Enabled != minuterie_.isActive()) {
+        if (jeu_.Minuterie1.Enabled) minuterie_.start(jeu_.Minuterie1.Interval);
+        else minuterie_.stop();
+    }
+    SynchroniserPanneaux();
+    SynchroniserPieces();
+    SynchroniserMenus();
+    SynchroniserCurseur();
+}
+
+namespace {
+
+void Placer(QWidget* widget, int gauche, int haut, int largeur, int hauteur, bool visible) {
+    const QRect r(gauche, haut, largeur, hauteur);
+    if (widget->geometry() != r) widget->setGeometry(r);
+    if (widget->isVisibleTo(widget->parentWidget()) != visible) widget->setVisible(visible);
+}
+
+void Ecrire(QLabel* label, const std::string& texte) {
+    if (TexteChange(label, texte)) label->setText(QString::fromStdString(texte));
+}
+
+} // namespace
+
+void FenetreJeu::SynchroniserPanneaux() {
+    const TPanel& c = jeu_.PanelCentre;
+    Placer(panneauCentre_, c.Left, c.Top, c.Width, c.Height, true);
+    const TImage& d = jeu_.ImageDessin;
+    Placer(damier_, d.Left, d.Top, d.Width, d.Height, true);
+    Ecrire(panelHint_, jeu_.PanelHint.Caption);
+    Ecrire(panelNiveau_, jeu_.PanelNiveau.Caption);
+    Ecrire(panelMessage_, jeu_.PanelMessage.Caption);
+    const TProgressBar& barre = jeu_.ProgressBar1;
+    if (progression_->value() != barre.Position) progression_->setValue(barre.Position);
+    if (progression_->isVisibleTo(panelHint_) != barre.Visible) progression_->setVisible(barre.Visible);
+    for (auto [label, icone] : {std::pair{lampeAttaque_, &jeu_.ImageAttaque},
+                                std::pair{lampeDanger_, &jeu_.ImageDanger}}) {
+        const int lampe = static_cast<int>(icone->Picture);
+        if (label->property("lampe") == lampe) continue;
+        label->setProperty("lampe", lampe);
+        label->setPixmap(Lampe(icone->Picture));
+    }
+}
+
+void FenetreJeu::SynchroniserPieces() {
+    const TAffichage& ecran = jeu_.Affichage();
+    const QImage* sprites[] = {&ecran.ImagePionB, &ecran.ImagePionN, &ecran.ImageDameB,
+                               &ecran.ImageDameN};
+    for (int i = 0; i < 4; ++i) {
+        const TImage& image = ImageDe(i);
+        if (pieces_[i]->Cle() != sprites[i]->cacheKey()) pieces_[i]->MontrerSprite(*sprites[i]);
+        Placer(pieces_[i], image.Left, image.Top, image.Width, image.Height, image.Visible);
+    }
+    const TShape& s = jeu_.Shape1;
+    cadre_->Colorer(QColor::fromRgb(s.CouleurCadre));
+    Placer(cadre_, s.Left, s.Top, s.Width, s.Height, s.Visible);
+}
+
+void FenetreJeu::SynchroniserCurseur() {
+    if (curseur_ == jeu_.CurseurEcran) return;
+    curseur_ = jeu_.CurseurEcran;
+    while (QGuiApplication::overrideCursor() != nullptr) QGuiApplication::restoreOverrideCursor();
+    if (curseur_ != Curseur::Defaut) QGuiApplication::setOverrideCursor(Pointeur(curseur_));
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "game/feuille_damier.h"
+#include "platform/qt/composants_qt.h"
+#include "platform/qt/plateforme_qt.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QTimer>
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+class BoiteAPropos;
+class FenetreAide;
+
+// The main window. The game object holds every state; this window copies that state onto
+// its widgets in one place, Synchroniser, and passes every event on to the game's handler.
+class FenetreJeu : public QWidget {
+public:
+    FenetreJeu();
+    ~FenetreJeu() override;
+
+    TFeuilleDamier& Jeu() { return jeu_; }
+    PlateformeQt& Plateforme() { return plateforme_; }
+
+    // Copies the game's components onto the widgets; cheap when nothing changed.
+    void Synchroniser();
+    // A handler of the game, then the copy of what it changed.
+    template <class Gestionnaire> void Relayer(Gestionnaire&& gestionnaire) {
+        gestionnaire();
+        Synchroniser();
+    }
+
+    // What the platform needs of the window.
+    void DessinerCase(int carre);
+    void SurfaceDessinee();
+    QSize TailleClient() const;
+    void MontrerAPropos();
+    void AfficherAide();
+
+    // The widgets, for the tests that drive the window as a player would.
+    QWidget* Damier() const { return damier_; }
+    ImagePiece* Piece(int indice) const { return pieces_[indice]; }
+    QMenuBar* BarreMenus() const { return barre_; }
+    QMenu* MenuSurgissant() const { return surgissant_; }
+    QAction* Action(const TMenuItem& item) const;
+    QLabel* PanneauMessage() const { return panelMessage_; }
+    QLabel* PanneauNiveau() const { return panelNiveau_; }
+    QLabel* PanneauHint() const { return panelHint_; }
+    QProgressBar* Progression() const { return progression_; }
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* objet, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void CreerBarreEtat();
+    void CreerMenus();
+    void Disposer();
+    void SynchroniserPanneaux();
+    void SynchroniserPieces();
+    void SynchroniserMenus();
+    void SynchroniserCurseur();
+    void PeindreSurface(QPainter& peintre, const QRect& zone);
+    TImage& ImageDe(int indice);
+
+    PlateformeQt plateforme_{*this};
+    TFeuilleDamier jeu_{plateforme_};
+
+    QMenuBar* barre_;
+    QMenu* surgissant_;
+    std::vector<std::pair<TMenuItem*, QAction*>> actions_;
+    VueImage* surface_;
+    PanneauCentre* panneauCentre_;
+    VueImage* damier_;
+    std::array<ImagePiece*, 4> pieces_{};
+    CadreCase* cadre_;
+    Panneau* panelBar_;
+    Panneau* panelHint_;
+    QProgressBar* progression_;
+    Panneau* panelNiveau_;
+    QLabel* lampeAttaque_;
+    QLabel* lampeDanger_;
+    Panneau* panelMessage_;
+    QTimer minuterie_;
+    BoiteAPropos* aPropos_;
+    FenetreAide* aide_ = nullptr;
+    int curseur_ = Curseur::Defaut;
+    bool montree_ = false;
+};

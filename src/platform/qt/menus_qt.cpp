@@ -1,0 +1,61 @@
+#include "platform/qt/fenetre_jeu.h"
+#include "platform/qt/ressources.h"
+
+#include <QActionGroup>
+
+#include <map>
+
+// One action per item of the game: the menu bar and the pop-up menu show the same action,
+// so an item and its twin can never disagree.
+void FenetreJeu::CreerMenus() {
+    std::map<int, QActionGroup*> groupes;
+    for (const TMenu& menu : jeu_.Menus) {
+        QMenu* qmenu = barre_->addMenu(QString::fromStdString(menu.Titre->Caption));
+        for (TMenuItem* item : menu.Articles) {
+            if (item == nullptr) {
+                qmenu->addSeparator();
+                continue;
+            }
+            auto* action = new QAction(QString::fromStdString(item->Caption), this);
+            action->setShortcut(QKeySequence::fromString(QString::fromStdString(item->ShortCut)));
+            action->setStatusTip(QString::fromStdString(item->Hint));
+            action->setIcon(IconeMenu(item->ImageIndex));
+            action->setIconVisibleInMenu(true);
+            const bool radio = item->GroupIndex != 0;
+            action->setCheckable(radio || item == &jeu_.MenuNumeroCases ||
+                                 item == &jeu_.MenuMusique);
+            if (radio) {
+                QActionGroup*& groupe = groupes[item->GroupIndex];
+                if (groupe == nullptr) groupe = new QActionGroup(this);
+                groupe->addAction(action);
+            }
+            connect(action, &QAction::triggered, this,
+                    [this, item] { Relayer([this, item] { jeu_.Cliquer(*item); }); });
+            addAction(action);
+            qmenu->addAction(action);
+            actions_.emplace_back(item, action);
+        }
+    }
+    surgissant_ = new QMenu(this);
+    for (TMenuItem* item : jeu_.MenuSurgissant) {
+        if (item == nullptr) surgissant_->addSeparator();
+        else surgissant_->addAction(Action(*item));
+    }
+}
+
+QAction* FenetreJeu::Action(const TMenuItem& item) const {
+    for (auto [article, action] : actions_)
+        if (article == &item) return action;
+    return nullptr;
+}
+
+// Qt checks a radio item as soon as it is clicked; the game may refuse (a level kept), so
+// every check mark is copied back from the game's items.
+void FenetreJeu::SynchroniserMenus() {
+    for (auto [item, action] : actions_) {
+        if (TexteChange(action, item->Caption))
+            action->setText(QString::fromStdString(item->Caption));
+        action->setEnabled(item->Enabled);
+        if (action->isCheckable()) action->setChecked(item->Checked);
+    }
+}
