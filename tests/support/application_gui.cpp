@@ -1,6 +1,6 @@
 #include "support/application_gui.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 
 void AssurerApplicationGui() {
     if (QCoreApplication::instance()) return;
@@ -9,5 +9,5 @@ void AssurerApplicationGui() {
     static int argc = 1;
     static char nom[] = "quadrelle_tests";
     static char* argv[] = {nom, nullptr};
-    static QGuiApplication application(argc, argv);
+    static QApplication application(argc, argv);
 }

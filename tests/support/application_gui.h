@@ -1,5 +1,5 @@
 #pragma once
 
-// Text needs a Gui application (the square numbers): one for the whole test run, made on
-// first use, on the offscreen platform that the tests run under.
+// Text needs a Gui application (the square numbers), the window a widgets one: one for the
+// whole test run, made on first use, on the offscreen platform that the tests run under.
 void AssurerApplicationGui();

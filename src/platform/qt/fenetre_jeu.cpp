@@ -3,6 +3,7 @@
 #include "display/affichage.h"
 #include "platform/qt/a_propos.h"
 #include "platform/qt/aide.h"
+#include "platform/qt/chrono_demarrage.h"
 #include "platform/qt/ressources.h"
 
 #include <QCloseEvent>
@@ -26,9 +27,6 @@ FenetreJeu::FenetreJeu() {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setWindowIcon(IconeProgramme());
-    QFont police = font();
-    police.setPixelSize(11);
-    setFont(police);
     barre_ = new QMenuBar(this);
     surface_ = new VueImage(this, [this](QPainter& p, const QRect& zone) { PeindreSurface(p, zone); });
     surface_->setMouseTracking(true);
@@ -36,6 +34,7 @@ FenetreJeu::FenetreJeu() {
     panneauCentre_ = new PanneauCentre(surface_);
     damier_ = new VueImage(panneauCentre_, [this](QPainter& p, const QRect& zone) {
         p.drawImage(zone, jeu_.Affichage().ImageDessin, zone);
+        if (jeu_.TourJoueur) NoterPremierDessin();
     });
     damier_->setMouseTracking(true);
     damier_->installEventFilter(this);
@@ -64,6 +63,10 @@ FenetreJeu::~FenetreJeu() = default;
 
 void FenetreJeu::CreerBarreEtat() {
     panelBar_ = new Panneau(surface_);
+    // The window's own font, 11 pixels; the menus keep the desktop's.
+    QFont police = font();
+    police.setPixelSize(11);
+    panelBar_->setFont(police);
     panelBar_->setAutoFillBackground(true);
     panelBar_->setPalette(QPalette(CouleurFace));
     panelBar_->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -200,7 +203,10 @@ void FenetreJeu::DessinerCase(int carre) {
 
 void FenetreJeu::SurfaceDessinee() { surface_->update(); }
 
-void FenetreJeu::MontrerAPropos() { aPropos_->Montrer(); }
+void FenetreJeu::MontrerAPropos() {
+    aPropos_->Montrer();
+    activateWindow();
+}
 
 void FenetreJeu::AfficherAide() {
     if (aide_ == nullptr) aide_ = new FenetreAide(this);

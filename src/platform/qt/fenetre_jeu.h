@@ -32,8 +32,10 @@ public:
     void Synchroniser();
     // A handler of the game, then the copy of what it changed.
     template <class Gestionnaire> void Relayer(Gestionnaire&& gestionnaire) {
+        plateforme_.Bloquer();
         gestionnaire();
         Synchroniser();
+        plateforme_.Debloquer();
     }
 
     // What the platform needs of the window.

@@ -11,38 +11,35 @@
 
 Reponse PlateformeQt::BoiteMessage(TypeBoite type, const std::string& texte, Boutons boutons) {
     fenetre_.Synchroniser();
+    Debloquer();
     const Reponse reponse = MontrerBoite(&fenetre_, type, texte, boutons);
-    RemettreEcart();
+    Bloquer();
     return reponse;
 }
 
-// Everything the window shows is copied from the game before the loop paints it.
-void PlateformeQt::PasseBoucle() {
-    const auto maintenant = std::chrono::steady_clock::now();
-    if (dernierePasse_ != std::chrono::steady_clock::time_point{})
-        EcartMax = std::max(EcartMax, std::chrono::duration_cast<std::chrono::microseconds>(
-                                          maintenant - dernierePasse_));
-    fenetre_.Synchroniser();
+void PlateformeQt::Bloquer() { bloqueDepuis_ = std::chrono::steady_clock::now(); }
+
+void PlateformeQt::Debloquer() {
+    const auto duree = std::chrono::steady_clock::now() - bloqueDepuis_;
+    EcartMax = std::max(EcartMax, std::chrono::duration_cast<std::chrono::microseconds>(duree));
 }
 
+// Everything the window shows is copied from the game before the loop paints it.
 void PlateformeQt::TraiterMessages() {
-    PasseBoucle();
+    fenetre_.Synchroniser();
+    Debloquer();
     QCoreApplication::processEvents();
-    dernierePasse_ = std::chrono::steady_clock::now();
+    Bloquer();
 }
 
 // A wait that keeps the window alive: the loop runs until the time is up.
 void PlateformeQt::Attendre(int millisecondes) {
-    PasseBoucle();
+    fenetre_.Synchroniser();
+    Debloquer();
     QEventLoop boucle;
     QTimer::singleShot(millisecondes, &boucle, &QEventLoop::quit);
     boucle.exec();
-    dernierePasse_ = std::chrono::steady_clock::now();
-}
-
-void PlateformeQt::RemettreEcart() {
-    EcartMax = std::chrono::microseconds(0);
-    dernierePasse_ = std::chrono::steady_clock::now();
+    Bloquer();
 }
 
 void PlateformeQt::CaseDessinee(int carre) { fenetre_.DessinerCase(carre); }
@@ -75,6 +72,7 @@ void PlateformeQt::AfficherAide(const std::string&) { fenetre_.AfficherAide(); }
 
 void PlateformeQt::MontrerAPropos() {
     fenetre_.Synchroniser();
+    Debloquer();
     fenetre_.MontrerAPropos();
-    RemettreEcart();
+    Bloquer();
 }

@@ -33,16 +33,17 @@ public:
     void AfficherAide(const std::string& fichier) override;
     void MontrerAPropos() override;
 
-    // The longest stretch the game kept the window from handling its events, between two
-    // passes of the event loop that the game asked for; RemettreEcart starts it again.
+    // The longest stretch for which the game kept the event loop from running: from the
+    // moment a handler gets the hand, or a pass of the loop inside it ends, to the next
+    // pass or the handler's return.
     std::chrono::microseconds EcartMax{0};
-    void RemettreEcart();
+    void Bloquer();
+    void Debloquer();
 
 private:
-    void PasseBoucle();
 
     FenetreJeu& fenetre_;
     MagasinQSettings magasin_;
     EtatMusique musique_ = EtatMusique::Arretee;
-    std::chrono::steady_clock::time_point dernierePasse_{};
+    std::chrono::steady_clock::time_point bloqueDepuis_{};
 };
