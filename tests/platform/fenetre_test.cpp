@@ -1,0 +1,271 @@
+#include "platform/fenetre_qt.h"
+
+#include "platform/qt/boites_qt.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QTabBar>
+#include <QTest>
+#include <QTextBrowser>
+
+namespace {
+
+using Fenetre = FenetreTest;
+
+struct ArticleAttendu {
+    const char* caption; // "-" for a separator
+    const char* raccourci;
+};
+
+// The menu bar as the player must see it, blanks, "&" and quotes included.
+const std::vector<std::pair<const char*, std::vector<ArticleAttendu>>> BarreAttendue = {
+    {"   &Fichier",
+     {{"&Ouvrir...", "Ctrl+O"}, {"Sauve&garder...", "Ctrl+G"}, {"Sauvegarder sous...", ""},
+      {"-", ""}, {"&Quitter", "Ctrl+Q"}}},
+    {"  &Jeu  ",
+     {{"Nouveau jeu...", "F2"}, {"-", ""}, {"Niveau 1", "F9"}, {"Niveau 2", "F10"},
+      {"Niveau 3", "F11"}, {"-", ""},
+      {"&Revoir position des pions avant jeu de l'adversaire", ""}}},
+    {"   &Options   ",
+     {{"Vitesse du jeu = lente", ""}, {"Vitesse du jeu = moyenne", ""},
+      {"Vitesse du jeu = rapide", ""}, {"-", ""}, {"Fond \"bois clair\"", ""},
+      {"Fond \"bois foncé\"", ""}, {"Fond \"liège\"", ""}, {"Fond \"parchemin\"", ""},
+      {"-", ""}, {"Damier marbré", ""}, {"Damier couleurs unies", ""}, {"-", ""},
+      {"Numéro des cases", ""}, {"-", ""}, {"Musique", ""}}},
+    {"     ?     ", {{"Rubriques d'&aide", "F1"}, {"A &propos de...", ""}}},
+};
+
+TEST_F(Fenetre, LaBarreDeMenusMontreChaqueArticleDuJeu) {
+    const QList<QAction*> menus = fenetre->BarreMenus()->actions();
+    ASSERT_EQ(menus.size(), static_cast<qsizetype>(BarreAttendue.size()));
+    for (std::size_t m = 0; m < BarreAttendue.size(); ++m) {
+        const auto& [titre, articles] = BarreAttendue[m];
+        EXPECT_EQ(menus[m]->text(), QString::fromUtf8(titre));
+        const QList<QAction*> actions = menus[m]->menu()->actions();
+        ASSERT_EQ(actions.size(), static_cast<qsizetype>(articles.size())) << titre;
+        for (std::size_t k = 0; k < articles.size(); ++k) {
+            const QString caption = QString::fromUtf8(articles[k].caption);
+            if (caption == "-") {
+                EXPECT_TRUE(actions[k]->isSeparator()) << titre << " " << k;
+                continue;
+            }
+            EXPECT_EQ(actions[k]->text(), caption);
+            EXPECT_EQ(actions[k]->shortcut(), QKeySequence::fromString(articles[k].raccourci))
+                << articles[k].caption;
+        }
+    }
+}
+
+TEST_F(Fenetre, LesArticlesSuiventLeJeuEtLeurJumeauAussi) {
+    // Fresh game: review and save disabled, level 1, fast, marbled board, no music.
+    const auto etat = [&](const TMenuItem& item) { return fenetre->Action(item); };
+    EXPECT_FALSE(etat(jeu().MenuSauvegarder)->isEnabled());
+    EXPECT_FALSE(etat(jeu().MenuRevoir)->isEnabled());
+    EXPECT_TRUE(etat(jeu().Menuniveau1)->isChecked());
+    EXPECT_TRUE(etat(jeu().Rapide1)->isChecked());
+    EXPECT_TRUE(etat(jeu().MenuDamierMarbre)->isChecked());
+    EXPECT_TRUE(etat(jeu().MenuTextureParchemin)->isChecked());
+    EXPECT_FALSE(etat(jeu().MenuMusique)->isChecked());
+    EXPECT_EQ(etat(jeu().MenuOuvrir)->statusTip(),
+              QString("Vous pouvez reprendre une partie enregistrée"));
+    EXPECT_FALSE(etat(jeu().MenuQuitter)->icon().isNull());
+
+    // The pop-up menu holds the very actions of the menu bar, in its own order.
+    const QList<QAction*> surgissant = fenetre->MenuSurgissant()->actions();
+    const std::vector<TMenuItem*> twins = {&jeu().MenuNouveau, nullptr, &jeu().MenuOuvrir,
+                                           &jeu().MenuSauvegarder, &jeu().MenuSauvegardersous,
+                                           nullptr, &jeu().MenuRevoir, nullptr,
+                                           &jeu().MenuQuitter};
+    ASSERT_EQ(surgissant.size(), static_cast<qsizetype>(twins.size()));
+    for (std::size_t k = 0; k < twins.size(); ++k) {
+        if (twins[k] == nullptr) EXPECT_TRUE(surgissant[k]->isSeparator());
+        else EXPECT_EQ(surgissant[k], fenetre->Action(*twins[k]));
+    }
+
+    // A change of the game shows in both menus at the next copy.
+    jeu().MenuSauvegarder.Enabled = true;
+    jeu().MenuRevoir.Caption = "&Retour au jeu";
+    fenetre->Synchroniser();
+    EXPECT_TRUE(surgissant[3]->isEnabled());
+    EXPECT_EQ(surgissant[6]->text(), QString("&Retour au jeu"));
+    EXPECT_EQ(fenetre->BarreMenus()->actions()[1]->menu()->actions()[6]->text(),
+              QString("&Retour au jeu"));
+}
+
+TEST_F(Fenetre, LesCochesRestentCellesDuJeu) {
+    // "Numéro des cases" toggles through the window as through the game.
+    fenetre->Action(jeu().MenuNumeroCases)->trigger();
+    EXPECT_TRUE(jeu().MenuNumeroCases.Checked);
+    EXPECT_TRUE(fenetre->Action(jeu().MenuNumeroCases)->isChecked());
+
+    // F11: level 3, and black answered to the colour question: the computer opens.
+    Repondeur repondeur({"&Non"});
+    QTest::keyClick(fenetre.get(), Qt::Key_F11);
+    EXPECT_EQ(jeu().Niveau, 3);
+    EXPECT_TRUE(jeu().CouleurInverse);
+    EXPECT_TRUE(fenetre->Action(jeu().Menuniveau3)->isChecked());
+    ASSERT_TRUE(jeu().PartieModifiee);
+
+    // F9 with the game unsaved, kept with "Non": Qt ticks the item at once, the game does
+    // not change level, and the tick goes back.
+    Activer();
+    Repondeur garde({"&Non"});
+    QTest::keyClick(fenetre.get(), Qt::Key_F9);
+    ASSERT_EQ(garde.vues.size(), 1u);
+    EXPECT_EQ(garde.vues[0].titre, QString("Avertissement"));
+    EXPECT_TRUE(jeu().Menuniveau3.Checked);
+    EXPECT_TRUE(fenetre->Action(jeu().Menuniveau3)->isChecked());
+    EXPECT_FALSE(fenetre->Action(jeu().Menuniveau1)->isChecked());
+}
+
+TEST_F(Fenetre, LeGlisserDuPion61Au50EstJoueEtLOrdinateurRepond) {
+    Glisser(61, 50);
+    EXPECT_EQ(jeu().Plateau[50], PionJoueur);
+    EXPECT_EQ(jeu().Plateau[61], Vide);
+    EXPECT_TRUE(jeu().TourJoueur);
+    int ordiRangee4 = 0;
+    for (int carre = 40; carre < 50; ++carre) ordiRangee4 += jeu().Plateau[carre] == PionOrdi;
+    EXPECT_EQ(ordiRangee4, 1) << "the computer has answered with one man forward";
+    EXPECT_EQ(fenetre->PanneauMessage()->text(), QString("C'est à vous de jouer..."));
+    EXPECT_TRUE(fenetre->Action(jeu().MenuRevoir)->isEnabled());
+    EXPECT_FALSE(fenetre->Progression()->isVisible());
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(fenetre->Piece(i)->isVisible());
+}
+
+TEST_F(Fenetre, UnPasQuandUnePriseEstDueAmeneLAvertissement) {
+    jeu().ViderPlateaux();
+    jeu().Plateau[61] = PionJoueur;
+    jeu().Plateau[52] = PionOrdi;
+    jeu().Plateau[5] = PionOrdi;
+    jeu().DessinerDamier(ToutLeDamier);
+    jeu().DebutTourJoueur();
+    fenetre->Synchroniser();
+    ASSERT_EQ(jeu().NbPrises, 1);
+
+    Repondeur repondeur({"OK"});
+    Glisser(61, 50);
+    ASSERT_EQ(repondeur.vues.size(), 1u);
+    const BoiteVue& vue = repondeur.vues[0];
+    EXPECT_EQ(vue.titre, QString("Avertissement"));
+    EXPECT_EQ(vue.icone, QMessageBox::Warning);
+    EXPECT_EQ(vue.texte, QString("Vous êtes obligé(e) de sauter !\nRegardez bien le jeu..."));
+    EXPECT_EQ(vue.boutons, QStringList{"OK"});
+    EXPECT_EQ(jeu().Plateau[61], PionJoueur);
+    EXPECT_EQ(jeu().Plateau[50], Vide);
+    EXPECT_TRUE(jeu().TourJoueur);
+}
+
+// The slow animation waits in the event loop: the progress bar and the hourglass show, and
+// a new game chosen in the middle of the computer's move takes over cleanly.
+TEST_F(Fenetre, LaFenetreRestePretePendantLeCoupDeLOrdinateur) {
+    fenetre->Action(jeu().Lente1)->trigger();
+    ASSERT_EQ(jeu().Vitesse, 7);
+    bool barreVue = false, sablierVu = false;
+    QTimer::singleShot(30, [&] {
+        barreVue = fenetre->Progression()->isVisible();
+        const QCursor* curseur = QGuiApplication::overrideCursor();
+        sablierVu = curseur != nullptr && curseur->shape() == Qt::WaitCursor;
+        fenetre->Action(jeu().MenuNouveau)->trigger();
+    });
+    Repondeur repondeur({"&Oui", "&Oui"});
+    Glisser(61, 50);
+    EXPECT_TRUE(barreVue);
+    EXPECT_TRUE(sablierVu);
+    ASSERT_EQ(repondeur.vues.size(), 2u);
+    EXPECT_EQ(repondeur.vues[1].texte, QString("Voulez-vous jouer avec les blancs ?"));
+    // The new game's starting position, untouched by the end of the old move.
+    EXPECT_EQ(jeu().Plateau[61], PionJoueur);
+    EXPECT_EQ(jeu().Plateau[50], Vide);
+    int pions = 0;
+    for (std::uint8_t code : jeu().Plateau) pions += code == PionOrdi || code == PionJoueur;
+    EXPECT_EQ(pions, 40);
+    EXPECT_TRUE(jeu().TourJoueur);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(Fenetre, LesBoitesOntLeurTitreLeurIconeEtLeursBoutons) {
+    struct Cas {
+        TypeBoite type;
+        Boutons boutons;
+        const char* titre;
+        QMessageBox::Icon icone;
+        QStringList attendus;
+    };
+    const Cas cas[] = {
+        {TypeBoite::Confirmation, Boutons::OuiNon, "Confirmation", QMessageBox::Question,
+         {"&Oui", "&Non"}},
+        {TypeBoite::Avertissement, Boutons::OuiNon, "Avertissement", QMessageBox::Warning,
+         {"&Oui", "&Non"}},
+        {TypeBoite::Information, Boutons::OK, "Information", QMessageBox::Information, {"OK"}},
+        {TypeBoite::Erreur, Boutons::OK, "Erreur", QMessageBox::Critical, {"OK"}},
+    };
+    for (const Cas& c : cas) {
+        Repondeur repondeur({c.attendus.back()});
+        const Reponse r = MontrerBoite(fenetre.get(), c.type, "Texte", c.boutons);
+        ASSERT_EQ(repondeur.vues.size(), 1u) << c.titre;
+        EXPECT_EQ(repondeur.vues[0].titre, QString(c.titre));
+        EXPECT_EQ(repondeur.vues[0].icone, c.icone);
+        EXPECT_EQ(repondeur.vues[0].boutons, c.attendus);
+        EXPECT_EQ(r, c.boutons == Boutons::OK ? Reponse::OK : Reponse::Non);
+    }
+    // Escape answers "Non".
+    QTimer::singleShot(20, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
+    EXPECT_EQ(MontrerBoite(fenetre.get(), TypeBoite::Confirmation, "?", Boutons::OuiNon),
+              Reponse::Non);
+}
+
+TEST_F(Fenetre, LIndiceDeLArticleSousLaSourisVaDansLeVoletDesIndices) {
+    fenetre->Action(jeu().MenuNouveau)->showStatusText(fenetre.get());
+    EXPECT_EQ(fenetre->PanneauHint()->text(), QString("Une nouvelle partie va commencer"));
+    QStatusTipEvent vide{QString()};
+    QApplication::sendEvent(fenetre.get(), &vide);
+    EXPECT_EQ(fenetre->PanneauHint()->text(), QString());
+}
+
+TEST_F(Fenetre, LaBoiteAProposSeFermeParSonOngletFermer) {
+    QString titre;
+    QTimer::singleShot(20, [&] {
+        QWidget* boite = QApplication::activeModalWidget();
+        ASSERT_NE(boite, nullptr);
+        titre = boite->windowTitle();
+        auto* onglets = boite->findChild<QTabBar*>();
+        ASSERT_NE(onglets, nullptr);
+        EXPECT_EQ(onglets->tabText(0), QString("&A propos de..."));
+        onglets->setCurrentIndex(1);
+    });
+    fenetre->Action(jeu().MenuAPropos)->trigger();
+    EXPECT_EQ(titre, QString("Boite à outils"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(jeu().CurseurEcran, Curseur::MainPointee);
+}
+
+TEST_F(Fenetre, LAideSOuvreSurSonSommaire) {
+    QTest::keyClick(fenetre.get(), Qt::Key_F1);
+    QTextBrowser* pages = fenetre->findChild<QTextBrowser*>();
+    ASSERT_NE(pages, nullptr);
+    EXPECT_TRUE(pages->window()->isVisible());
+    EXPECT_TRUE(pages->source().toLocalFile().endsWith("/aide/index.html"));
+    EXPECT_TRUE(pages->toPlainText().contains("Sommaire"));
+}
+
+TEST_F(Fenetre, QuitterAvecOuiEcritLesReglagesEtFermeLaFenetre) {
+    Repondeur repondeur({"&Non"});
+    fenetre->close();
+    ASSERT_EQ(repondeur.vues.size(), 1u);
+    EXPECT_EQ(repondeur.vues[0].texte, QString("Voulez vous quitter le QUADRELLE ?"));
+    QTest::qWait(20);
+    EXPECT_TRUE(fenetre->isVisible()) << "\"Non\" keeps the window, with a new game";
+    EXPECT_FALSE(QSettings("Brenvik", "Quadrelle v.2").contains("Niveau"));
+
+    Repondeur oui({"&Oui"});
+    fenetre->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fenetre->isVisible(); }));
+    QSettings reglages("Brenvik", "Quadrelle v.2");
+    EXPECT_EQ(reglages.value("Niveau").toString(), QString("1"));
+    EXPECT_EQ(reglages.value("Ecran").toString(), QString("Parchemin"));
+    EXPECT_EQ(reglages.value("Musique").toString(), QString("false"));
+    EXPECT_EQ(reglages.value("Vitesse").toString(), QString("3"));
+    EXPECT_EQ(reglages.value("Damier").toString(), QString("Marbre"));
+}
+
+} // namespace
