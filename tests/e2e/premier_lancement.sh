@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# A first run as a player makes it, on a real X screen with an empty settings folder: the
+# window opens, a man is dragged from square 61 to square 50 with the mouse, the computer
+# answers; Ctrl+Q, "Oui" to go on without saving, "Oui" to quit. The settings then hold the
+# five values of a first run.
+#   premier_lancement.sh QUADRELLE CAPTURE_ECRAN
+set -euo pipefail
+quadrelle=$1
+capture=$2
+ici=$(cd "$(dirname "$0")" && pwd)
+dossier=$(mktemp -d)
+jeu=""
+xvfb=""
+finir() {
+    [ -n "$jeu" ] && kill "$jeu" 2>/dev/null || true
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$dossier"
+}
+trap finir EXIT
+echec() { echo "ÉCHEC : $*" >&2; exit 1; }
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dossier/ecran" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 50); do [ -s "$dossier/ecran" ] && break; sleep 0.1; done
+[ -s "$dossier/ecran" ] || echec "Xvfb ne démarre pas"
+export DISPLAY=":$(cat "$dossier/ecran")"
+export XDG_CONFIG_HOME="$dossier/config"
+unset QT_QPA_PLATFORM
+
+"$quadrelle" 2>"$dossier/erreurs" &
+jeu=$!
+timeout 10 xdotool search --sync --onlyvisible --name '^Quadrelle$' >/dev/null ||
+    echec "la fenêtre ne s'ouvre pas"
+
+ecran() { "$capture" "$dossier/ecran.ppm" 2>/dev/null; }
+attendre() { # condition, message
+    for _ in $(seq 50); do ecran && eval "$1" && return 0; sleep 0.1; done
+    echec "$2"
+}
+attendre 'python3 "$ici/damier.py" "$dossier/ecran.ppm" blanc 61' "le damier n'est pas dessiné"
+read -r x1 y1 < <(python3 "$ici/damier.py" "$dossier/ecran.ppm" centre 61)
+read -r x2 y2 < <(python3 "$ici/damier.py" "$dossier/ecran.ppm" centre 50)
+
+xdotool mousemove "$x1" "$y1"; sleep 0.2
+xdotool mousemove $((x1 + 1)) "$y1"; sleep 0.2
+xdotool mousedown 1
+for i in $(seq 10); do
+    xdotool mousemove $((x1 + (x2 - x1) * i / 10)) $((y1 + (y2 - y1) * i / 10)); sleep 0.03
+done
+xdotool mouseup 1
+attendre 'python3 "$ici/damier.py" "$dossier/ecran.ppm" blanc 50 &&
+          ! python3 "$ici/damier.py" "$dossier/ecran.ppm" blanc 61' "le pion n'est pas arrivé en 50"
+
+# The computer has moved: the game is unsaved, so quitting asks twice.
+xdotool mousemove 20 400 click 1; sleep 0.2
+xdotool key ctrl+q
+timeout 10 xdotool search --sync --onlyvisible --name '^Avertissement$' >/dev/null ||
+    echec "pas de question pour la partie non sauvegardée"
+xdotool key Return
+timeout 10 xdotool search --sync --onlyvisible --name '^Confirmation$' >/dev/null ||
+    echec "pas de question pour quitter"
+xdotool key Return
+for _ in $(seq 100); do kill -0 "$jeu" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$jeu" 2>/dev/null && echec "le jeu ne se ferme pas"
+wait "$jeu" || echec "le jeu se termine en erreur : $(cat "$dossier/erreurs")"
+jeu=""
+
+reglages="$XDG_CONFIG_HOME/Brenvik/Quadrelle v.2.conf"
+[ -f "$reglages" ] || echec "aucun réglage écrit"
+for attendu in "Niveau=1" "Ecran=Parchemin" "Musique=false" "Vitesse=3" "Damier=Marbre"; do
+    grep -qx "$attendu" "$reglages" || echec "réglage manquant : $attendu ($(cat "$reglages"))"
+done
+echo "Premier lancement : fenêtre, coup à la souris, réglages écrits."
