@@ -9,5 +9,7 @@ void AssurerApplicationGui() {
     static int argc = 1;
     static char nom[] = "quadrelle_tests";
     static char* argv[] = {nom, nullptr};
-    static QApplication application(argc, argv);
+    // Never destroyed: a widgets application torn down after main() crashes in Qt's exit.
+    static QApplication* application = new QApplication(argc, argv);
+    (void)application;
 }
