@@ -1,4 +1,5 @@
 #include "input/souris.h"
+#include "support/coups_legaux.h"
 #include "platform/headless/plateforme_sans_ecran.h"
 
 #include <gtest/gtest.h>
@@ -25,45 +26,6 @@ public:
             if (jeu->Plateau[carre] == PionOrdi && jeu->TasOrdi == 0) tasVideOrdi = true;
     }
 };
-
-using Coup = std::pair<int, int>;
-
-bool EstOrdi(std::uint8_t code) { return code == PionOrdi || code == DameOrdi; }
-
-// The player's moves, worked out from the rules of the game rather than from the code under
-// test: the captures of the pieces the hover offers while one is due, else the plain moves.
-std::vector<Coup> CoupsLegaux(const TFeuilleDamier& jeu) {
-    std::vector<Coup> coups;
-    const int directions[] = {9, 11, -9, -11};
-    if (jeu.NbPrises != 0) {
-        for (int k = 1; k <= std::min<int>(jeu.NbPrises, MaxPrises); ++k) {
-            const int o = jeu.CasesPreneuses[k];
-            if (k > 1 && o == jeu.CasesPreneuses[k - 1]) continue;
-            for (int d : directions) {
-                if (jeu.Plateau[o] == PionJoueur) {
-                    if (jeu.PrisePossible(o, o + d, o + 2 * d, PriseJoueurSurTout))
-                        coups.emplace_back(o, o + 2 * d);
-                    continue;
-                }
-                int p = o + d;
-                while (jeu.LireCase(p) == Vide) p += d;
-                if (!EstOrdi(jeu.LireCase(p))) continue;
-                for (int q = p + d; jeu.LireCase(q) == Vide; q += d) coups.emplace_back(o, q);
-            }
-        }
-        return coups;
-    }
-    for (int o = PremiereCase; o <= DerniereCase; ++o) {
-        if (jeu.Plateau[o] == PionJoueur) {
-            for (int d : {-9, -11})
-                if (jeu.LireCase(o + d) == Vide) coups.emplace_back(o, o + d);
-        } else if (jeu.Plateau[o] == DameJoueur) {
-            for (int d : directions)
-                for (int q = o + d; jeu.LireCase(q) == Vide; q += d) coups.emplace_back(o, q);
-        }
-    }
-    return coups;
-}
 
 void VerifierPosition(const TFeuilleDamier& jeu, const PlateformePartie& plateforme) {
     int pions[5] = {};

@@ -1,0 +1,109 @@
+// Ten whole games at level 3, fast speed, in the real window: the resident memory after
+// them, the longest time the game kept the window from handling its events during a
+// computer's move, and the time from the start to the first drawn board.
+// Run it on a screen (Xvfb will do): DISPLAY=:1 build/bench_fenetre [VUE.png]
+// With VUE.png, the screen is saved once both piles hold four pieces or more.
+#include "input/souris.h"
+#include "platform/qt/fenetre_jeu.h"
+#include "support/coups_legaux.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QTest>
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+namespace {
+
+constexpr int Parties = 10;
+constexpr int CoupsMax = 300;
+
+// Every question of the game gets its first button ("Oui", "OK"): the next game begins.
+void RepondreAuxBoites(QTimer& minuteur, int& boites) {
+    QObject::connect(&minuteur, &QTimer::timeout, [&boites] {
+        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (boite == nullptr || !boite->isVisible()) return;
+        ++boites;
+        boite->buttons().front()->click();
+    });
+    minuteur.start(1);
+}
+
+long MemoireResidenteKo() {
+    std::ifstream statut("/proc/self/status");
+    for (std::string ligne; std::getline(statut, ligne);)
+        if (ligne.rfind("VmRSS:", 0) == 0) return std::stol(ligne.substr(6));
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QSettings(QStringLiteral("Brenvik"), QStringLiteral("Quadrelle v.2")).clear();
+    QElapsedTimer chrono;
+    chrono.start();
+    FenetreJeu fenetre;
+    fenetre.show();
+    TFeuilleDamier& jeu = fenetre.Jeu();
+    if (!QTest::qWaitFor([&] { return jeu.TourJoueur; })) return 1;
+    const qint64 premierDessin = chrono.elapsed();
+    jeu.Cocher(jeu.Menuniveau3);
+    jeu.DebutPartie();
+
+    QTimer minuteur;
+    int boites = 0;
+    RepondreAuxBoites(minuteur, boites);
+    PlateformeQt& plateforme = fenetre.Plateforme();
+    std::chrono::microseconds ecartMax{0};
+    double tempsOrdi = 0;
+    int tours = 0, coups = 0;
+    std::uint32_t hasard = 1;
+    for (int partie = 0; partie < Parties; ++partie) {
+        const std::uint32_t numero = jeu.NumeroPartie;
+        for (int k = 0; k < CoupsMax && jeu.NumeroPartie == numero; ++k) {
+            // A computer left without a move: the watchdog ends the game within six seconds.
+            if (!QTest::qWaitFor([&] { return jeu.TourJoueur || jeu.NumeroPartie != numero; },
+                                 8000))
+                break;
+            if (jeu.NumeroPartie != numero) break;
+            const auto legaux = CoupsLegaux(jeu);
+            hasard = hasard * 1103515245u + 12345u;
+            const auto [origine, arrivee] = legaux[(hasard >> 16) % legaux.size()];
+            plateforme.EcartMax = std::chrono::microseconds(0);
+            QElapsedTimer duree;
+            duree.start();
+            fenetre.Relayer([&] { GlisserPiece(jeu, origine, arrivee); });
+            tempsOrdi += static_cast<double>(duree.nsecsElapsed()) / 1e6;
+            ecartMax = std::max(ecartMax, plateforme.EcartMax);
+            ++coups;
+            tours += jeu.MainPassee;
+            // The player looks at the board before the next move: the window paints.
+            QCoreApplication::processEvents();
+            if (argc > 1 && jeu.TasJoueur >= 4 && jeu.TasOrdi >= 4) {
+                QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(argv[1]));
+                argc = 1;
+            }
+        }
+        if (jeu.NumeroPartie == numero) jeu.DebutPartie();
+        QTest::qWait(10);
+    }
+    std::cout << "Premier damier dessiné : " << premierDessin << " ms après la création\n"
+              << "Parties : " << Parties << ", coups du joueur : " << coups
+              << ", questions : " << boites << '\n'
+              << "Tour du joueur et réponse de l'ordinateur (moyenne) : " << tempsOrdi / tours
+              << " ms\n"
+              << "Plus longue attente de la boucle d'événements : " << ecartMax.count() / 1000.0
+              << " ms\n"
+              << "Mémoire résidente après " << Parties
+              << " parties : " << MemoireResidenteKo() / 1024.0 << " Mo\n";
+    QSettings(QStringLiteral("Brenvik"), QStringLiteral("Quadrelle v.2")).clear();
+    return 0;
+}
