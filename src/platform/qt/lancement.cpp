@@ -2,10 +2,9 @@
 
 #include "game/textes.h"
 #include "platform/qt/fenetre_jeu.h"
+#include "platform/qt/traduction.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
 #include <cstdlib>
@@ -34,14 +33,6 @@ bool EcranPossible() {
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-// Qt's own words (file dialogs, standard buttons, context menus) in French.
-void TraduireQt(QApplication& application, QTranslator& traducteur) {
-    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    if (traducteur.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        application.installTranslator(&traducteur);
-}
-
 } // namespace
 
 int LancerFenetre(int argc, char* argv[]) {
@@ -54,7 +45,7 @@ int LancerFenetre(int argc, char* argv[]) {
     qInstallMessageHandler(precedent);
     QApplication::setApplicationName(QString::fromUtf8(Texte::TitreApplication));
     QTranslator traducteur;
-    TraduireQt(application, traducteur);
+    TraduireQt(traducteur);
     FenetreJeu fenetre;
     fenetre.show();
     return QApplication::exec();
