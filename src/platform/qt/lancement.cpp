@@ -17,12 +17,10 @@ const char* const SansEcran =
     "(Aucun affichage n'a été trouvé : ni DISPLAY ni WAYLAND_DISPLAY ne mène à un écran.)\n"
     "Les commandes « quadrelle analyse ... » fonctionnent sans écran.\n";
 
-// Qt gives up on a screen it cannot reach with a fatal message: say it in French instead.
-void MessagesAuDemarrage(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type != QtFatalMsg) {
-        std::cerr << message.toStdString() << '\n';
-        return;
-    }
+// Qt gives up on a screen it cannot reach with a fatal message, after warnings in English:
+// say it once, in French.
+void MessagesAuDemarrage(QtMsgType type, const QMessageLogContext&, const QString&) {
+    if (type != QtFatalMsg) return;
     std::cerr << SansEcran;
     std::_Exit(1);
 }
