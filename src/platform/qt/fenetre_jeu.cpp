@@ -277,7 +277,10 @@ void FenetreJeu::SynchroniserPieces() {
 
 void FenetreJeu::SynchroniserCurseur() {
     if (curseur_ == jeu_.CurseurEcran) return;
+    // The game's screen cursor is one override cursor of ours, over every widget.
+    const bool pose = curseur_ != Curseur::Defaut;
     curseur_ = jeu_.CurseurEcran;
-    while (QGuiApplication::overrideCursor() != nullptr) QGuiApplication::restoreOverrideCursor();
-    if (curseur_ != Curseur::Defaut) QGuiApplication::setOverrideCursor(Pointeur(curseur_));
+    if (curseur_ == Curseur::Defaut) QGuiApplication::restoreOverrideCursor();
+    else if (pose) QGuiApplication::changeOverrideCursor(Pointeur(curseur_));
+    else QGuiApplication::setOverrideCursor(Pointeur(curseur_));
 }
