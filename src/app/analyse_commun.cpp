@@ -10,16 +10,16 @@ Reponse PlateformeAnalyse::BoiteMessage(TypeBoite type, const std::string& texte
     return Reponse::Non;
 }
 
-std::optional<PartieLue> LirePourAnalyse(const std::string& chemin) {
+std::optional<PartieSauvegardee> LirePourAnalyse(const std::string& chemin) {
     ResultatLecture lu = LireFichierPartie(chemin);
     if (auto* raison = std::get_if<std::string>(&lu)) {
         std::cerr << "Impossible de lire la partie « " << chemin << " » : " << *raison << '\n';
         return std::nullopt;
     }
-    return std::get<PartieLue>(std::move(lu));
+    return std::get<PartieSauvegardee>(std::move(lu));
 }
 
-void PoserPartieLue(TFeuilleDamier& jeu, const PartieLue& partie) {
+void PoserPartieLue(TFeuilleDamier& jeu, const PartieSauvegardee& partie) {
     jeu.ReinitialiserPartie();
     jeu.Plateau = partie.Plateau;
     if (partie.Message) jeu.PanelMessage.Caption = *partie.Message;
