@@ -8,6 +8,8 @@ TFeuilleDamier::TFeuilleDamier(Plateforme& plateforme) : plateforme_(plateforme)
         image->Visible = false;
     ImageAttaque.Hint = Texte::VoirAttaques;
     ImageDanger.Hint = Texte::VoirPrises;
+    DialogueOuvrir = {false, Texte::FiltreParties, Texte::ExtensionParties, ""};
+    DialogueSauvegarder = {true, Texte::FiltreParties, Texte::ExtensionParties, Texte::NomPropose};
     ViderPlateaux();
     Hasard = std::mt19937(plateforme_.Graine());
 }

@@ -5,6 +5,7 @@
 #include "game/composants.h"
 #include "game/textes.h"
 #include "platform/plateforme.h"
+#include "savegame/partie_sauvegardee.h"
 
 #include <array>
 #include <chrono>
@@ -94,6 +95,10 @@ public:
     // A modal question, and how many are open: the game under them waits for the answer.
     Reponse Demander(TypeBoite type, const std::string& texte, Boutons boutons);
     int BoitesOuvertes = 0;
+    // A file dialog, modal as the questions are; false when the player cancels it.
+    bool ChoisirFichier(TDialogueFichier& dialogue);
+    // The error box of a file that could not be opened or written, and the reason why.
+    void ErreurFichier(const char* echec, const std::string& chemin, const std::string& raison);
 
     // Start-up, the main window and the stored settings.
     int Left = 0; // the window's place on the screen
@@ -159,6 +164,14 @@ public:
     void ChoisirFond(int tag);
     int TagFond = 2;
 
+    // Saved games. Each dialog remembers the file last chosen in it.
+    TDialogueFichier DialogueOuvrir;
+    TDialogueFichier DialogueSauvegarder;
+    void MenuOuvrirClick(TMenuItem* sender);
+    void MenuSauvegarderClick(TMenuItem* sender);
+    // The game in progress as a saved game holds it.
+    PartieSauvegardee PartieEnCours() const;
+
     // Sound.
     void JouerSon(const char* nom);
 
@@ -205,6 +218,9 @@ public:
 private:
     void InitialiserMenus();
     void MettreLegendeNiveau();
+    void MettreTitre();
+    std::optional<PartieSauvegardee> ChoisirPartie();
+    void MettreEnJeu(const PartieSauvegardee& partie, const std::string& fichier);
     void AppliquerEcran(const std::optional<std::string>& valeur);
     void AppliquerVitesse(const std::optional<std::string>& valeur);
     void AppliquerNiveau(const std::optional<std::string>& valeur);

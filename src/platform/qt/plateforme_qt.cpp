@@ -1,6 +1,7 @@
 #include "platform/qt/plateforme_qt.h"
 
 #include "platform/qt/boites_qt.h"
+#include "platform/qt/dialogues_qt.h"
 #include "platform/qt/fenetre_jeu.h"
 
 #include <QCoreApplication>
@@ -75,4 +76,12 @@ void PlateformeQt::MontrerAPropos() {
     Debloquer();
     fenetre_.MontrerAPropos();
     Bloquer();
+}
+
+bool PlateformeQt::ExecuterDialogue(TDialogueFichier& dialogue) {
+    fenetre_.Synchroniser();
+    Debloquer();
+    const bool choisi = MontrerDialogue(&fenetre_, dialogue);
+    Bloquer();
+    return choisi;
 }
