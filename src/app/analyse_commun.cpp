@@ -40,8 +40,18 @@ nlohmann::json TracesJson(const TFeuilleDamier& jeu, const PlateformeSansEcran& 
             {"panneau", jeu.PanelMessage.Caption}};
 }
 
+nlohmann::json FinJson(const PlateformeSansEcran& plateforme) {
+    for (const auto& boite : plateforme.boites) {
+        if (boite.texte.starts_with(Texte::Perdu)) return "perdu";
+        if (boite.texte.starts_with(Texte::Gagne)) return "gagne";
+    }
+    return nullptr;
+}
+
 int Imprimer(const nlohmann::json& resultat) {
-    std::cout << resultat.dump() << '\n';
+    std::cout << resultat.dump() << '\n' << std::flush;
+    // A full disk or a closed output loses the result: whoever reads it must know.
+    if (!std::cout) return Refuser("Impossible d'écrire le résultat sur la sortie standard.");
     return 0;
 }
 

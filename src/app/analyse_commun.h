@@ -27,8 +27,10 @@ void PoserPartieLue(TFeuilleDamier& jeu, const PartieSauvegardee& partie);
 // What every analysis reports of the game and of what it asked of the platform.
 nlohmann::json PlateauJson(const TPlateau& plateau);
 nlohmann::json TracesJson(const TFeuilleDamier& jeu, const PlateformeSansEcran& plateforme);
+// How the game ended, from the question asked at its end: "perdu", "gagne", or null.
+nlohmann::json FinJson(const PlateformeSansEcran& plateforme);
 
-// Prints one JSON object on stdout; returns the exit status.
+// Prints one JSON object on stdout; returns the exit status, 1 when it could not be written.
 int Imprimer(const nlohmann::json& resultat);
 // A French usage or error message on stderr; returns the exit status.
 int Refuser(const std::string& message);

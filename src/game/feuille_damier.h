@@ -124,6 +124,8 @@ public:
     std::uint8_t CaseChoisie = 0;      // the move chosen, 0 when none
     std::uint8_t DirectionChoisie = 0;
     TFinTour FinTourOrdi = TFinTour::Aucun;
+    // How long the last turn spent on its trials and its choice, without the drawing.
+    std::chrono::steady_clock::duration DureeRecherche{};
 
     void TourOrdinateur();
     void DeplacementSecours(std::uint32_t partie);
