@@ -20,6 +20,11 @@ constexpr int LargeurHint = 280;
 constexpr int LargeurNiveau = 198;
 const QColor CouleurFace(240, 240, 240);
 
+// The part of a picture drawn at the screen's pixels that shows in this part of a widget.
+QRect AuxPixelsDeLEcran(const QRect& zone, int echelle) {
+    return {zone.topLeft() * echelle, zone.size() * echelle};
+}
+
 } // namespace
 
 FenetreJeu::FenetreJeu() {
@@ -33,7 +38,8 @@ FenetreJeu::FenetreJeu() {
     surface_->installEventFilter(this);
     panneauCentre_ = new PanneauCentre(surface_);
     damier_ = new VueImage(panneauCentre_, [this](QPainter& p, const QRect& zone) {
-        p.drawImage(zone, jeu_.Affichage().ImageDessin, zone);
+        const TAffichage& ecran = jeu_.Affichage();
+        p.drawImage(zone, ecran.ImageDessin, AuxPixelsDeLEcran(zone, ecran.Echelle));
         if (jeu_.TourJoueur) NoterPremierDessin();
     });
     damier_->setMouseTracking(true);
@@ -186,10 +192,10 @@ bool FenetreJeu::eventFilter(QObject* objet, QEvent* event) {
 void FenetreJeu::PeindreSurface(QPainter& peintre, const QRect& zone) {
     jeu_.FormPaint();
     const TAffichage& ecran = jeu_.Affichage();
-    if (ecran.ImageFond.isNull() || ecran.Fenetre.size() != surface_->size())
+    if (ecran.ImageFond.isNull() || ecran.Fenetre.size() != surface_->size() * ecran.Echelle)
         peintre.fillRect(zone, CouleurFace);
     else
-        peintre.drawImage(zone, ecran.Fenetre, zone);
+        peintre.drawImage(zone, ecran.Fenetre, AuxPixelsDeLEcran(zone, ecran.Echelle));
 }
 
 void FenetreJeu::DessinerCase(int carre) {
@@ -267,7 +273,8 @@ void FenetreJeu::SynchroniserPieces() {
                                &ecran.ImageDameN};
     for (int i = 0; i < 4; ++i) {
         const TImage& image = ImageDe(i);
-        if (pieces_[i]->Cle() != sprites[i]->cacheKey()) pieces_[i]->MontrerSprite(*sprites[i]);
+        if (pieces_[i]->Cle() != sprites[i]->cacheKey())
+            pieces_[i]->MontrerSprite(*sprites[i], ecran.Echelle);
         Placer(pieces_[i], image.Left, image.Top, image.Width, image.Height, image.Visible);
     }
     const TShape& s = jeu_.Shape1;

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 Reponse PlateformeQt::BoiteMessage(TypeBoite type, const std::string& texte, Boutons boutons) {
     fenetre_.Synchroniser();
@@ -57,6 +58,10 @@ TTaille PlateformeQt::TailleClient() {
 }
 
 int PlateformeQt::HauteurFenetre() { return fenetre_.frameGeometry().height(); }
+
+int PlateformeQt::EchellePixels() {
+    return std::max(1, static_cast<int>(std::lround(fenetre_.devicePixelRatioF())));
+}
 
 std::uint32_t PlateformeQt::Graine() {
     return static_cast<std::uint32_t>(

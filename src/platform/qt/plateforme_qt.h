@@ -20,6 +20,7 @@ public:
     void FenetreDessinee() override;
     TTaille TailleClient() override;
     int HauteurFenetre() override;
+    int EchellePixels() override;
     std::uint32_t Graine() override;
     void FermerFenetre() override;
 
