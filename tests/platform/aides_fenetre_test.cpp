@@ -1,6 +1,7 @@
 #include "platform/fenetre_qt.h"
 
 #include "platform/qt/ressources.h"
+#include "support/application_gui.h"
 
 #include <QTest>
 
@@ -15,6 +16,32 @@ bool MemeImage(const QLabel* lampe, TLampe attendue) {
 Qt::CursorShape CurseurPose() {
     const QCursor* curseur = QGuiApplication::overrideCursor();
     return curseur == nullptr ? Qt::ArrowCursor : curseur->shape();
+}
+
+// Each lamp picture is 32 x 16 with the lamp in its left half on transparent olive; the
+// lamp shown is that half, see-through where olive, and lit differs from unlit.
+TEST(Lampes, LesImagesDesLampes) {
+    const struct Cas {
+        const char* fichier;
+        TLampe lampe, autre;
+    } cas[] = {{"lampe_verte", TLampe::Vert, TLampe::VertBrille},
+               {"lampe_verte_allumee", TLampe::VertBrille, TLampe::Vert},
+               {"lampe_rouge", TLampe::Rouge, TLampe::RougeBrille},
+               {"lampe_rouge_allumee", TLampe::RougeBrille, TLampe::Rouge}};
+    AssurerApplicationGui();
+    const QColor olive(128, 128, 0);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.fichier);
+        const QImage image = Lampe(c.lampe).toImage(); // loads the program's resources
+        const QImage brute(QStringLiteral(":/icones/%1.png").arg(c.fichier));
+        ASSERT_EQ(brute.size(), QSize(32, 16));
+        for (QPoint coin : {QPoint(0, 0), QPoint(15, 15), QPoint(20, 8), QPoint(31, 0)})
+            EXPECT_EQ(brute.pixelColor(coin), olive);
+        ASSERT_EQ(image.size(), QSize(16, 16));
+        EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0);
+        EXPECT_EQ(image.pixelColor(8, 8).alpha(), 255);
+        EXPECT_NE(image, Lampe(c.autre).toImage());
+    }
 }
 
 // The man on 63 can take the computer's man on 54: both lamps have something to show.
