@@ -94,12 +94,19 @@ void FenetreJeu::CreerBarreEtat() {
     QPalette rouge = panelMessage_->palette();
     rouge.setColor(QPalette::WindowText, Qt::red);
     panelMessage_->setPalette(rouge);
-    lampeAttaque_ = new QLabel(panelNiveau_);
-    lampeAttaque_->setGeometry(19, 3, 16, 16);
-    lampeAttaque_->setStatusTip(QString::fromStdString(jeu_.ImageAttaque.Hint));
-    lampeDanger_ = new QLabel(panelNiveau_);
-    lampeDanger_->setGeometry(163, 3, 16, 16);
-    lampeDanger_->setStatusTip(QString::fromStdString(jeu_.ImageDanger.Hint));
+    lampeAttaque_ = CreerLampe(jeu_.ImageAttaque);
+    lampeDanger_ = CreerLampe(jeu_.ImageDanger);
+}
+
+// A lamp of the level panel, where the game places it; every move of the mouse over it
+// counts, pressed or not.
+QLabel* FenetreJeu::CreerLampe(const TIcone& icone) {
+    auto* lampe = new QLabel(panelNiveau_);
+    lampe->setGeometry(icone.Left, icone.Top, icone.Width, icone.Height);
+    lampe->setStatusTip(QString::fromStdString(icone.Hint));
+    lampe->setMouseTracking(true);
+    lampe->installEventFilter(this);
+    return lampe;
 }
 
 void FenetreJeu::Disposer() {
@@ -175,6 +182,11 @@ bool FenetreJeu::eventFilter(QObject* objet, QEvent* event) {
             Relayer([&] { jeu_.ImageDessinMouseMove(p.x(), p.y()); });
         return true;
     }
+    if (objet == lampeAttaque_ || objet == lampeDanger_) {
+        RelayerLampe(objet == lampeAttaque_ ? jeu_.ImageAttaque : jeu_.ImageDanger,
+                     static_cast<QMouseEvent*>(event));
+        return true;
+    }
     for (int i = 0; i < 4; ++i) {
         if (objet != pieces_[i]) continue;
         TImage& image = ImageDe(i);
@@ -187,6 +199,21 @@ bool FenetreJeu::eventFilter(QObject* objet, QEvent* event) {
         return true;
     }
     return false;
+}
+
+// A lamp is clicked when the left button is let go over it, as a button is.
+void FenetreJeu::RelayerLampe(TIcone& lampe, QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    if (event->type() == QEvent::MouseMove) {
+        Relayer([&] { jeu_.ImageDangerMouseMove(lampe, p.x(), p.y()); });
+        return;
+    }
+    const bool clic = event->type() == QEvent::MouseButtonRelease &&
+                      event->button() == Qt::LeftButton &&
+                      QRect(0, 0, lampe.Width, lampe.Height).contains(p);
+    if (!clic) return;
+    if (&lampe == &jeu_.ImageAttaque) Relayer([this] { jeu_.ImageAttaqueClick(); });
+    else Relayer([this] { jeu_.ImageDangerClick(); });
 }
 
 void FenetreJeu::PeindreSurface(QPainter& peintre, const QRect& zone) {
