@@ -112,7 +112,8 @@ TEST_F(AidesFenetre, LaRevueParLesMenus) {
                       piece->mapTo(fenetre.get(), QPoint(10, 10)));
     QMenu* surgissant = fenetre->MenuSurgissant();
     ASSERT_TRUE(QTest::qWaitFor([&] { return surgissant->isVisible(); }));
-    ASSERT_TRUE(jeu().EnGlissement);
+    // The right button only opens the menu: no piece is taken in hand.
+    ASSERT_FALSE(jeu().EnGlissement);
     QTest::mouseClick(surgissant, Qt::LeftButton, {}, surgissant->actionGeometry(revoir).center());
     ASSERT_EQ(revoir->text(), QString("&Retour au jeu"));
     EXPECT_EQ(jeu().Plateau, jeu().PlateauAvant);
@@ -133,11 +134,8 @@ TEST_F(AidesFenetre, LaRevueParLesMenus) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }));
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(revoir).center());
     EXPECT_EQ(revoir->text(), QString("&Revoir position des pions avant jeu de l'adversaire"));
-    // The man taken in hand is back on 50; the press wiped the marks of the computer's move.
-    TPlateau sansTraces = enCours;
-    for (std::uint8_t& code : sansTraces)
-        if (code == CaseQuittee) code = Vide;
-    EXPECT_EQ(jeu().Plateau, sansTraces);
+    // The position in play is back, the marks of the computer's move included.
+    EXPECT_EQ(jeu().Plateau, enCours);
     EXPECT_TRUE(fenetre->Action(jeu().MenuOuvrir)->isEnabled());
     EXPECT_TRUE(fenetre->MinuterieActive());
     EXPECT_EQ(damier->grab().toImage().pixelColor(centre), pionOrdi);

@@ -189,6 +189,11 @@ bool FenetreJeu::eventFilter(QObject* objet, QEvent* event) {
     }
     for (int i = 0; i < 4; ++i) {
         if (objet != pieces_[i]) continue;
+        // The right button opens the pop-up menu, which takes its release: a piece it
+        // took in hand would be left off its square.
+        if (type != QEvent::MouseMove &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+            return false;
         TImage& image = ImageDe(i);
         if (type == QEvent::MouseMove)
             Relayer([&] { jeu_.ImagePionBMouseMove(image, p.x(), p.y()); });
