@@ -1,0 +1,51 @@
+#include "audio/musique.h"
+
+#include <SDL_mixer.h>
+
+#include <chrono>
+
+TMediaPlayer::~TMediaPlayer() { Close(); }
+
+void TMediaPlayer::Open() {
+    Close();
+    if (!sortie_.Ouverte()) return;
+    ouverture_ = std::async(std::launch::async,
+                            [fichier = FileName] { return Mix_LoadMUS(fichier.c_str()); });
+}
+
+void TMediaPlayer::Close() {
+    if (Ouverte() == nullptr) return;
+    Mix_FreeMusic(musique_);
+    musique_ = nullptr;
+}
+
+// A stopped piece is only paused, so that it goes on where it was; one that played to its
+// end is no longer playing at all and starts again from its beginning.
+void TMediaPlayer::Play() {
+    if (Ouverte() == nullptr) return;
+    if (!Mix_PlayingMusic())
+        Mix_PlayMusic(musique_, 0);
+    else if (Mix_PausedMusic())
+        Mix_ResumeMusic();
+}
+
+// A piece still being opened is not playing: nothing to wait for.
+void TMediaPlayer::Stop() {
+    if (EnOuverture() || Ouverte() == nullptr) return;
+    if (Mix_PlayingMusic()) Mix_PauseMusic();
+}
+
+TMPModes TMediaPlayer::Mode() {
+    if (EnOuverture() || Ouverte() == nullptr) return mpNotReady;
+    return Mix_PlayingMusic() && !Mix_PausedMusic() ? mpPlaying : mpStopped;
+}
+
+bool TMediaPlayer::EnOuverture() const {
+    return ouverture_.valid() &&
+           ouverture_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+_Mix_Music* TMediaPlayer::Ouverte() {
+    if (ouverture_.valid()) musique_ = ouverture_.get();
+    return musique_;
+}
