@@ -2,12 +2,18 @@
 
 #include "platform/qt/boites_qt.h"
 #include "platform/qt/fenetre_jeu.h"
+#include "platform/qt/ressources.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 
 #include <algorithm>
+
+PlateformeQt::PlateformeQt(FenetreJeu& fenetre) : fenetre_(fenetre) {
+    MediaPlayer1.FileName = FichierSon("Musique.mid");
+    MediaPlayer1.Open();
+}
 
 Reponse PlateformeQt::BoiteMessage(TypeBoite type, const std::string& texte, Boutons boutons) {
     fenetre_.Synchroniser();
@@ -66,6 +72,29 @@ std::uint32_t PlateformeQt::Graine() {
 // The window closes once the handler that decided it has returned.
 void PlateformeQt::FermerFenetre() {
     QTimer::singleShot(0, &fenetre_, [this] { fenetre_.close(); });
+}
+
+// Each effect cuts off the one before, and the game never waits for one.
+void PlateformeQt::JouerSon(const std::string& nom) {
+    WAVPlayer1.FileName = FichierSon(nom + ".wav");
+    WAVPlayer1.SoundType = stAsynchronous;
+    WAVPlayer1.Play();
+}
+
+// The game only asks whether the player is in its stopped mode: one that is not ready
+// (still opening, or without soundfont or file) is not started by the timer.
+EtatMusique PlateformeQt::Musique() {
+    return MediaPlayer1.Mode() == mpStopped ? EtatMusique::Arretee : EtatMusique::EnCours;
+}
+
+// A piece still opening makes Play wait: the hint panel's "Veuillez patienter..." is
+// shown meanwhile.
+void PlateformeQt::DemarrerMusique() {
+    if (MediaPlayer1.Mode() == mpNotReady) {
+        fenetre_.Synchroniser();
+        fenetre_.PanneauHint()->repaint();
+    }
+    MediaPlayer1.Play();
 }
 
 void PlateformeQt::AfficherAide(const std::string&) { fenetre_.AfficherAide(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "audio/musique.h"
+#include "audio/twav.h"
 #include "platform/plateforme.h"
 #include "platform/qt/magasin_qsettings.h"
 
@@ -10,7 +12,7 @@ class FenetreJeu;
 // What the game asks of the window system, done by the real window.
 class PlateformeQt : public Plateforme {
 public:
-    explicit PlateformeQt(FenetreJeu& fenetre) : fenetre_(fenetre) {}
+    explicit PlateformeQt(FenetreJeu& fenetre);
 
     Reponse BoiteMessage(TypeBoite type, const std::string& texte, Boutons boutons) override;
     void TraiterMessages() override;
@@ -23,11 +25,10 @@ public:
     std::uint32_t Graine() override;
     void FermerFenetre() override;
 
-    // Silent: the sound effects and the music are not played yet.
-    void JouerSon(const std::string&) override {}
-    EtatMusique Musique() override { return musique_; }
-    void DemarrerMusique() override { musique_ = EtatMusique::EnCours; }
-    void ArreterMusique() override { musique_ = EtatMusique::Arretee; }
+    void JouerSon(const std::string& nom) override;
+    EtatMusique Musique() override;
+    void DemarrerMusique() override;
+    void ArreterMusique() override { MediaPlayer1.Stop(); }
 
     MagasinReglages& Reglages() override { return magasin_; }
     void AfficherAide(const std::string& fichier) override;
@@ -40,10 +41,12 @@ public:
     void Bloquer();
     void Debloquer();
 
-private:
+    // The effects, and the music opened with the window and kept open for the whole run.
+    TWAVPlayer WAVPlayer1;
+    TMediaPlayer MediaPlayer1;
 
+private:
     FenetreJeu& fenetre_;
     MagasinQSettings magasin_;
-    EtatMusique musique_ = EtatMusique::Arretee;
     std::chrono::steady_clock::time_point bloqueDepuis_{};
 };
