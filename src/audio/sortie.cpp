@@ -14,6 +14,9 @@ int utilisateurs = 0;
 bool ouverte = false;
 
 bool Ouvrir() {
+    // SDL's audio brings its events, whose handlers would turn SIGINT and SIGTERM into
+    // messages nobody reads: the game would no longer stop on Ctrl+C or a kill.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudio(Frequence, AUDIO_S16SYS, 2, TailleTampon) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
