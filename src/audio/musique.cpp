@@ -2,6 +2,9 @@
 
 #include <SDL_mixer.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <chrono>
 
 TMediaPlayer::~TMediaPlayer() { Close(); }
@@ -9,8 +12,12 @@ TMediaPlayer::~TMediaPlayer() { Close(); }
 void TMediaPlayer::Open() {
     Close();
     if (!sortie_.Ouverte()) return;
-    ouverture_ = std::async(std::launch::async,
-                            [fichier = FileName] { return Mix_LoadMUS(fichier.c_str()); });
+    ouverture_ = std::async(std::launch::async, [fichier = FileName] {
+        // The music is not wanted before the first tick, a second after the start: the
+        // loading takes what the window leaves of the processor, never the window's time.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
+        return Mix_LoadMUS(fichier.c_str());
+    });
 }
 
 void TMediaPlayer::Close() {

@@ -20,6 +20,12 @@ namespace {
 
 using SonFenetre = FenetreTest;
 
+// The window's players, made once its board is on the screen.
+PlateformeQt& Sons(FenetreJeu& fenetre) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fenetre.Plateforme().MediaPlayer1.has_value(); }));
+    return fenetre.Plateforme();
+}
+
 std::string DansLesDonnees(const char* fichier) {
     return (QCoreApplication::applicationDirPath() + "/sons/" + fichier).toStdString();
 }
@@ -85,7 +91,7 @@ TEST_F(SonFenetre, ChaqueEvenementJoueSonEffetDuDossierDesDonnees) {
          },
          "Coucou.wav"},
     };
-    TWAVPlayer& effets = fenetre->Plateforme().WAVPlayer1;
+    TWAVPlayer& effets = *Sons(*fenetre).WAVPlayer1;
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.evenement);
         Mix_HaltChannel(CanalEffets);
@@ -101,7 +107,7 @@ TEST_F(SonFenetre, LaMusiqueCocheeAuDemarrageJoueSArreteEtReprend) {
         .setValue("Musique", "true");
     fenetre = std::make_unique<FenetreJeu>();
     fenetre->show();
-    TMediaPlayer& musique = fenetre->Plateforme().MediaPlayer1;
+    TMediaPlayer& musique = *Sons(*fenetre).MediaPlayer1;
     // The timer's first tick once the piece is open, about a second after the start.
     ASSERT_TRUE(QTest::qWaitFor([&] { return musique.Mode() == mpPlaying; }, 10000));
 
@@ -118,7 +124,7 @@ TEST_F(SonFenetre, LaMusiqueCocheeAuDemarrageJoueSArreteEtReprend) {
 // The piece played to its end stands stopped until the next tick starts it again.
 TEST_F(SonFenetre, UnePieceFinieRepartAuTicSuivant) {
     QTemporaryDir dossier;
-    TMediaPlayer& musique = fenetre->Plateforme().MediaPlayer1;
+    TMediaPlayer& musique = *Sons(*fenetre).MediaPlayer1;
     musique.FileName = dossier.filePath("courte.mid").toStdString();
     EcrireMidi(musique.FileName);
     musique.Open();
@@ -150,8 +156,7 @@ TEST_F(SonFenetre, UnePartieEntiereSansSortieAudioOuSansSonotheque) {
         fenetre = std::make_unique<FenetreJeu>();
         fenetre->show();
         ASSERT_TRUE(QTest::qWaitFor([&] { return jeu().TourJoueur; }));
-        PlateformeQt& plateforme = fenetre->Plateforme();
-        EXPECT_EQ(static_cast<bool>(plateforme.WAVPlayer1.WAVCapable), c.effets);
+        EXPECT_EQ(static_cast<bool>(Sons(*fenetre).WAVPlayer1->WAVCapable), c.effets);
 
         fenetre->Action(jeu().MenuMusique)->trigger();
         Repondeur rejouer({"&Oui"});

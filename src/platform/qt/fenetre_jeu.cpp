@@ -35,6 +35,11 @@ FenetreJeu::FenetreJeu() {
     damier_ = new VueImage(panneauCentre_, [this](QPainter& p, const QRect& zone) {
         p.drawImage(zone, jeu_.Affichage().ImageDessin, zone);
         if (jeu_.TourJoueur) NoterPremierDessin();
+        // The audio opens once the board is on the screen, never on the window's way there.
+        if (!sonDemande_) {
+            sonDemande_ = true;
+            QTimer::singleShot(0, this, [this] { plateforme_.OuvrirSon(); });
+        }
     });
     damier_->setMouseTracking(true);
     damier_->installEventFilter(this);

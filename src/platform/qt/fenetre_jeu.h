@@ -99,4 +99,5 @@ private:
     FenetreAide* aide_ = nullptr;
     int curseur_ = Curseur::Defaut;
     bool montree_ = false;
+    bool sonDemande_ = false;
 };

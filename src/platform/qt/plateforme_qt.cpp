@@ -1,6 +1,7 @@
 #include "platform/qt/plateforme_qt.h"
 
 #include "platform/qt/boites_qt.h"
+#include "platform/qt/chrono_demarrage.h"
 #include "platform/qt/fenetre_jeu.h"
 #include "platform/qt/ressources.h"
 
@@ -9,11 +10,6 @@
 #include <QTimer>
 
 #include <algorithm>
-
-PlateformeQt::PlateformeQt(FenetreJeu& fenetre) : fenetre_(fenetre) {
-    MediaPlayer1.FileName = FichierSon("Musique.mid");
-    MediaPlayer1.Open();
-}
 
 Reponse PlateformeQt::BoiteMessage(TypeBoite type, const std::string& texte, Boutons boutons) {
     fenetre_.Synchroniser();
@@ -74,27 +70,45 @@ void PlateformeQt::FermerFenetre() {
     QTimer::singleShot(0, &fenetre_, [this] { fenetre_.close(); });
 }
 
-// Each effect cuts off the one before, and the game never waits for one.
-void PlateformeQt::JouerSon(const std::string& nom) {
-    WAVPlayer1.FileName = FichierSon(nom + ".wav");
-    WAVPlayer1.SoundType = stAsynchronous;
-    WAVPlayer1.Play();
+void PlateformeQt::OuvrirSon() {
+    if (WAVPlayer1) return;
+    const auto debut = std::chrono::steady_clock::now();
+    WAVPlayer1.emplace();
+    MediaPlayer1.emplace();
+    MediaPlayer1->FileName = FichierSon("Musique.mid");
+    MediaPlayer1->Open();
+    const std::chrono::duration<double, std::milli> duree = std::chrono::steady_clock::now() - debut;
+    NoterOuvertureSon(duree.count());
 }
 
-// The game only asks whether the player is in its stopped mode: one that is not ready
-// (still opening, or without soundfont or file) is not started by the timer.
+// Each effect cuts off the one before, and the game never waits for one.
+void PlateformeQt::JouerSon(const std::string& nom) {
+    if (!WAVPlayer1) return;
+    WAVPlayer1->FileName = FichierSon(nom + ".wav");
+    WAVPlayer1->SoundType = stAsynchronous;
+    WAVPlayer1->Play();
+}
+
+// The game only asks whether the player is in its stopped mode: one not made yet or not
+// ready (still opening, or without soundfont or file) is left alone by the timer.
 EtatMusique PlateformeQt::Musique() {
-    return MediaPlayer1.Mode() == mpStopped ? EtatMusique::Arretee : EtatMusique::EnCours;
+    if (MediaPlayer1 && MediaPlayer1->Mode() == mpStopped) return EtatMusique::Arretee;
+    return EtatMusique::EnCours;
 }
 
 // A piece still opening makes Play wait: the hint panel's "Veuillez patienter..." is
 // shown meanwhile.
 void PlateformeQt::DemarrerMusique() {
-    if (MediaPlayer1.Mode() == mpNotReady) {
+    OuvrirSon();
+    if (MediaPlayer1->Mode() == mpNotReady) {
         fenetre_.Synchroniser();
         fenetre_.PanneauHint()->repaint();
     }
-    MediaPlayer1.Play();
+    MediaPlayer1->Play();
+}
+
+void PlateformeQt::ArreterMusique() {
+    if (MediaPlayer1) MediaPlayer1->Stop();
 }
 
 void PlateformeQt::AfficherAide(const std::string&) { fenetre_.AfficherAide(); }

@@ -6,13 +6,14 @@
 #include "platform/qt/magasin_qsettings.h"
 
 #include <chrono>
+#include <optional>
 
 class FenetreJeu;
 
 // What the game asks of the window system, done by the real window.
 class PlateformeQt : public Plateforme {
 public:
-    explicit PlateformeQt(FenetreJeu& fenetre);
+    explicit PlateformeQt(FenetreJeu& fenetre) : fenetre_(fenetre) {}
 
     Reponse BoiteMessage(TypeBoite type, const std::string& texte, Boutons boutons) override;
     void TraiterMessages() override;
@@ -28,7 +29,7 @@ public:
     void JouerSon(const std::string& nom) override;
     EtatMusique Musique() override;
     void DemarrerMusique() override;
-    void ArreterMusique() override { MediaPlayer1.Stop(); }
+    void ArreterMusique() override;
 
     MagasinReglages& Reglages() override { return magasin_; }
     void AfficherAide(const std::string& fichier) override;
@@ -41,9 +42,12 @@ public:
     void Bloquer();
     void Debloquer();
 
-    // The effects, and the music opened with the window and kept open for the whole run.
-    TWAVPlayer WAVPlayer1;
-    TMediaPlayer MediaPlayer1;
+    // The effects and the music, made once the board is first on the screen and kept for
+    // the whole run: opening the audio and loading the music then never delay the window.
+    // Silent until then.
+    std::optional<TWAVPlayer> WAVPlayer1;
+    std::optional<TMediaPlayer> MediaPlayer1;
+    void OuvrirSon();
 
 private:
     FenetreJeu& fenetre_;
