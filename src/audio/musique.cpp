@@ -6,12 +6,16 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 
 TMediaPlayer::~TMediaPlayer() { Close(); }
 
 void TMediaPlayer::Open() {
     Close();
     if (!sortie_.Ouverte()) return;
+    // SDL_mixer's Timidity, its second way to play MIDI, would otherwise also look for a
+    // "timidity.cfg" in the working folder: the game reads nothing from there.
+    if (std::getenv("TIMIDITY_CFG") == nullptr) Mix_SetTimidityCfg("/etc/timidity/timidity.cfg");
     ouverture_ = std::async(std::launch::async, [fichier = FileName] {
         // The music is not wanted before the first tick, a second after the start: the
         // loading takes what the window leaves of the processor, never the window's time.
