@@ -41,6 +41,11 @@ FenetreJeu::FenetreJeu() {
         const TAffichage& ecran = jeu_.Affichage();
         p.drawImage(zone, ecran.ImageDessin, AuxPixelsDeLEcran(zone, ecran.Echelle));
         if (jeu_.TourJoueur) NoterPremierDessin();
+        // The audio opens once the board is on the screen, never on the window's way there.
+        if (!sonDemande_) {
+            sonDemande_ = true;
+            QTimer::singleShot(0, this, [this] { plateforme_.OuvrirSon(); });
+        }
     });
     damier_->setMouseTracking(true);
     damier_->installEventFilter(this);

@@ -106,4 +106,5 @@ private:
     FenetreAide* aide_ = nullptr;
     int curseur_ = Curseur::Defaut;
     bool montree_ = false;
+    bool sonDemande_ = false;
 };

@@ -1,7 +1,9 @@
 #include "platform/qt/plateforme_qt.h"
 
 #include "platform/qt/boites_qt.h"
+#include "platform/qt/chrono_demarrage.h"
 #include "platform/qt/fenetre_jeu.h"
+#include "platform/qt/ressources.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -71,6 +73,47 @@ std::uint32_t PlateformeQt::Graine() {
 // The window closes once the handler that decided it has returned.
 void PlateformeQt::FermerFenetre() {
     QTimer::singleShot(0, &fenetre_, [this] { fenetre_.close(); });
+}
+
+void PlateformeQt::OuvrirSon() {
+    if (WAVPlayer1) return;
+    const auto debut = std::chrono::steady_clock::now();
+    WAVPlayer1.emplace();
+    MediaPlayer1.emplace();
+    MediaPlayer1->FileName = FichierSon("Musique.mid");
+    MediaPlayer1->Open();
+    const std::chrono::duration<double, std::milli> duree = std::chrono::steady_clock::now() - debut;
+    NoterOuvertureSon(duree.count());
+}
+
+// Each effect cuts off the one before, and the game never waits for one.
+void PlateformeQt::JouerSon(const std::string& nom) {
+    if (!WAVPlayer1) return;
+    WAVPlayer1->FileName = FichierSon(nom + ".wav");
+    WAVPlayer1->SoundType = stAsynchronous;
+    WAVPlayer1->Play();
+}
+
+// The game only asks whether the player is in its stopped mode: one not made yet or not
+// ready (still opening, or without soundfont or file) is left alone by the timer.
+EtatMusique PlateformeQt::Musique() {
+    if (MediaPlayer1 && MediaPlayer1->Mode() == mpStopped) return EtatMusique::Arretee;
+    return EtatMusique::EnCours;
+}
+
+// A piece still opening makes Play wait: the hint panel's "Veuillez patienter..." is
+// shown meanwhile.
+void PlateformeQt::DemarrerMusique() {
+    OuvrirSon();
+    if (MediaPlayer1->Mode() == mpNotReady) {
+        fenetre_.Synchroniser();
+        fenetre_.PanneauHint()->repaint();
+    }
+    MediaPlayer1->Play();
+}
+
+void PlateformeQt::ArreterMusique() {
+    if (MediaPlayer1) MediaPlayer1->Stop();
 }
 
 void PlateformeQt::AfficherAide(const std::string&) { fenetre_.AfficherAide(); }
