@@ -6,7 +6,7 @@ include(GNUInstallDirs)
 set(QUADRELLE_ID org.brenvik.quadrelle)
 
 install(TARGETS quadrelle RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY resources/aide DESTINATION ${CMAKE_INSTALL_DATADIR}/quadrelle)
+install(DIRECTORY resources/aide resources/sons DESTINATION ${CMAKE_INSTALL_DATADIR}/quadrelle)
 install(FILES packaging/quadrelle.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications RENAME ${QUADRELLE_ID}.desktop)
 install(FILES packaging/${QUADRELLE_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
@@ -47,4 +47,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-liberation2")
+# The music's General MIDI instruments; without them the game plays on, silent.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "timgm6mb-soundfont")
 include(CPack)
