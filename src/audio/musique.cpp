@@ -1,5 +1,6 @@
 #include "audio/musique.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <sys/resource.h>
@@ -20,7 +21,10 @@ void TMediaPlayer::Open() {
         // The music is not wanted before the first tick, a second after the start: the
         // loading takes what the window leaves of the processor, never the window's time.
         setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
-        return Mix_LoadMUS(fichier.c_str());
+        _Mix_Music* musique = Mix_LoadMUS(fichier.c_str());
+        // SDL keeps its error messages per thread, and frees them itself only for its own.
+        SDL_TLSCleanup();
+        return musique;
     });
 }
 
