@@ -1,6 +1,6 @@
 #include "game/feuille_damier.h"
 #include "platform/headless/plateforme_sans_ecran.h"
-#include "savegame/partie_lue.h"
+#include "savegame/lecture_dam.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,7 +40,7 @@ public:
     }
 };
 
-PartieLue Fixture(const char* nom) {
+PartieSauvegardee Fixture(const char* nom) {
     const auto chemin =
         std::filesystem::path(__FILE__).parent_path() / ".." / "tests" / "fixtures" / nom;
     auto lu = LireFichierPartie(chemin.string());
@@ -48,21 +48,21 @@ PartieLue Fixture(const char* nom) {
         std::fprintf(stderr, "%s : %s\n", chemin.c_str(), raison->c_str());
         std::exit(1);
     }
-    return std::get<PartieLue>(lu);
+    return std::get<PartieSauvegardee>(lu);
 }
 
-PartieLue Depart() {
+PartieSauvegardee Depart() {
     PlateformeSansEcran plateforme;
     TFeuilleDamier jeu(plateforme);
     jeu.PoserPositionDepart();
-    PartieLue partie;
+    PartieSauvegardee partie;
     partie.Plateau = jeu.Plateau;
     return partie;
 }
 
 // One level-3 computer's turn at the fast speed, headless, from the same position each time.
 // A huge AppelsEntrePompes switches the message pump off, to measure what it costs.
-void TourNiveau3(benchmark::State& etat, const PartieLue& partie, bool pompe) {
+void TourNiveau3(benchmark::State& etat, const PartieSauvegardee& partie, bool pompe) {
     PlateformeChronometree plateforme;
     TFeuilleDamier jeu(plateforme);
     if (!pompe) jeu.AppelsEntrePompes = INT_MAX;

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the saved games that the tests and benchmarks read, in the game's current .dam
-layout: Windows-1252 text, CR LF line ends, 107 lines.
+"""Writes the saved games that the tests, the benchmarks and the fuzzer read, in the game's
+current .dam layout (Windows-1252 text, CR LF line ends, 107 lines), and one in the older
+layout of 149 lines that the game still reads.
 
 Each position is drawn as ten rows of ten characters, row 0 (the computer's side) first:
 '-' light square, '.' empty, 'o' player's man, 'x' computer's man, 'O' player's king,
@@ -136,6 +137,22 @@ PARTIES = [
         """, 17, 19, False, 1),
 ]
 
+# The older layout: any first line, 21 lines ignored, the cells with "Zero " for an empty
+# square, "5" for a light one and a blank after a piece, 23 lines ignored, then the piles,
+# the colour in words and the level.
+ANCIENNE = ("ancienne.dam", """
+        -.-.-x-x-.
+        x-.-.-x-.-
+        -x-x-.-.-.
+        .-.-x-.-.-
+        -.-.-.-o-.
+        .-o-.-.-.-
+        -.-.-o-.-o
+        o-.-o-.-.-
+        -o-.-.-.-.
+        .-.-.-O-.-
+        """, 11, 13, True, 2)
+
 # Cut short after its third cell, whose line is not a number.
 ENDOMMAGEE = ("endommagee.dam", ["Fichier de sauvegarde", "Quadrelle", "255", "abc"])
 
@@ -159,10 +176,20 @@ def ecrire(dossier, nom, dessin, tas_joueur, tas_ordi, noirs, niveau):
     ecrire_lignes(dossier, nom, lignes)
 
 
+def ecrire_ancienne(dossier, nom, dessin, tas_joueur, tas_ordi, noirs, niveau):
+    ancien = {0: "Zero ", 255: "5"}
+    lignes = ["Partie de dames"] + ["-"] * 21
+    lignes += [ancien.get(code, "%d " % code) for code in cellules(dessin)]
+    lignes += ["-"] * 23
+    lignes += [str(tas_joueur), str(tas_ordi) + " ", "Noir " if noirs else "Blanc ", str(niveau)]
+    ecrire_lignes(dossier, nom, lignes)
+
+
 def main():
     dossier = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "tests/fixtures")
     for partie in PARTIES:
         ecrire(dossier, *partie)
+    ecrire_ancienne(dossier, *ANCIENNE)
     ecrire_lignes(dossier, *ENDOMMAGEE)
 
 

@@ -1,6 +1,9 @@
 #include "app/analyse.h"
 #include "app/analyse_commun.h"
 
+#include <QString>
+#include <QtGlobal>
+
 #include <map>
 
 int AnalyserFen(const std::vector<std::string>& arguments);
@@ -8,6 +11,7 @@ int AnalyserImage(const std::vector<std::string>& arguments);
 int AnalyserPrises(const std::vector<std::string>& arguments);
 int AnalyserJoueur(const std::vector<std::string>& arguments);
 int AnalyserOrdi(const std::vector<std::string>& arguments);
+int AnalyserSauvegarde(const std::vector<std::string>& arguments);
 
 namespace {
 
@@ -19,7 +23,18 @@ const std::map<std::string, Commande> Commandes = {
     {"prises", &AnalyserPrises},
     {"joueur", &AnalyserJoueur},
     {"ordi", &AnalyserOrdi},
+    {"sauver", &AnalyserSauvegarde},
 };
+
+QtMessageHandler messagesQt = nullptr;
+
+// Without XDG_RUNTIME_DIR, as on a server, Qt says in English which folder it uses instead;
+// a command prints its JSON and its own French words, nothing else.
+void SansDossierExecution(QtMsgType type, const QMessageLogContext& contexte,
+                          const QString& message) {
+    if (message.startsWith(QStringLiteral("QStandardPaths:"))) return;
+    messagesQt(type, contexte, message);
+}
 
 } // namespace
 
@@ -29,5 +44,6 @@ int Analyser(const std::vector<std::string>& arguments) {
         for (const auto& [nom, commande] : Commandes) liste += (liste.empty() ? "" : "|") + nom;
         return Refuser("Usage : quadrelle analyse " + liste + " ...");
     }
+    messagesQt = qInstallMessageHandler(SansDossierExecution);
     return Commandes.at(arguments[0])({arguments.begin() + 1, arguments.end()});
 }

@@ -10,16 +10,16 @@ Reponse PlateformeAnalyse::BoiteMessage(TypeBoite type, const std::string& texte
     return Reponse::Non;
 }
 
-std::optional<PartieLue> LirePourAnalyse(const std::string& chemin) {
+std::optional<PartieSauvegardee> LirePourAnalyse(const std::string& chemin) {
     ResultatLecture lu = LireFichierPartie(chemin);
     if (auto* raison = std::get_if<std::string>(&lu)) {
         std::cerr << "Impossible de lire la partie « " << chemin << " » : " << *raison << '\n';
         return std::nullopt;
     }
-    return std::get<PartieLue>(std::move(lu));
+    return std::get<PartieSauvegardee>(std::move(lu));
 }
 
-void PoserPartieLue(TFeuilleDamier& jeu, const PartieLue& partie) {
+void PoserPartieLue(TFeuilleDamier& jeu, const PartieSauvegardee& partie) {
     jeu.ReinitialiserPartie();
     jeu.Plateau = partie.Plateau;
     if (partie.Message) jeu.PanelMessage.Caption = *partie.Message;
@@ -40,8 +40,18 @@ nlohmann::json TracesJson(const TFeuilleDamier& jeu, const PlateformeSansEcran& 
             {"panneau", jeu.PanelMessage.Caption}};
 }
 
+nlohmann::json FinJson(const PlateformeSansEcran& plateforme) {
+    for (const auto& boite : plateforme.boites) {
+        if (boite.texte.starts_with(Texte::Perdu)) return "perdu";
+        if (boite.texte.starts_with(Texte::Gagne)) return "gagne";
+    }
+    return nullptr;
+}
+
 int Imprimer(const nlohmann::json& resultat) {
-    std::cout << resultat.dump() << '\n';
+    std::cout << resultat.dump() << '\n' << std::flush;
+    // A full disk or a closed output loses the result: whoever reads it must know.
+    if (!std::cout) return Refuser("Impossible d'écrire le résultat sur la sortie standard.");
     return 0;
 }
 

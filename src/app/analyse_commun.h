@@ -2,7 +2,7 @@
 
 #include "game/feuille_damier.h"
 #include "platform/headless/plateforme_sans_ecran.h"
-#include "savegame/partie_lue.h"
+#include "savegame/lecture_dam.h"
 
 #include <nlohmann/json.hpp>
 
@@ -19,16 +19,18 @@ public:
 };
 
 // Reads a saved game for an analysis; on failure prints the reason on stderr.
-std::optional<PartieLue> LirePourAnalyse(const std::string& chemin);
+std::optional<PartieSauvegardee> LirePourAnalyse(const std::string& chemin);
 
 // Puts a saved game in play as opening it would, without beginning a turn.
-void PoserPartieLue(TFeuilleDamier& jeu, const PartieLue& partie);
+void PoserPartieLue(TFeuilleDamier& jeu, const PartieSauvegardee& partie);
 
 // What every analysis reports of the game and of what it asked of the platform.
 nlohmann::json PlateauJson(const TPlateau& plateau);
 nlohmann::json TracesJson(const TFeuilleDamier& jeu, const PlateformeSansEcran& plateforme);
+// How the game ended, from the question asked at its end: "perdu", "gagne", or null.
+nlohmann::json FinJson(const PlateformeSansEcran& plateforme);
 
-// Prints one JSON object on stdout; returns the exit status.
+// Prints one JSON object on stdout; returns the exit status, 1 when it could not be written.
 int Imprimer(const nlohmann::json& resultat);
 // A French usage or error message on stderr; returns the exit status.
 int Refuser(const std::string& message);

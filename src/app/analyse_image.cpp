@@ -1,6 +1,8 @@
 #include "app/analyse_commun.h"
 #include "display/affichage.h"
+#include "savegame/ecriture_fichier.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 
 #include <cstdlib>
@@ -77,9 +79,13 @@ int AnalyserImage(const std::vector<std::string>& arguments) {
     jeu.DessinerDamier(ToutLeDamier);
 
     const int cote = 10 * jeu.TailleCase - 1;
-    if (!jeu.Affichage()
-             .ImageDessin.copy(0, 0, cote, cote)
-             .save(QString::fromStdString(options.sortie), "PNG"))
-        return Refuser("Impossible d'écrire l'image « " + options.sortie + " ».");
+    QByteArray png;
+    QBuffer tampon(&png);
+    tampon.open(QIODevice::WriteOnly);
+    jeu.Affichage().ImageDessin.copy(0, 0, cote, cote).save(&tampon, "PNG");
+    // The file keeps the name as given, whatever its bytes, and an old one survives a
+    // failed write.
+    if (const auto raison = EcrireEnEntier(options.sortie, png.toStdString()))
+        return Refuser("Impossible d'écrire l'image « " + options.sortie + " » : " + *raison);
     return 0;
 }

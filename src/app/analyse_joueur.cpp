@@ -39,14 +39,6 @@ std::variant<Demande, std::string> LireDemande(const std::vector<std::string>& a
     return demande;
 }
 
-nlohmann::json Fin(const PlateformeSansEcran& plateforme) {
-    for (const auto& boite : plateforme.boites) {
-        if (boite.texte.starts_with(Texte::Perdu)) return "perdu";
-        if (boite.texte.starts_with(Texte::Gagne)) return "gagne";
-    }
-    return nullptr;
-}
-
 // The watchdog's ticks after a computer's turn that did not hand the turn back, as the
 // timer would bring them.
 void LaisserVeiller(TFeuilleDamier& jeu) {
@@ -91,7 +83,7 @@ int AnalyserJoueur(const std::vector<std::string>& arguments) {
                                {"tas_ordi", jeu.TasOrdi},
                                {"tour_ordinateur", tourOrdinateur},
                                {"refus", refus},
-                               {"fin", Fin(plateforme)}};
+                               {"fin", FinJson(plateforme)}};
     resultat.update(TracesJson(jeu, plateforme));
     return Imprimer(resultat);
 }

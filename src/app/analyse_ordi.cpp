@@ -51,10 +51,10 @@ int AnalyserOrdi(const std::vector<std::string>& arguments) {
     PoserPartieLue(jeu, *partie);
     if (niveau) jeu.Niveau = *niveau;
     jeu.Vitesse = 0;
-    const auto debut = std::chrono::steady_clock::now();
     jeu.TourOrdinateur();
-    const std::chrono::duration<double, std::milli> duree =
-        std::chrono::steady_clock::now() - debut;
+    // The search alone: the first drawing of a run makes the pictures of the board and of
+    // the window, which takes many times longer.
+    const std::chrono::duration<double, std::milli> duree = jeu.DureeRecherche;
 
     nlohmann::json resultat = TracesJson(jeu, plateforme);
     resultat["notes"] = NotesJson(jeu);

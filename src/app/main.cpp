@@ -1,10 +1,28 @@
 #include "app/analyse.h"
 #include "platform/qt/lancement.h"
 
+#include <fcntl.h>
+
+#include <csignal>
 #include <string>
 #include <vector>
 
+namespace {
+
+// A closed standard output must stay closed: a file opened later would otherwise take its
+// number and receive the result. /dev/null, read-only, holds the place, so that writing the
+// result still fails and is reported.
+void TenirSortiesStandard() {
+    for (int fd = 0; fd <= 2; ++fd)
+        if (::fcntl(fd, F_GETFD) == -1) ::open("/dev/null", O_RDONLY);
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    TenirSortiesStandard();
+    // Past a file-size limit a write fails and is reported, instead of killing the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (arguments.empty()) return LancerFenetre(argc, argv);
     if (arguments[0] == "analyse") return Analyser({arguments.begin() + 1, arguments.end()});

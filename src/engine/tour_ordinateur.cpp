@@ -2,6 +2,7 @@
 #include "game/tas.h"
 
 #include <algorithm>
+#include <chrono>
 
 // The computer's whole turn. Handlers run inside its writes and pumps: when one of them has
 // replaced or closed the game, the turn stops there and leaves the new game alone.
@@ -22,6 +23,7 @@ void TFeuilleDamier::TourOrdinateur() {
     CaseChoisie = 0;
     DirectionChoisie = 0;
     FinTourOrdi = TFinTour::Interrompu;
+    DureeRecherche = {};
     if (TasOrdi >= PiecesParCamp) {
         FinTourOrdi = TFinTour::Gagne;
         FinDePartie(true);
@@ -39,9 +41,11 @@ void TFeuilleDamier::TourOrdinateur() {
     Simulation = true;
     PriseTrouvee = false;
     ProgressBar1.Position = 5;
+    const auto debutRecherche = std::chrono::steady_clock::now();
     if (!EssayerCoups(partie)) return;
     ProgressBar1.Position = 80;
     ChoisirCoup();
+    DureeRecherche = std::chrono::steady_clock::now() - debutRecherche;
     if (!JouerCoupChoisi(partie)) DeplacementSecours(partie);
 }
 

@@ -13,6 +13,8 @@ TFeuilleDamier::TFeuilleDamier(Plateforme& plateforme) : plateforme_(plateforme)
     ImageDanger.Hint = Texte::VoirPrises;
     ImageDanger.Left = 163;
     ImageDanger.Top = 3;
+    DialogueOuvrir = {false, Texte::FiltreParties, Texte::ExtensionParties, ""};
+    DialogueSauvegarder = {true, Texte::FiltreParties, Texte::ExtensionParties, Texte::NomPropose};
     ViderPlateaux();
     Hasard = std::mt19937(plateforme_.Graine());
 }

@@ -5,6 +5,7 @@
 #include "game/composants.h"
 #include "game/textes.h"
 #include "platform/plateforme.h"
+#include "savegame/partie_sauvegardee.h"
 
 #include <array>
 #include <chrono>
@@ -94,6 +95,10 @@ public:
     // A modal question, and how many are open: the game under them waits for the answer.
     Reponse Demander(TypeBoite type, const std::string& texte, Boutons boutons);
     int BoitesOuvertes = 0;
+    // A file dialog, modal as the questions are; false when the player cancels it.
+    bool ChoisirFichier(TDialogueFichier& dialogue);
+    // The error box of a file that could not be opened or written, and the reason why.
+    void ErreurFichier(const char* echec, const std::string& chemin, const std::string& raison);
 
     // Start-up, the main window and the stored settings.
     int Left = 0; // the window's place on the screen
@@ -119,6 +124,8 @@ public:
     std::uint8_t CaseChoisie = 0;      // the move chosen, 0 when none
     std::uint8_t DirectionChoisie = 0;
     TFinTour FinTourOrdi = TFinTour::Aucun;
+    // How long the last turn spent on its trials and its choice, without the drawing.
+    std::chrono::steady_clock::duration DureeRecherche{};
 
     void TourOrdinateur();
     void DeplacementSecours(std::uint32_t partie);
@@ -162,6 +169,14 @@ public:
     // becomes the window's; TagFond remembers it (2, with no picture, at creation).
     void ChoisirFond(int tag);
     int TagFond = 2;
+
+    // Saved games. Each dialog remembers the file last chosen in it.
+    TDialogueFichier DialogueOuvrir;
+    TDialogueFichier DialogueSauvegarder;
+    void MenuOuvrirClick(TMenuItem* sender);
+    void MenuSauvegarderClick(TMenuItem* sender);
+    // The game in progress as a saved game holds it.
+    PartieSauvegardee PartieEnCours() const;
 
     // Sound.
     void JouerSon(const char* nom);
@@ -209,6 +224,9 @@ public:
 private:
     void InitialiserMenus();
     void MettreLegendeNiveau();
+    void MettreTitre();
+    std::optional<PartieSauvegardee> ChoisirPartie();
+    void MettreEnJeu(const PartieSauvegardee& partie, const std::string& fichier);
     void AppliquerEcran(const std::optional<std::string>& valeur);
     void AppliquerVitesse(const std::optional<std::string>& valeur);
     void AppliquerNiveau(const std::optional<std::string>& valeur);

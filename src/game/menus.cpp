@@ -27,12 +27,12 @@ void Radio(TMenuItem& item, const char* caption, TClic clic, int groupe, int tag
 void TFeuilleDamier::InitialiserMenus() {
     using F = TFeuilleDamier;
     Definir(MenuFichier, "   &Fichier");
-    Definir(MenuOuvrir, "&Ouvrir...", nullptr, "Ctrl+O",
+    Definir(MenuOuvrir, "&Ouvrir...", &F::MenuOuvrirClick, "Ctrl+O",
             "Vous pouvez reprendre une partie enregistrée", 7);
-    Definir(MenuSauvegarder, "Sauve&garder...", nullptr, "Ctrl+G",
+    Definir(MenuSauvegarder, "Sauve&garder...", &F::MenuSauvegarderClick, "Ctrl+G",
             "Vous pouvez enregistrer votre partie", 8);
     MenuSauvegarder.Enabled = false;
-    Definir(MenuSauvegardersous, "Sauvegarder sous...", nullptr, "",
+    Definir(MenuSauvegardersous, "Sauvegarder sous...", &F::MenuSauvegarderClick, "",
             "Vous pouvez donner un nom à votre partie");
     Definir(MenuQuitter, "&Quitter", &F::MenuQuitterClick, "Ctrl+Q", "Tout a une fin.", 5);
 

@@ -24,6 +24,15 @@ inline constexpr const char* RetourAuJeu = "&Retour au jeu";
 inline constexpr const char* FichierAide = "Quadrelle v.2.HLP";
 inline constexpr const char* VoirAttaques = "Voir les attaques possibles";
 inline constexpr const char* VoirPrises = "Voir les prises possibles";
+inline constexpr const char* FiltreParties = "Parties de dames (*.dam)";
+inline constexpr const char* ExtensionParties = "dam";
+inline constexpr const char* NomPropose = "Partie1";
+inline constexpr const char* ExtensionDam =
+    "Sélectionnez un fichier avec extension .DAM (ex : Partie1.dam).";
+inline constexpr const char* SauvegardeHorsTour =
+    "Vous pouvez sauvegarder la partie uniquement lorsque c'est à vous de jouer.";
+inline constexpr const char* OuvertureImpossible = "Impossible d'ouvrir";
+inline constexpr const char* SauvegardeImpossible = "Impossible d'enregistrer la partie dans";
 } // namespace Texte
 
 // The stored settings: their names and the words they hold.

@@ -1,5 +1,6 @@
 #include "game/feuille_damier.h"
 #include "game/tas.h"
+#include "savegame/montrable.h"
 
 void TFeuilleDamier::ReinitialiserPartie() {
     // Whatever runs under a handler (the computer's move) belongs to the game that ends here;
@@ -41,13 +42,22 @@ void TFeuilleDamier::DebutPartie() {
     plateforme_.RepeindreFenetre();
     NbPrises = ChercherPrises(ToutLeDamier);
     MettreLegendeNiveau();
-    Caption = Texte::Titre;
+    MettreTitre();
     if (CouleurInverse) TourOrdinateur();
     else DebutTourJoueur();
 }
 
 void TFeuilleDamier::MettreLegendeNiveau() {
     PanelNiveau.Caption = Texte::Difficulte + std::to_string(Niveau);
+}
+
+// The product title, and the name of the game's file, without its folder, in brackets.
+void TFeuilleDamier::MettreTitre() {
+    Caption = Texte::Titre;
+    if (NomFichier.empty()) return;
+    constexpr std::size_t LongueurNom = 255;
+    const std::string nom = NomFichier.substr(NomFichier.rfind('/') + 1);
+    Caption += " [" + TexteMontrable(nom, LongueurNom) + "]";
 }
 
 void TFeuilleDamier::DebutTourJoueur() {

@@ -20,6 +20,15 @@ struct TTaille {
     int Hauteur = 0;
 };
 
+// An open or save dialog of the window: what it shows, and the file chosen once it closes.
+// Paths are the system's own bytes.
+struct TDialogueFichier {
+    bool Sauvegarde = false; // the save dialog, which asks before replacing a file
+    std::string Filter;      // its one entry, the pattern in brackets: "Parties (*.dam)"
+    std::string DefaultExt;  // added to a name chosen without an extension
+    std::string FileName;    // proposed when it opens, the file chosen when it closes
+};
+
 // Everything the game asks of the window system, and must have done now. The Qt window and
 // the headless platform (tests, command line) implement it.
 class Plateforme {
@@ -60,4 +69,6 @@ public:
     virtual void AfficherAide(const std::string& fichier) = 0;
     // Shows the about box, modal.
     virtual void MontrerAPropos() = 0;
+    // Runs an open or save dialog, modal; false when the player cancels it.
+    virtual bool ExecuterDialogue(TDialogueFichier& dialogue) = 0;
 };

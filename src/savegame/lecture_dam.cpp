@@ -1,27 +1,46 @@
+#include "savegame/lecture_dam.h"
+
 #include "savegame/cp1252.h"
-#include "savegame/partie_lue.h"
+#include "savegame/erreur_systeme.h"
+#include "savegame/montrable.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
-#include <cstdio>
-#include <memory>
+#include <climits>
 #include <vector>
 
 namespace {
 
-constexpr const char* EnTeteActuel = "Fichier de sauvegarde";
 // A saved game is about a kilobyte; anything far larger is not one.
 constexpr long TailleMaxFichier = 1 << 20;
+// A message quotes this much of a line at most, and the message panel shows no more.
+constexpr std::size_t LongueurCitee = 40;
+constexpr std::size_t LongueurMessage = 80;
+constexpr std::uint8_t AncienneCaseClaire = 5;
 
 struct ErreurLecture {
     std::string raison;
 };
 
+// A line of the file as a message may quote it.
+std::string Citation(const std::string& ligne) {
+    return TexteMontrable(Cp1252VersUtf8(ligne), LongueurCitee);
+}
+
+[[noreturn]] void Refuser(int numero, const std::string& raison) {
+    throw ErreurLecture{"Ligne " + std::to_string(numero) + " : " + raison};
+}
+
+// The lines that a layout reads, numbered from 1; the rest of the file is never looked at.
 class Lignes {
 public:
     explicit Lignes(const std::string& contenu) {
         std::size_t debut = 0;
-        while (debut < contenu.size()) {
+        while (debut < contenu.size() && lignes_.size() < Dam::LignesAnciennes) {
             std::size_t fin = contenu.find('\n', debut);
             if (fin == std::string::npos) fin = contenu.size();
             std::string ligne = contenu.substr(debut, fin - debut);
@@ -30,24 +49,33 @@ public:
             debut = fin + 1;
         }
     }
-    // Lines are numbered from 1; past the end of the file a line reads as empty.
-    std::string operator[](std::size_t numero) const {
-        return numero >= 1 && numero <= lignes_.size() ? lignes_[numero - 1] : std::string();
+    bool Actuelle() const { return !lignes_.empty() && lignes_[0] == Dam::EnTete; }
+    // Every line of the layout must be there: a game cut short is no game.
+    const std::string& operator[](int numero) const {
+        if (static_cast<std::size_t>(numero) > lignes_.size()) {
+            if (lignes_.empty()) throw ErreurLecture{"Le fichier est vide"};
+            const int attendues = Actuelle() ? Dam::LignesActuelles : Dam::LignesAnciennes;
+            throw ErreurLecture{"Partie incomplète : le fichier n'a que " +
+                                std::to_string(lignes_.size()) + " lignes sur " +
+                                std::to_string(attendues)};
+        }
+        return lignes_[numero - 1];
     }
 
 private:
     std::vector<std::string> lignes_;
 };
 
-long Entier(const std::string& texte) {
+// A whole number as the game's runtime reads one: blanks before it, a sign, 32 bits.
+long Entier(const std::string& texte, int numero) {
     std::size_t debut = texte.find_first_not_of(' ');
     if (debut == std::string::npos) debut = texte.size();
     if (debut < texte.size() && texte[debut] == '+') ++debut;
     long valeur = 0;
     const char* fin = texte.data() + texte.size();
     const auto [ptr, ec] = std::from_chars(texte.data() + debut, fin, valeur);
-    if (ec != std::errc() || ptr != fin || valeur < INT32_MIN || valeur > INT32_MAX)
-        throw ErreurLecture{"'" + texte + "' n'est pas une valeur entière correcte"};
+    if (ec != std::errc() || ptr != fin || valeur < INT_MIN || valeur > INT_MAX)
+        Refuser(numero, "'" + Citation(texte) + "' n'est pas une valeur entière correcte");
     return valeur;
 }
 
@@ -58,89 +86,120 @@ std::string SansBlancFinal(std::string ligne) {
     return ligne;
 }
 
-std::uint8_t EntierOuZero(const std::string& ligne) {
-    return ligne == "Zero" ? 0 : Octet(Entier(ligne));
+std::uint8_t EntierOuZero(const std::string& ligne, int numero) {
+    return ligne == "Zero" ? 0 : Octet(Entier(ligne, numero));
 }
 
-PartieLue LireActuelle(const Lignes& lignes) {
-    PartieLue partie;
-    for (int carre = 0; carre < NbCases; ++carre) partie.Plateau[carre] = Octet(Entier(lignes[3 + carre]));
-    partie.Message = Cp1252VersUtf8(lignes[103]);
-    partie.TasJoueur = Octet(Entier(lignes[104]));
-    partie.TasOrdi = Octet(Entier(lignes[105]));
-    partie.CouleurInverse = lignes[106] == "COULEURINVERSE=true";
+// The checks below keep out what the game cannot play or draw; each names the line at fault
+// and quotes it as written.
+
+void VerifierCase(int carre, std::uint8_t code, const std::string& ligne, int numero) {
+    const bool foncee = (carre % 10 + carre / 10) % 2 == 1;
+    const bool connu = code <= DameOrdi || code == CaseQuittee;
+    if (foncee ? !connu : code != HorsJeu)
+        Refuser(numero, "la case " + std::to_string(carre) + " ne peut pas contenir le code " +
+                            Citation(ligne));
+}
+
+std::uint8_t Tas(std::uint8_t valeur, const std::string& ligne, int numero) {
+    if (valeur > PiecesParCamp)
+        Refuser(numero, "un tas de pièces prises ne peut pas compter " + Citation(ligne) +
+                            " pièces (20 au plus)");
+    return valeur;
+}
+
+std::uint8_t Niveau(std::uint8_t valeur, const std::string& texte, int numero) {
+    if (valeur < 1 || valeur > 3)
+        Refuser(numero, "le niveau " + Citation(texte) + " n'existe pas (1, 2 ou 3)");
+    return valeur;
+}
+
+PartieSauvegardee LireActuelle(const Lignes& lignes) {
+    PartieSauvegardee partie;
+    for (int carre = 0; carre < NbCases; ++carre) {
+        const int numero = 3 + carre;
+        partie.Plateau[carre] = Octet(Entier(lignes[numero], numero));
+        VerifierCase(carre, partie.Plateau[carre], lignes[numero], numero);
+    }
+    partie.Message = TexteMontrable(Cp1252VersUtf8(lignes[103]), LongueurMessage);
+    partie.TasJoueur = Tas(Octet(Entier(lignes[104], 104)), lignes[104], 104);
+    partie.TasOrdi = Tas(Octet(Entier(lignes[105], 105)), lignes[105], 105);
+    partie.CouleurInverse = lignes[106] == Dam::CouleurInverseVraie;
     // Only the character after "niveau=" counts.
-    const std::string niveau = lignes[107];
-    partie.Niveau = Octet(Entier(niveau.size() >= 8 ? niveau.substr(7, 1) : std::string()));
+    const std::string& ligne = lignes[107];
+    const std::string chiffre = ligne.size() >= 8 ? ligne.substr(7, 1) : std::string();
+    partie.Niveau = Niveau(Octet(Entier(chiffre, 107)), chiffre, 107);
     return partie;
 }
 
-// The older layout, which the game still reads but never writes.
-PartieLue LireAncienne(const Lignes& lignes) {
-    constexpr std::uint8_t AncienneCaseClaire = 5;
-    PartieLue partie;
+// The older layout, which the game still reads but never writes. Its lines lose one blank
+// at their end before they are read.
+PartieSauvegardee LireAncienne(const Lignes& lignes) {
+    PartieSauvegardee partie;
     for (int carre = 0; carre < NbCases; ++carre) {
-        const std::uint8_t code = EntierOuZero(SansBlancFinal(lignes[23 + carre]));
+        const int numero = 23 + carre;
+        const std::uint8_t code = EntierOuZero(SansBlancFinal(lignes[numero]), numero);
         partie.Plateau[carre] = code == AncienneCaseClaire ? HorsJeu : code;
+        VerifierCase(carre, partie.Plateau[carre], lignes[numero], numero);
     }
-    partie.TasJoueur = EntierOuZero(SansBlancFinal(lignes[146]));
-    partie.TasOrdi = EntierOuZero(SansBlancFinal(lignes[147]));
+    partie.TasJoueur = Tas(EntierOuZero(SansBlancFinal(lignes[146]), 146), lignes[146], 146);
+    partie.TasOrdi = Tas(EntierOuZero(SansBlancFinal(lignes[147]), 147), lignes[147], 147);
     partie.CouleurInverse = SansBlancFinal(lignes[148]) == "Noir";
-    partie.Niveau = Octet(Entier(SansBlancFinal(lignes[149])));
+    const std::string niveau = SansBlancFinal(lignes[149]);
+    partie.Niveau = Niveau(Octet(Entier(niveau, 149)), niveau, 149);
     return partie;
 }
 
-bool CodeConnu(std::uint8_t code) {
-    return code <= DameOrdi || code == CaseQuittee;
-}
-
-// The game trusts its board, its piles and its level: a file that would break them is
-// refused whole rather than played.
-void Verifier(const PartieLue& partie) {
-    for (int carre = 0; carre < NbCases; ++carre) {
-        const std::uint8_t code = partie.Plateau[carre];
-        const bool foncee = (carre % 10 + carre / 10) % 2 == 1;
-        const bool valide = foncee ? CodeConnu(code) : code == HorsJeu;
-        if (!valide)
-            throw ErreurLecture{"Partie endommagée : la case " + std::to_string(carre) +
-                                " contient le code " + std::to_string(code) + "."};
+// Closes the file whatever way the reading ends.
+class Descripteur {
+public:
+    explicit Descripteur(int fd) : fd_(fd) {}
+    Descripteur(const Descripteur&) = delete;
+    Descripteur& operator=(const Descripteur&) = delete;
+    ~Descripteur() {
+        if (fd_ >= 0) ::close(fd_);
     }
-    if (partie.TasJoueur > PiecesParCamp || partie.TasOrdi > PiecesParCamp)
-        throw ErreurLecture{"Partie endommagée : un tas de pièces prises dépasse 20."};
-    if (partie.Niveau < 1 || partie.Niveau > 3)
-        throw ErreurLecture{"Partie endommagée : le niveau " + std::to_string(partie.Niveau) +
-                            " n'existe pas."};
-}
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+std::string TropGrand() { return "Ce fichier est bien trop grand pour être une partie"; }
 
 } // namespace
 
 ResultatLecture LirePartie(const std::string& contenu) {
     try {
         const Lignes lignes(contenu);
-        PartieLue partie = lignes[1] == EnTeteActuel ? LireActuelle(lignes) : LireAncienne(lignes);
-        Verifier(partie);
-        return partie;
+        return lignes.Actuelle() ? LireActuelle(lignes) : LireAncienne(lignes);
     } catch (const ErreurLecture& erreur) {
         return erreur.raison;
     }
 }
 
 ResultatLecture LireFichierPartie(const std::string& chemin) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> fichier(std::fopen(chemin.c_str(), "rb"),
-                                                                  &std::fclose);
-    if (!fichier) {
-        if (errno == ENOENT) return std::string("Fichier introuvable");
-        if (errno == EACCES) return std::string("Accès au fichier refusé");
-        return "Erreur E/S " + std::to_string(errno);
-    }
+    // Only a regular file is opened: a folder, a pipe or a device is refused before it can
+    // block the game or answer with something else; the open itself never waits.
+    struct stat etat {};
+    if (::stat(chemin.c_str(), &etat) != 0) return RaisonSysteme(errno);
+    if (!S_ISREG(etat.st_mode)) return std::string(PasUnFichier);
+    const Descripteur fichier(::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fichier.fd() < 0) return RaisonSysteme(errno);
+    // What was opened may not be what was looked at a moment before.
+    if (::fstat(fichier.fd(), &etat) != 0) return RaisonSysteme(errno);
+    if (!S_ISREG(etat.st_mode)) return std::string(PasUnFichier);
+    if (etat.st_size > TailleMaxFichier) return TropGrand();
+
     std::string contenu;
     char tampon[4096];
-    std::size_t lus;
-    while ((lus = std::fread(tampon, 1, sizeof tampon, fichier.get())) > 0) {
-        contenu.append(tampon, lus);
-        if (static_cast<long>(contenu.size()) > TailleMaxFichier)
-            return std::string("Partie endommagée : le fichier est bien trop grand.");
+    for (;;) {
+        const ssize_t lus = ::read(fichier.fd(), tampon, sizeof tampon);
+        if (lus < 0 && errno == EINTR) continue;
+        if (lus < 0) return RaisonSysteme(errno);
+        if (lus == 0) break;
+        contenu.append(tampon, static_cast<std::size_t>(lus));
+        if (static_cast<long>(contenu.size()) > TailleMaxFichier) return TropGrand();
     }
-    if (std::ferror(fichier.get())) return "Erreur E/S " + std::to_string(errno);
     return LirePartie(contenu);
 }

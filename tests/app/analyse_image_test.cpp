@@ -1,4 +1,5 @@
 #include "support/commande.h"
+#include "support/fichiers.h"
 
 #include <QImage>
 
@@ -91,6 +92,28 @@ TEST(AnalyseImage, RefusClairDesMauvaisesEntrees) {
     };
     for (const Cas& c : cas) VerifierRefus(c.arguments, c.message);
     EXPECT_FALSE(std::filesystem::exists("x.png"));
+}
+
+// The picture goes to the file named, whatever the bytes of its name, and a write that
+// fails leaves the picture already there whole, with nothing beside it.
+TEST(AnalyseImage, LeFichierDeSortie) {
+    DossierTemporaire dossier;
+    const std::string latin1 = "caf\xE9.png";
+    ASSERT_EQ(LancerQuadrelle("analyse image " + Fixture("depart.dam") + " '" + dossier / latin1 +
+                              "' --taille 20")
+                  .statut,
+              0);
+    EXPECT_EQ(dossier.Contenu(), latin1);
+    const std::string octets = LireOctets(dossier / latin1);
+    EXPECT_EQ(QImage::fromData(QByteArray::fromStdString(octets)).size(), QSize(199, 199));
+
+    const std::string ancienne = dossier / latin1;
+    const auto resultat = LancerQuadrelle("analyse image " + Fixture("milieu.dam") + " '" +
+                                              ancienne + "' --taille 30",
+                                          "ulimit -f 0; exec ");
+    EXPECT_EQ(resultat.statut, 1);
+    EXPECT_EQ(LireOctets(ancienne), octets);
+    EXPECT_EQ(dossier.Contenu(), latin1);
 }
 
 } // namespace

@@ -62,6 +62,13 @@ TEST(AnalyseOrdi, UneFinDePartieArreteLAnalyse) {
     EXPECT_EQ(json["tas_ordi"], 20);
 }
 
+// The time is the search's alone: a turn that ends before searching took none, however
+// long the first drawing of the board took.
+TEST(AnalyseOrdi, LaDureeEstCelleDeLaRecherche) {
+    EXPECT_EQ(Analyser(Fixture("gagnee.dam"))["duree_ms"], 0.0);
+    EXPECT_GT(Analyser(Fixture("milieu.dam"))["duree_ms"].get<double>(), 0.0);
+}
+
 TEST(AnalyseOrdi, RefusClairDesMauvaisesEntrees) {
     const std::string usage = "Usage : quadrelle analyse ordi FICHIER.dam [--niveau N]";
     struct Cas {

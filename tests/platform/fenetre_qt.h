@@ -2,7 +2,9 @@
 
 #include "platform/qt/fenetre_jeu.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 
@@ -18,21 +20,36 @@ struct BoiteVue {
     QString texte;
     QMessageBox::Icon icone;
     QStringList boutons;
+    Qt::TextFormat format;
 };
 
-// Answers the modal boxes as they open, with the buttons given in order (by their text);
-// keeps what each showed.
+// A file dialog the window showed, as a player saw it.
+struct DialogueVu {
+    QString titre;
+    bool sauvegarde;
+    QStringList filtres;
+    QString suffixe;
+    QString nom;      // the file name proposed
+    QString accepter; // the button that accepts
+};
+
+// Answers the modal boxes and file dialogs as they open, in order: a box with the button of
+// that text, a dialog with the file typed into it (or "Annuler"); keeps what each showed.
 class Repondeur {
 public:
     explicit Repondeur(std::deque<QString> reponses);
     std::vector<BoiteVue> vues;
+    std::vector<DialogueVu> dialogues;
 
 private:
     void Essayer();
+    void RepondreBoite(QMessageBox* boite);
+    void RepondreDialogue(QFileDialog* dialogue);
 
     std::deque<QString> reponses_;
     QTimer minuteur_;
-    QWidget* derniere_ = nullptr;
+    // A window deleted leaves a null here, never to be taken for a new one at its address.
+    std::vector<QPointer<QWidget>> vues_;
 };
 
 // The real window on the offscreen screen, with no stored settings, its first game begun.

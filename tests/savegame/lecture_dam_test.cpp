@@ -1,9 +1,11 @@
-#include "savegame/partie_lue.h"
+#include "savegame/lecture_dam.h"
+#include "support/fichiers.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
-#include <fstream>
+#include <filesystem>
 
 namespace {
 
@@ -38,15 +40,15 @@ std::string Joindre(const std::vector<std::string>& lignes, const char* fin = "\
     return texte;
 }
 
-const PartieLue& Lue(const ResultatLecture& resultat) {
+const PartieSauvegardee& Lue(const ResultatLecture& resultat) {
     if (auto* raison = std::get_if<std::string>(&resultat)) ADD_FAILURE() << *raison;
-    return std::get<PartieLue>(resultat);
+    return std::get<PartieSauvegardee>(resultat);
 }
 
 TEST(LectureDam, DispositionActuelle) {
     for (const char* fin : {"\r\n", "\n"}) {
         const ResultatLecture resultat = LirePartie(Joindre(LignesActuelles(), fin));
-        const PartieLue& partie = Lue(resultat);
+        const PartieSauvegardee& partie = Lue(resultat);
         EXPECT_EQ(partie.Plateau[0], HorsJeu);
         EXPECT_EQ(partie.Plateau[1], PionOrdi);
         EXPECT_EQ(partie.Plateau[61], PionJoueur);
@@ -76,7 +78,7 @@ TEST(LectureDam, ValeursDeLaDispositionActuelle) {
         auto lignes = LignesActuelles();
         lignes[c.ligne - 1] = c.texte;
         const ResultatLecture resultat = LirePartie(Joindre(lignes));
-        const PartieLue& partie = Lue(resultat);
+        const PartieSauvegardee& partie = Lue(resultat);
         EXPECT_EQ(partie.CouleurInverse, c.inverse) << c.texte;
         EXPECT_EQ(partie.Niveau, c.niveau) << c.texte;
         EXPECT_EQ(partie.Plateau[47], c.case45) << c.texte;
@@ -85,7 +87,7 @@ TEST(LectureDam, ValeursDeLaDispositionActuelle) {
 
 TEST(LectureDam, AncienneDisposition) {
     const ResultatLecture resultat = LirePartie(Joindre(LignesAnciennes()));
-    const PartieLue& partie = Lue(resultat);
+    const PartieSauvegardee& partie = Lue(resultat);
     EXPECT_EQ(partie.Plateau[0], HorsJeu);
     EXPECT_EQ(partie.Plateau[45], PionOrdi);
     EXPECT_EQ(partie.Plateau[56], Vide);
@@ -99,36 +101,93 @@ TEST(LectureDam, AncienneDisposition) {
 TEST(LectureDam, UnFichierEndommageEstRefuseAvecSaRaison) {
     struct Cas {
         int ligne;
-        const char* texte;
+        std::string texte;
         const char* raison;
     } cas[] = {
-        {50, "", "'' n'est pas une valeur entière correcte"},
-        {50, "deux", "'deux' n'est pas une valeur entière correcte"},
-        {104, "1.5", "'1.5' n'est pas une valeur entière correcte"},
-        {107, "niveau=", "'' n'est pas une valeur entière correcte"},
-        {50, "7", "Partie endommagée : la case 47 contient le code 7."},
-        {3, "0", "Partie endommagée : la case 0 contient le code 0."},
-        {50, "255", "Partie endommagée : la case 47 contient le code 255."},
-        {104, "21", "Partie endommagée : un tas de pièces prises dépasse 20."},
-        {107, "niveau=5", "Partie endommagée : le niveau 5 n'existe pas."},
+        {50, "", "Ligne 50 : '' n'est pas une valeur entière correcte"},
+        {50, "deux", "Ligne 50 : 'deux' n'est pas une valeur entière correcte"},
+        {104, "1.5", "Ligne 104 : '1.5' n'est pas une valeur entière correcte"},
+        {107, "niveau=", "Ligne 107 : '' n'est pas une valeur entière correcte"},
+        {50, "7", "Ligne 50 : la case 47 ne peut pas contenir le code 7"},
+        {3, "0", "Ligne 3 : la case 0 ne peut pas contenir le code 0"},
+        {50, "255", "Ligne 50 : la case 47 ne peut pas contenir le code 255"},
+        // The code as written, not the 7 of its low 8 bits.
+        {50, "263", "Ligne 50 : la case 47 ne peut pas contenir le code 263"},
+        {104, "21", "Ligne 104 : un tas de pièces prises ne peut pas compter 21 pièces (20 au plus)"},
+        {105, "277",
+         "Ligne 105 : un tas de pièces prises ne peut pas compter 277 pièces (20 au plus)"},
+        {107, "niveau=5", "Ligne 107 : le niveau 5 n'existe pas (1, 2 ou 3)"},
+        // Quoted in the game's own characters; a control character is never echoed.
+        {50, "\xE9t\xE9", "Ligne 50 : 'été' n'est pas une valeur entière correcte"},
+        {50, "\x1B[2J\r7\x07", "Ligne 50 : '?[2J?7?' n'est pas une valeur entière correcte"},
+        // A huge line is quoted in part only.
+        {50, std::string(100000, '9'),
+         "Ligne 50 : '9999999999999999999999999999999999999999…' n'est pas une valeur entière "
+         "correcte"},
     };
     for (const Cas& c : cas) {
         auto lignes = LignesActuelles();
         lignes[c.ligne - 1] = c.texte;
         const ResultatLecture resultat = LirePartie(Joindre(lignes));
-        ASSERT_TRUE(std::holds_alternative<std::string>(resultat)) << c.texte;
+        ASSERT_TRUE(std::holds_alternative<std::string>(resultat)) << c.raison;
         EXPECT_EQ(std::get<std::string>(resultat), c.raison);
     }
 }
 
-TEST(LectureDam, FichiersTronquesVidesOuAbsents) {
+TEST(LectureDam, LAncienneDispositionCiteSesLignesTellesQuEllesSontEcrites) {
+    auto lignes = LignesAnciennes();
+    lignes[22 + 45] = "7 ";
+    EXPECT_EQ(std::get<std::string>(LirePartie(Joindre(lignes))),
+              "Ligne 68 : la case 45 ne peut pas contenir le code 7 ");
+    lignes = LignesAnciennes();
+    lignes[148] = "0";
+    EXPECT_EQ(std::get<std::string>(LirePartie(Joindre(lignes))),
+              "Ligne 149 : le niveau 0 n'existe pas (1, 2 ou 3)");
+}
+
+TEST(LectureDam, FichiersTronquesOuVides) {
     auto lignes = LignesActuelles();
     lignes.resize(60);
     EXPECT_EQ(std::get<std::string>(LirePartie(Joindre(lignes))),
-              "'' n'est pas une valeur entière correcte");
-    EXPECT_EQ(std::get<std::string>(LirePartie("")), "'' n'est pas une valeur entière correcte");
-    EXPECT_EQ(std::get<std::string>(LireFichierPartie("/pas/de/partie.dam")),
-              "Fichier introuvable");
+              "Partie incomplète : le fichier n'a que 60 lignes sur 107");
+    lignes = LignesAnciennes();
+    lignes.resize(148);
+    EXPECT_EQ(std::get<std::string>(LirePartie(Joindre(lignes))),
+              "Partie incomplète : le fichier n'a que 148 lignes sur 149");
+    EXPECT_EQ(std::get<std::string>(LirePartie("")), "Le fichier est vide");
+    // The last line needs no line end.
+    std::string sansFin = Joindre(LignesActuelles());
+    sansFin.resize(sansFin.size() - 2);
+    EXPECT_TRUE(std::holds_alternative<PartieSauvegardee>(LirePartie(sansFin)));
+}
+
+// Only a regular file that can be read is read: the others are refused at once, never
+// waited on.
+TEST(LectureDam, CeQuiNEstPasUnFichierLisibleEstRefuse) {
+    DossierTemporaire dossier;
+    const std::string tube = dossier / "tube.dam";
+    ASSERT_EQ(::mkfifo(tube.c_str(), 0600), 0);
+    const std::string illisible = dossier / "illisible.dam";
+    EcrireOctets(illisible, Joindre(LignesActuelles()));
+    std::filesystem::permissions(illisible, std::filesystem::perms::none);
+    const std::string enorme = dossier / "enorme.dam";
+    EcrireOctets(enorme, Joindre(LignesActuelles()) + std::string(2 << 20, '\n'));
+    struct Cas {
+        std::string chemin;
+        const char* raison;
+    } cas[] = {
+        {"/pas/de/partie.dam", "Fichier introuvable"},
+        {dossier / "illisible.dam/partie.dam", "Fichier introuvable"},
+        {dossier.chemin.string(), "Ce n'est pas un fichier"},
+        {tube, "Ce n'est pas un fichier"},
+        {"/dev/zero", "Ce n'est pas un fichier"},
+        {enorme, "Ce fichier est bien trop grand pour être une partie"},
+        {illisible, "Accès au fichier refusé"},
+    };
+    const SansPassePartout permissions;
+    ASSERT_TRUE(permissions.PermissionsAppliquees());
+    for (const Cas& c : cas)
+        EXPECT_EQ(std::get<std::string>(LireFichierPartie(c.chemin)), c.raison) << c.chemin;
 }
 
 TEST(LectureDam, LesFixturesSeLisent) {

@@ -13,11 +13,11 @@ std::string Fixture(const std::string& nom) {
     return std::string(std::getenv("QUADRELLE_FIXTURES")) + "/" + nom;
 }
 
-ResultatCommande LancerQuadrelle(const std::string& arguments) {
+ResultatCommande LancerQuadrelle(const std::string& arguments, const std::string& avant) {
     const auto erreurs = std::filesystem::temp_directory_path() /
                          ("quadrelle-stderr-" + std::to_string(::getpid()));
-    const std::string ligne = std::string(std::getenv("QUADRELLE_EXE")) + " " + arguments +
-                              " 2>" + erreurs.string();
+    const std::string ligne =
+        avant + std::getenv("QUADRELLE_EXE") + " " + arguments + " 2>" + erreurs.string();
     ResultatCommande resultat{};
     FILE* tube = ::popen(ligne.c_str(), "r");
     char tampon[4096];

@@ -14,6 +14,17 @@ Reponse PlateformeSansEcran::BoiteMessage(TypeBoite type, const std::string& tex
     return r;
 }
 
+bool PlateformeSansEcran::ExecuterDialogue(TDialogueFichier& dialogue) {
+    dialogues.push_back(dialogue);
+    if (pendantUneBoite) pendantUneBoite();
+    if (fichiers.empty()) return false;
+    const std::optional<std::string> fichier = fichiers.front();
+    fichiers.pop_front();
+    if (!fichier) return false;
+    dialogue.FileName = *fichier;
+    return true;
+}
+
 void PlateformeSansEcran::TraiterMessages() {
     ++pompes;
     // A handler may queue further messages; those wait for the next pump, as in a real loop.

@@ -41,7 +41,8 @@ public:
     // Answers given in order; when none is left, Oui/Non boxes get reponseParDefaut.
     std::deque<Reponse> reponses;
     Reponse reponseParDefaut = Reponse::Non;
-    // Runs while a box is open, before it is answered: what the window would handle meanwhile.
+    // Runs while a box or a dialog is open, before it is answered: what the window would
+    // handle meanwhile.
     std::function<void()> pendantUneBoite;
     // Window messages waiting to be handled at the next pump.
     std::deque<std::function<void()>> messages;
@@ -85,4 +86,10 @@ public:
     MagasinReglages& Reglages() override { return magasin; }
     void AfficherAide(const std::string& fichier) override { aides.push_back(fichier); }
     void MontrerAPropos() override { ++aProposMontres; }
+
+    // The files chosen in the dialogs, in order; nothing, or none left, cancels the dialog.
+    std::deque<std::optional<std::string>> fichiers;
+    // The dialogs as they opened.
+    std::vector<TDialogueFichier> dialogues;
+    bool ExecuterDialogue(TDialogueFichier& dialogue) override;
 };

@@ -20,6 +20,8 @@ QMessageBox::Icon IconeBoite(TypeBoite type) {
 Reponse MontrerBoite(QWidget* parent, TypeBoite type, const std::string& texte, Boutons boutons) {
     QMessageBox boite(IconeBoite(type), QString::fromUtf8(TitreBoite(type)),
                       QString::fromStdString(texte), QMessageBox::NoButton, parent);
+    // A box may quote a file's name or a line of a file: never as markup.
+    boite.setTextFormat(Qt::PlainText);
     if (boutons == Boutons::OK) {
         boite.setDefaultButton(boite.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
         boite.exec();

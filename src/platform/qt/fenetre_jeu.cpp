@@ -87,6 +87,8 @@ void FenetreJeu::CreerBarreEtat() {
         p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         p->setAlignment(alignement | Qt::AlignVCenter);
         p->setIndent(4);
+        // The message panel may show a line of a saved game: never as markup.
+        p->setTextFormat(Qt::PlainText);
         return p;
     };
     panelHint_ = panneau(Qt::AlignLeft);

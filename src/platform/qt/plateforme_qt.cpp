@@ -2,6 +2,7 @@
 
 #include "platform/qt/boites_qt.h"
 #include "platform/qt/chrono_demarrage.h"
+#include "platform/qt/dialogues_qt.h"
 #include "platform/qt/fenetre_jeu.h"
 #include "platform/qt/ressources.h"
 
@@ -123,4 +124,12 @@ void PlateformeQt::MontrerAPropos() {
     Debloquer();
     fenetre_.MontrerAPropos();
     Bloquer();
+}
+
+bool PlateformeQt::ExecuterDialogue(TDialogueFichier& dialogue) {
+    fenetre_.Synchroniser();
+    Debloquer();
+    const bool choisi = MontrerDialogue(&fenetre_, dialogue);
+    Bloquer();
+    return choisi;
 }

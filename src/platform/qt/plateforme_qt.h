@@ -35,6 +35,7 @@ public:
     MagasinReglages& Reglages() override { return magasin_; }
     void AfficherAide(const std::string& fichier) override;
     void MontrerAPropos() override;
+    bool ExecuterDialogue(TDialogueFichier& dialogue) override;
 
     // The longest stretch for which the game kept the event loop from running: from the
     // moment a handler gets the hand, or a pass of the loop inside it ends, to the next

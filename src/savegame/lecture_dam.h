@@ -1,0 +1,14 @@
+#pragma once
+
+#include "savegame/partie_sauvegardee.h"
+
+#include <string>
+#include <variant>
+
+// Either the game read and checked, or the reason in French why it cannot be played.
+using ResultatLecture = std::variant<PartieSauvegardee, std::string>;
+
+// Reads the text of a .dam file, in either layout, and checks every value the game relies on.
+ResultatLecture LirePartie(const std::string& contenu);
+// Reads the file at this path; only a regular file is opened.
+ResultatLecture LireFichierPartie(const std::string& chemin);

@@ -1,0 +1,70 @@
+#include "game/feuille_damier.h"
+#include "savegame/lecture_dam.h"
+
+namespace {
+
+// The extension of the file's own name, in capitals: ".DAM" and ".dam" are one.
+bool ExtensionDam(const std::string& chemin) {
+    const std::string nom = chemin.substr(chemin.rfind('/') + 1);
+    const std::size_t point = nom.rfind('.');
+    if (point == std::string::npos) return false;
+    std::string extension = nom.substr(point);
+    for (char& c : extension)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return extension == Dam::Extension;
+}
+
+} // namespace
+
+// Opening a saved game. The file is read and checked whole before the game in progress is
+// touched: a file that cannot be played leaves that game exactly as it was, unsaved if it
+// was, and only a game read in full replaces it.
+void TFeuilleDamier::MenuOuvrirClick(TMenuItem*) {
+    const bool modifiee = PartieModifiee;
+    if (ConfirmerSansSauvegarde()) return;
+    const std::optional<PartieSauvegardee> partie = ChoisirPartie();
+    if (!partie) {
+        PartieModifiee = modifiee;
+        return;
+    }
+    MettreEnJeu(*partie, DialogueOuvrir.FileName);
+}
+
+// The game in the file the player chooses; nothing when the player cancels or the file
+// cannot be played, which the player has been told.
+std::optional<PartieSauvegardee> TFeuilleDamier::ChoisirPartie() {
+    if (!ChoisirFichier(DialogueOuvrir)) return std::nullopt;
+    const std::string& chemin = DialogueOuvrir.FileName;
+    if (!ExtensionDam(chemin)) {
+        JouerSon(Son::Coucou);
+        Demander(TypeBoite::Erreur, Texte::ExtensionDam, Boutons::OK);
+        return std::nullopt;
+    }
+    ResultatLecture lue = LireFichierPartie(chemin);
+    if (const auto* raison = std::get_if<std::string>(&lue)) {
+        ErreurFichier(Texte::OuvertureImpossible, chemin, *raison);
+        return std::nullopt;
+    }
+    return std::get<PartieSauvegardee>(std::move(lue));
+}
+
+void TFeuilleDamier::MettreEnJeu(const PartieSauvegardee& partie, const std::string& fichier) {
+    ReinitialiserPartie();
+    NomFichier = fichier;
+    Plateau = partie.Plateau;
+    if (partie.Message) PanelMessage.Caption = *partie.Message;
+    TasJoueur = partie.TasJoueur;
+    TasOrdi = partie.TasOrdi;
+    CouleurInverse = partie.CouleurInverse;
+    Niveau = partie.Niveau;
+    TMenuItem* const niveaux[] = {&Menuniveau1, &Menuniveau2, &Menuniveau3};
+    Cocher(*niveaux[Niveau - 1]);
+    MettreLegendeNiveau();
+    MettreTitre();
+    DessinerDamier(ToutLeDamier);
+    plateforme_.RepeindreFenetre();
+    const std::uint32_t numero = NumeroPartie;
+    DebutTourJoueur();
+    // The turn has just enabled saving again to the file: the game has not moved since.
+    if (!PartieChangee(numero)) MenuSauvegarder.Enabled = false;
+}

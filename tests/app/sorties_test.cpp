@@ -1,0 +1,38 @@
+#include "support/commande.h"
+#include "support/fichiers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// What every command writes: its JSON on stdout and nothing else, not even Qt's notes on a
+// missing runtime folder; and when the JSON cannot be written, a failure.
+TEST(SortiesDesAnalyses, RienQueLeResultatEtUnEchecQuandIlSePerd) {
+    DossierTemporaire dossier;
+    struct Cas {
+        std::string arguments;
+        bool json;
+    } cas[] = {
+        {"analyse prises " + Fixture("depart.dam"), true},
+        {"analyse ordi " + Fixture("milieu.dam"), true},
+        {"analyse joueur " + Fixture("depart.dam") + " 61 50", true},
+        {"analyse sauver " + Fixture("depart.dam") + " " + dossier / "s.dam", true},
+        {"analyse image " + Fixture("depart.dam") + " " + dossier / "i.png --taille 20", false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.arguments);
+        const auto seule = LancerQuadrelle(c.arguments, "env -u XDG_RUNTIME_DIR ");
+        EXPECT_EQ(seule.statut, 0);
+        EXPECT_EQ(seule.erreurs, "");
+        EXPECT_EQ(seule.sortie.empty(), !c.json);
+        if (!c.json) continue;
+        for (const char* perdue : {" >/dev/full", " >&-"}) {
+            const auto resultat = LancerQuadrelle(c.arguments + perdue);
+            EXPECT_EQ(resultat.statut, 1) << perdue;
+            EXPECT_EQ(resultat.erreurs,
+                      "Impossible d'écrire le résultat sur la sortie standard.\n");
+        }
+    }
+}
+
+} // namespace
