@@ -6,6 +6,7 @@
 
 #include <map>
 
+int AnalyserFen(const std::vector<std::string>& arguments);
 int AnalyserImage(const std::vector<std::string>& arguments);
 int AnalyserPrises(const std::vector<std::string>& arguments);
 int AnalyserJoueur(const std::vector<std::string>& arguments);
@@ -17,6 +18,7 @@ namespace {
 using Commande = int (*)(const std::vector<std::string>&);
 
 const std::map<std::string, Commande> Commandes = {
+    {"fen", &AnalyserFen},
     {"image", &AnalyserImage},
     {"prises", &AnalyserPrises},
     {"joueur", &AnalyserJoueur},

@@ -25,15 +25,7 @@ static void ChargerTextures() { Q_INIT_RESOURCE(textures); }
 
 TAffichage::TAffichage() {
     ChargerTextures();
-    // A black frame round a white surface; the board drawing never paints the first row and
-    // column of a square, which keep this white (and black along the picture's own edges).
-    ImageDessin = QImage(LargeurDessin, HauteurDessin, QImage::Format_RGB32);
-    ImageDessin.setDotsPerMeterX(PointsParMetre);
-    ImageDessin.setDotsPerMeterY(PointsParMetre);
-    QPainter peintre(&ImageDessin);
-    peintre.setPen(Qt::black);
-    peintre.setBrush(Qt::white);
-    peintre.drawRect(0, 0, LargeurDessin - 1, HauteurDessin - 1);
+    Echelonner(1);
     ImageMarbreVertfonce = Texture("dark_marble.png");
     ImageMarbrevertclair = Texture("light_marble.png");
     ImageMarronFonce = Texture("dark_brown.png");
@@ -44,9 +36,26 @@ TAffichage::TAffichage() {
     ImageParchemin = Texture("parchment.png");
 }
 
+// A black frame round a white surface; the board drawing never paints the first row and
+// column of a square, which keep this white (and black along the picture's own edges). Text
+// on it is measured at the scale's resolution, so that points stay the same size on screen.
+void TAffichage::Echelonner(int echelle) {
+    if (echelle == Echelle && !ImageDessin.isNull()) return;
+    Echelle = echelle;
+    const int largeur = LargeurDessin * echelle, hauteur = HauteurDessin * echelle;
+    ImageDessin = QImage(largeur, hauteur, QImage::Format_RGB32);
+    ImageDessin.setDotsPerMeterX(PointsParMetre * echelle);
+    ImageDessin.setDotsPerMeterY(PointsParMetre * echelle);
+    QPainter peintre(&ImageDessin);
+    peintre.setPen(Qt::black);
+    peintre.setBrush(Qt::white);
+    peintre.drawRect(0, 0, largeur - 1, hauteur - 1);
+}
+
 void TAffichage::AjusterFenetre(TTaille client) {
-    if (Fenetre.width() == client.Largeur && Fenetre.height() == client.Hauteur) return;
-    Fenetre = QImage(client.Largeur, client.Hauteur, QImage::Format_RGB32);
+    const int largeur = client.Largeur * Echelle, hauteur = client.Hauteur * Echelle;
+    if (Fenetre.width() == largeur && Fenetre.height() == hauteur) return;
+    Fenetre = QImage(largeur, hauteur, QImage::Format_RGB32);
     Fenetre.fill(CouleurFace);
 }
 
@@ -57,7 +66,8 @@ const QImage& TAffichage::Sprite(std::uint8_t code, bool couleurInverse) const {
 }
 
 void TAffichage::DessinerPieceDuTas(QPoint coin, const QImage& sprite) {
-    CopierTransparent(coin.x(), coin.y(), sprite.width(), sprite.height(), sprite, Fenetre);
+    CopierTransparent(coin.x() * Echelle, coin.y() * Echelle, sprite.width(), sprite.height(),
+                      sprite, Fenetre);
 }
 
 void TAffichage::DessinerSprites(int cote) {

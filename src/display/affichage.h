@@ -13,6 +13,12 @@
 struct TAffichage {
     TAffichage();
 
+    // Screen pixels per window pixel: every picture below is drawn at the screen's pixels,
+    // the game's geometry stays in the window's.
+    int Echelle = 1;
+    // Makes the board picture anew for this scale, as at the window's creation.
+    void Echelonner(int echelle);
+
     // The board picture: a fixed surface larger than the largest board, whose pixel (0, 0)
     // is the top-left corner of square 0.
     QImage ImageDessin;
@@ -29,12 +35,13 @@ struct TAffichage {
     std::array<QPoint, 21> PositionsTasJoueur{};
     std::array<QPoint, 21> PositionsTasOrdi{};
 
-    // Gives the window's surface the size of the client area, in the window's face colour.
+    // Gives the window's surface the size of the client area (in screen pixels), in the
+    // window's face colour.
     void AjusterFenetre(TTaille client);
     // The sprite of a cell code (1..4): the player is white unless couleurInverse.
     const QImage& Sprite(std::uint8_t code, bool couleurInverse) const;
-    // One piece of a pile, a man's sprite, on the window's surface.
+    // One piece of a pile, a man's sprite, on the window's surface; coin in window pixels.
     void DessinerPieceDuTas(QPoint coin, const QImage& sprite);
-    // The four sprites, of side cote, on an aqua ground.
+    // The four sprites, of side cote in screen pixels, on an aqua ground.
     void DessinerSprites(int cote);
 };

@@ -6,14 +6,18 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 // Cells from this code up are light squares.
 constexpr std::uint8_t CaseClaire = 250;
 
+// Sizes in the board picture's own pixels, the screen's.
 struct Damier {
     TAffichage& ecran;
     int cote;
+    int marge; // between a square's edge and its piece
     bool marbre;
     bool couleurInverse;
 };
@@ -29,19 +33,20 @@ void DessinerCase(const Damier& d, int carre, std::uint8_t code) {
     const QImage& texture =
         claire ? (d.marbre ? d.ecran.ImageMarbrevertclair : d.ecran.ImageMarronClair)
                : (d.marbre ? d.ecran.ImageMarbreVertfonce : d.ecran.ImageMarronFonce);
-    QPainter(&dessin).drawImage(QRect(x + 1, y + 1, d.cote - 2, d.cote - 2), texture,
-                                QRect(0, 0, d.cote, d.cote));
+    // On a HiDPI screen a square can outgrow its texture: the whole texture is used then.
+    const QRect source(0, 0, std::min(d.cote, texture.width()), std::min(d.cote, texture.height()));
+    QPainter(&dessin).drawImage(QRect(x + 1, y + 1, d.cote - 2, d.cote - 2), texture, source);
     if (claire) return;
-    const int sprite = d.cote - 8;
+    const int sprite = d.cote - 2 * d.marge;
     switch (code) {
     case PionJoueur:
     case PionOrdi:
     case DameJoueur:
     case DameOrdi:
-        CopierTransparent(x + 4, y + 4, sprite, sprite, d.ecran.Sprite(code, d.couleurInverse),
-                          dessin);
+        CopierTransparent(x + d.marge, y + d.marge, sprite, sprite,
+                          d.ecran.Sprite(code, d.couleurInverse), dessin);
         break;
-    case CaseQuittee: DessinerContour(dessin, x + 4, y, sprite, sprite); break;
+    case CaseQuittee: DessinerContour(dessin, x + d.marge, y, sprite, sprite); break;
     default: break;
     }
 }
@@ -56,7 +61,9 @@ void TFeuilleDamier::DessinerDamier(int carre) {
         ProgressBar1.Visible = true;
         CurseurEcran = Curseur::Sablier;
     }
-    const Damier damier{Affichage(), TailleCase, MenuDamierMarbre.Checked, CouleurInverse};
+    TAffichage& ecran = Affichage();
+    const Damier damier{ecran, TailleCase * ecran.Echelle, 4 * ecran.Echelle,
+                        MenuDamierMarbre.Checked, CouleurInverse};
     const int premiere = toutLeDamier ? 0 : carre;
     const int derniere = toutLeDamier ? NbCases - 1 : carre;
     for (int s = premiere; s <= derniere; ++s) {
@@ -64,7 +71,7 @@ void TFeuilleDamier::DessinerDamier(int carre) {
         DessinerCase(damier, s, Plateau[s]);
     }
     if (toutLeDamier) {
-        if (MenuNumeroCases.Checked) EcrireNumeros(damier.ecran.ImageDessin, TailleCase);
+        if (MenuNumeroCases.Checked) EcrireNumeros(ecran.ImageDessin, damier.cote);
         CurseurEcran = Curseur::Defaut;
         ProgressBar1.Visible = false;
     }

@@ -43,7 +43,9 @@ void TFeuilleDamier::PreparerAffichage() {
     const int cote = static_cast<std::uint8_t>(TailleCase - 8);
     for (TImage* image : {&ImagePionB, &ImagePionN, &ImageDameB, &ImageDameN})
         image->Width = image->Height = cote;
-    Affichage().DessinerSprites(cote);
+    TAffichage& ecran = Affichage();
+    ecran.Echelonner(plateforme_.EchellePixels());
+    ecran.DessinerSprites(cote * ecran.Echelle);
 }
 
 void TFeuilleDamier::PlacerDamier() {

@@ -21,14 +21,14 @@ void DessinerTas(TAffichage& ecran, int nombre, const std::array<QPoint, 21>& po
 void TFeuilleDamier::FormPaint() {
     TAffichage& ecran = Affichage();
     if (ecran.ImageFond.width() == 0) return;
-    const TTaille client = plateforme_.TailleClient();
-    ecran.AjusterFenetre(client);
+    ecran.AjusterFenetre(plateforme_.TailleClient());
+    // Tiled at the screen's own pixels: on a HiDPI screen the texture stays sharp.
     const int largeur = ecran.ImageFond.width();
     const int hauteur = ecran.ImageFond.height();
     {
         QPainter peintre(&ecran.Fenetre);
-        for (int a = 0; a <= client.Largeur / largeur; ++a)
-            for (int b = 0; b <= client.Hauteur / hauteur; ++b)
+        for (int a = 0; a <= ecran.Fenetre.width() / largeur; ++a)
+            for (int b = 0; b <= ecran.Fenetre.height() / hauteur; ++b)
                 peintre.drawImage(a * largeur, b * hauteur, ecran.ImageFond);
     }
     DessinerTas(ecran, TasJoueur, ecran.PositionsTasJoueur,

@@ -62,9 +62,14 @@ struct TImage {
     int Tag = 0;
 };
 
+// A hint lamp of the status bar: a 16 x 16 picture in the level panel.
 struct TIcone {
     TLampe Picture = TLampe::Vert;
     std::string Hint;
+    int Left = 0;
+    int Top = 0;
+    int Width = 16;
+    int Height = 16;
 };
 
 struct TShape {

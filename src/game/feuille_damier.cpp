@@ -6,8 +6,13 @@ TFeuilleDamier::TFeuilleDamier(Plateforme& plateforme) : plateforme_(plateforme)
     // The dragged-piece pictures wait hidden until the hover shows one.
     for (TImage* image : {&ImagePionB, &ImagePionN, &ImageDameB, &ImageDameN})
         image->Visible = false;
+    // The lamps stand on either side of the level text.
     ImageAttaque.Hint = Texte::VoirAttaques;
+    ImageAttaque.Left = 19;
+    ImageAttaque.Top = 3;
     ImageDanger.Hint = Texte::VoirPrises;
+    ImageDanger.Left = 163;
+    ImageDanger.Top = 3;
     DialogueOuvrir = {false, Texte::FiltreParties, Texte::ExtensionParties, ""};
     DialogueSauvegarder = {true, Texte::FiltreParties, Texte::ExtensionParties, Texte::NomPropose};
     ViderPlateaux();

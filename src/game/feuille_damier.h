@@ -149,6 +149,10 @@ public:
     void JouerCoupJoueur(std::uint8_t origine, std::uint8_t arrivee);
     void RappelPrise();
     bool JoueurBloque() const;
+    void ImageAttaqueClick();
+    void ImageDangerClick();
+    void ImageDangerMouseMove(TIcone& lampe, int X, int Y);
+    void MenuRevoirClick(TMenuItem* sender);
 
     // Display.
     int TailleCase = 80;
@@ -233,6 +237,9 @@ private:
     void Remettre(std::uint8_t piece, int origine);
     void FinirPrise(int prise, int arrivee, bool dame);
     void PasserMainOrdinateur();
+    void Encadrer(const std::array<std::uint8_t, MaxPrises + 1>& cases, unsigned couleur);
+    void EntrerRevue();
+    void QuitterRevue();
     std::uint8_t ContenuCase(int carre) const;
     bool CouronnerPionsJoueur(std::uint32_t partie);
     bool EssayerCoups(std::uint32_t partie);

@@ -46,7 +46,7 @@ void TFeuilleDamier::InitialiserMenus() {
     Radio(Menuniveau3, "Niveau 3", &F::Menuniveau1Click, GroupeNiveaux, 3, "F11",
           "Il faudra réfléchir");
     Menuniveau1.Checked = true;
-    Definir(MenuRevoir, Texte::RevoirPosition, nullptr, "", "A vous de voir...", 3);
+    Definir(MenuRevoir, Texte::RevoirPosition, &F::MenuRevoirClick, "", "A vous de voir...", 3);
     MenuRevoir.Enabled = false;
 
     Definir(MenuOptions, "   &Options   ");

@@ -15,3 +15,12 @@ inline void PrendreAuTas(std::uint8_t& tas) {
 inline void PoserAuTas(std::uint8_t& tas, int pieces) {
     tas = static_cast<std::uint8_t>(tas + pieces > PiecesParCamp ? PiecesParCamp : tas + pieces);
 }
+
+// The pile of one side read from a position: what its men and kings (two pieces each) lack
+// of twenty. A king crowned while the pile was empty leaves one piece too many on the board,
+// and the pile then stays at 0.
+inline std::uint8_t CompterTas(const TPlateau& plateau, std::uint8_t pion, std::uint8_t dame) {
+    int pieces = 0;
+    for (std::uint8_t code : plateau) pieces += code == pion ? 1 : code == dame ? 2 : 0;
+    return static_cast<std::uint8_t>(pieces >= PiecesParCamp ? 0 : PiecesParCamp - pieces);
+}

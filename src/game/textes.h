@@ -20,6 +20,7 @@ inline constexpr const char* ContinuerSansSauver = "Voulez-vous continuer sans s
 inline constexpr const char* Quitter = "Voulez vous quitter le QUADRELLE ?";
 inline constexpr const char* RevoirPosition =
     "&Revoir position des pions avant jeu de l'adversaire";
+inline constexpr const char* RetourAuJeu = "&Retour au jeu";
 inline constexpr const char* FichierAide = "Quadrelle v.2.HLP";
 inline constexpr const char* VoirAttaques = "Voir les attaques possibles";
 inline constexpr const char* VoirPrises = "Voir les prises possibles";

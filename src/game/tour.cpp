@@ -16,6 +16,8 @@ void TFeuilleDamier::ReinitialiserPartie() {
     ImageDessin.Enabled = true;
     ImageAttaque.Picture = TLampe::Vert;
     ImageDanger.Picture = TLampe::Rouge;
+    // The hints of the new game start from its first capture, not where the old one stood.
+    DerniereAide = 0;
     CompteurMinuterie = 0;
     TasOrdi = 0;
     TasJoueur = 0;

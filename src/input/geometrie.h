@@ -9,7 +9,10 @@ inline constexpr int BordCentre = 4;
 inline constexpr int DebutDessin = BordCentre + 2;
 // A piece picture rests 4 pixels inside its square, exactly over the piece drawn there.
 inline constexpr int MargePiece = 4;
+// The frame's pens: white for the hover, lime for the green lamp's hints, red for the red's.
 inline constexpr unsigned CadreBlanc = 0xFFFFFF;
+inline constexpr unsigned CadreVert = 0x00FF00;
+inline constexpr unsigned CadreRouge = 0xFF0000;
 
 // Left (or top) of a piece picture resting over the square of this column (or row).
 inline int Repos(int indice, int taille) { return indice * taille + DebutDessin + MargePiece; }

@@ -50,6 +50,9 @@ public:
     // The main window's client area, and its outer height with caption, menu and frame.
     virtual TTaille TailleClient() = 0;
     virtual int HauteurFenetre() = 0;
+    // How many of the screen's pixels make one pixel of the window (2 on a HiDPI screen):
+    // the pictures are drawn at the screen's own pixels.
+    virtual int EchellePixels() = 0;
     // A number taken from the clock, to start the random generator with.
     virtual std::uint32_t Graine() = 0;
     // Closes the main window for good; the game has already agreed to it.

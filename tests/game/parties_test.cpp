@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <iostream>
 #include <vector>
 
 namespace {
@@ -89,10 +91,19 @@ void JouerPartie(int niveau, bool noirs, unsigned germe, Bilan& bilan) {
     bilan.fin = plateforme.boites.front().texte;
 }
 
+// How many games of each level and colour: 9 by default; QUADRELLE_PARTIES=N asks for N
+// (167 gives the long run of a thousand games).
+unsigned GermesDemandes() {
+    const char* valeur = std::getenv("QUADRELLE_PARTIES");
+    const long n = valeur != nullptr ? std::strtol(valeur, nullptr, 10) : 0;
+    return n > 0 ? static_cast<unsigned>(n) : 9;
+}
+
 // Whole games from the first move to the end, at each level and with each colour.
 TEST(Parties, ChaquePartieVaJusquAuBoutSansFaute) {
-    constexpr unsigned Germes = 9;
+    const unsigned Germes = GermesDemandes();
     int gagnees = 0, perdues = 0;
+    long coups = 0;
     for (int niveau = 1; niveau <= 3; ++niveau) {
         for (bool noirs : {false, true}) {
             for (unsigned germe = 1; germe <= Germes; ++germe) {
@@ -103,6 +114,7 @@ TEST(Parties, ChaquePartieVaJusquAuBoutSansFaute) {
                 if (HasFatalFailure()) return;
                 // No game of draughts ends in a handful of moves from the starting position.
                 EXPECT_GE(bilan.tours, 10);
+                coups += bilan.tours;
                 if (bilan.fin.starts_with(Texte::Gagne)) ++gagnees;
                 else if (bilan.fin.starts_with(Texte::Perdu)) ++perdues;
                 else ADD_FAILURE() << "unexpected box: " << bilan.fin;
@@ -112,6 +124,8 @@ TEST(Parties, ChaquePartieVaJusquAuBoutSansFaute) {
     EXPECT_EQ(gagnees + perdues, 3 * 2 * Germes);
     RecordProperty("gagnees", gagnees);
     RecordProperty("perdues", perdues);
+    std::cout << 3 * 2 * Germes << " parties, " << coups << " coups du joueur, " << gagnees
+              << " gagnées, " << perdues << " perdues\n";
 }
 
 } // namespace

@@ -300,6 +300,7 @@ TEST_F(Tour, LaReinitialisationRemetLeJeuAZero) {
     jeu.MenuOuvrir.Enabled = false;
     jeu.Minuterie1.Enabled = false;
     jeu.ImageDanger.Picture = TLampe::RougeBrille;
+    jeu.DerniereAide = 56;
     const auto numero = jeu.NumeroPartie;
     jeu.ReinitialiserPartie();
     EXPECT_EQ(jeu.NumeroPartie, numero + 1);
@@ -312,6 +313,7 @@ TEST_F(Tour, LaReinitialisationRemetLeJeuAZero) {
     EXPECT_TRUE(jeu.MenuOuvrir.Enabled);
     EXPECT_TRUE(jeu.Minuterie1.Enabled);
     EXPECT_EQ(jeu.ImageDanger.Picture, TLampe::Rouge);
+    EXPECT_EQ(jeu.DerniereAide, 0);
     EXPECT_FALSE(jeu.TourJoueur);
     for (int carre = 0; carre < NbCases; ++carre) {
         EXPECT_EQ(jeu.PlateauAvant[carre], HorsJeu);

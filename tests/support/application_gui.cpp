@@ -2,6 +2,12 @@
 
 #include <QApplication>
 
+namespace {
+
+QApplication* Application = nullptr;
+
+} // namespace
+
 void AssurerApplicationGui() {
     if (QCoreApplication::instance()) return;
     // Also when the test program is run by hand, outside ctest.
@@ -9,7 +15,10 @@ void AssurerApplicationGui() {
     static int argc = 1;
     static char nom[] = "quadrelle_tests";
     static char* argv[] = {nom, nullptr};
-    // Never destroyed: a widgets application torn down after main() crashes in Qt's exit.
-    static QApplication* application = new QApplication(argc, argv);
-    (void)application;
+    Application = new QApplication(argc, argv);
+}
+
+void TerminerApplicationGui() {
+    delete Application;
+    Application = nullptr;
 }

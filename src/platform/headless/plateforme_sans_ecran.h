@@ -71,6 +71,8 @@ public:
     void FenetreDessinee() override { ++fenetresDessinees; }
     TTaille TailleClient() override { return tailleClient; }
     int HauteurFenetre() override { return hauteurFenetre; }
+    int echelle = 1;
+    int EchellePixels() override { return echelle; }
     std::uint32_t Graine() override;
     void FermerFenetre() override { fenetreFermee = true; }
     void JouerSon(const std::string& nom) override { sons.push_back(nom); }

@@ -36,3 +36,8 @@ void NoterPremierDessin() {
     std::cerr << "Premier dessin du damier : " << static_cast<int>(DepuisLeLancement())
               << " ms après le lancement\n";
 }
+
+void NoterOuvertureSon(double millisecondes) {
+    if (qEnvironmentVariableIsEmpty("QUADRELLE_CHRONO")) return;
+    std::cerr << "Ouverture du son : " << millisecondes << " ms\n";
+}

@@ -42,9 +42,10 @@ QPixmap SansCouleurCle(const QImage& image, QColor cle) {
     return pixmap;
 }
 
-void ImagePiece::MontrerSprite(const QImage& sprite) {
+void ImagePiece::MontrerSprite(const QImage& sprite, int echelle) {
     cle_ = sprite.cacheKey();
     pixmap_ = SansCouleurCle(sprite, QColor(0, 255, 255));
+    pixmap_.setDevicePixelRatio(echelle);
     update();
 }
 

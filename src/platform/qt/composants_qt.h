@@ -46,7 +46,8 @@ private:
 class ImagePiece : public QWidget {
 public:
     using QWidget::QWidget;
-    void MontrerSprite(const QImage& sprite);
+    // A sprite drawn at this many screen pixels per window pixel.
+    void MontrerSprite(const QImage& sprite, int echelle);
     qint64 Cle() const { return cle_; }
 
 protected:

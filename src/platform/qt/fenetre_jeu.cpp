@@ -20,6 +20,11 @@ constexpr int LargeurHint = 280;
 constexpr int LargeurNiveau = 198;
 const QColor CouleurFace(240, 240, 240);
 
+// The part of a picture drawn at the screen's pixels that shows in this part of a widget.
+QRect AuxPixelsDeLEcran(const QRect& zone, int echelle) {
+    return {zone.topLeft() * echelle, zone.size() * echelle};
+}
+
 } // namespace
 
 FenetreJeu::FenetreJeu() {
@@ -33,8 +38,14 @@ FenetreJeu::FenetreJeu() {
     surface_->installEventFilter(this);
     panneauCentre_ = new PanneauCentre(surface_);
     damier_ = new VueImage(panneauCentre_, [this](QPainter& p, const QRect& zone) {
-        p.drawImage(zone, jeu_.Affichage().ImageDessin, zone);
+        const TAffichage& ecran = jeu_.Affichage();
+        p.drawImage(zone, ecran.ImageDessin, AuxPixelsDeLEcran(zone, ecran.Echelle));
         if (jeu_.TourJoueur) NoterPremierDessin();
+        // The audio opens once the board is on the screen, never on the window's way there.
+        if (!sonDemande_) {
+            sonDemande_ = true;
+            QTimer::singleShot(0, this, [this] { plateforme_.OuvrirSon(); });
+        }
     });
     damier_->setMouseTracking(true);
     damier_->installEventFilter(this);
@@ -90,12 +101,19 @@ void FenetreJeu::CreerBarreEtat() {
     QPalette rouge = panelMessage_->palette();
     rouge.setColor(QPalette::WindowText, Qt::red);
     panelMessage_->setPalette(rouge);
-    lampeAttaque_ = new QLabel(panelNiveau_);
-    lampeAttaque_->setGeometry(19, 3, 16, 16);
-    lampeAttaque_->setStatusTip(QString::fromStdString(jeu_.ImageAttaque.Hint));
-    lampeDanger_ = new QLabel(panelNiveau_);
-    lampeDanger_->setGeometry(163, 3, 16, 16);
-    lampeDanger_->setStatusTip(QString::fromStdString(jeu_.ImageDanger.Hint));
+    lampeAttaque_ = CreerLampe(jeu_.ImageAttaque);
+    lampeDanger_ = CreerLampe(jeu_.ImageDanger);
+}
+
+// A lamp of the level panel, where the game places it; every move of the mouse over it
+// counts, pressed or not.
+QLabel* FenetreJeu::CreerLampe(const TIcone& icone) {
+    auto* lampe = new QLabel(panelNiveau_);
+    lampe->setGeometry(icone.Left, icone.Top, icone.Width, icone.Height);
+    lampe->setStatusTip(QString::fromStdString(icone.Hint));
+    lampe->setMouseTracking(true);
+    lampe->installEventFilter(this);
+    return lampe;
 }
 
 void FenetreJeu::Disposer() {
@@ -171,8 +189,18 @@ bool FenetreJeu::eventFilter(QObject* objet, QEvent* event) {
             Relayer([&] { jeu_.ImageDessinMouseMove(p.x(), p.y()); });
         return true;
     }
+    if (objet == lampeAttaque_ || objet == lampeDanger_) {
+        RelayerLampe(objet == lampeAttaque_ ? jeu_.ImageAttaque : jeu_.ImageDanger,
+                     static_cast<QMouseEvent*>(event));
+        return true;
+    }
     for (int i = 0; i < 4; ++i) {
         if (objet != pieces_[i]) continue;
+        // The right button opens the pop-up menu, which takes its release: a piece it
+        // took in hand would be left off its square.
+        if (type != QEvent::MouseMove &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+            return false;
         TImage& image = ImageDe(i);
         if (type == QEvent::MouseMove)
             Relayer([&] { jeu_.ImagePionBMouseMove(image, p.x(), p.y()); });
@@ -185,13 +213,28 @@ bool FenetreJeu::eventFilter(QObject* objet, QEvent* event) {
     return false;
 }
 
+// A lamp is clicked when the left button is let go over it, as a button is.
+void FenetreJeu::RelayerLampe(TIcone& lampe, QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    if (event->type() == QEvent::MouseMove) {
+        Relayer([&] { jeu_.ImageDangerMouseMove(lampe, p.x(), p.y()); });
+        return;
+    }
+    const bool clic = event->type() == QEvent::MouseButtonRelease &&
+                      event->button() == Qt::LeftButton &&
+                      QRect(0, 0, lampe.Width, lampe.Height).contains(p);
+    if (!clic) return;
+    if (&lampe == &jeu_.ImageAttaque) Relayer([this] { jeu_.ImageAttaqueClick(); });
+    else Relayer([this] { jeu_.ImageDangerClick(); });
+}
+
 void FenetreJeu::PeindreSurface(QPainter& peintre, const QRect& zone) {
     jeu_.FormPaint();
     const TAffichage& ecran = jeu_.Affichage();
-    if (ecran.ImageFond.isNull() || ecran.Fenetre.size() != surface_->size())
+    if (ecran.ImageFond.isNull() || ecran.Fenetre.size() != surface_->size() * ecran.Echelle)
         peintre.fillRect(zone, CouleurFace);
     else
-        peintre.drawImage(zone, ecran.Fenetre, zone);
+        peintre.drawImage(zone, ecran.Fenetre, AuxPixelsDeLEcran(zone, ecran.Echelle));
 }
 
 void FenetreJeu::DessinerCase(int carre) {
@@ -269,7 +312,8 @@ void FenetreJeu::SynchroniserPieces() {
                                &ecran.ImageDameN};
     for (int i = 0; i < 4; ++i) {
         const TImage& image = ImageDe(i);
-        if (pieces_[i]->Cle() != sprites[i]->cacheKey()) pieces_[i]->MontrerSprite(*sprites[i]);
+        if (pieces_[i]->Cle() != sprites[i]->cacheKey())
+            pieces_[i]->MontrerSprite(*sprites[i], ecran.Echelle);
         Placer(pieces_[i], image.Left, image.Top, image.Width, image.Height, image.Visible);
     }
     const TShape& s = jeu_.Shape1;

@@ -16,6 +16,7 @@
 #include <vector>
 
 class BoiteAPropos;
+class QMouseEvent;
 class FenetreAide;
 
 // The main window. The game object holds every state; this window copies that state onto
@@ -54,6 +55,10 @@ public:
     QLabel* PanneauMessage() const { return panelMessage_; }
     QLabel* PanneauNiveau() const { return panelNiveau_; }
     QLabel* PanneauHint() const { return panelHint_; }
+    QLabel* LampeAttaque() const { return lampeAttaque_; }
+    QLabel* LampeDanger() const { return lampeDanger_; }
+    QWidget* Cadre() const { return cadre_; }
+    bool MinuterieActive() const { return minuterie_.isActive(); }
     QProgressBar* Progression() const { return progression_; }
 
 protected:
@@ -67,6 +72,8 @@ protected:
 
 private:
     void CreerBarreEtat();
+    QLabel* CreerLampe(const TIcone& icone);
+    void RelayerLampe(TIcone& lampe, QMouseEvent* event);
     void CreerMenus();
     void Disposer();
     void SynchroniserPanneaux();
@@ -99,4 +106,5 @@ private:
     FenetreAide* aide_ = nullptr;
     int curseur_ = Curseur::Defaut;
     bool montree_ = false;
+    bool sonDemande_ = false;
 };

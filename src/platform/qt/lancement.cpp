@@ -38,6 +38,9 @@ int LancerFenetre(int argc, char* argv[]) {
         std::cerr << SansEcran;
         return 1;
     }
+    // A whole number of screen pixels per window pixel keeps the squares on the screen's grid.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
     const QtMessageHandler precedent = qInstallMessageHandler(MessagesAuDemarrage);
     QApplication application(argc, argv);
     qInstallMessageHandler(precedent);

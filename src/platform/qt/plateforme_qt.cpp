@@ -1,14 +1,17 @@
 #include "platform/qt/plateforme_qt.h"
 
 #include "platform/qt/boites_qt.h"
+#include "platform/qt/chrono_demarrage.h"
 #include "platform/qt/dialogues_qt.h"
 #include "platform/qt/fenetre_jeu.h"
+#include "platform/qt/ressources.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 Reponse PlateformeQt::BoiteMessage(TypeBoite type, const std::string& texte, Boutons boutons) {
     fenetre_.Synchroniser();
@@ -59,6 +62,10 @@ TTaille PlateformeQt::TailleClient() {
 
 int PlateformeQt::HauteurFenetre() { return fenetre_.frameGeometry().height(); }
 
+int PlateformeQt::EchellePixels() {
+    return std::max(1, static_cast<int>(std::lround(fenetre_.devicePixelRatioF())));
+}
+
 std::uint32_t PlateformeQt::Graine() {
     return static_cast<std::uint32_t>(
         std::chrono::system_clock::now().time_since_epoch().count());
@@ -67,6 +74,47 @@ std::uint32_t PlateformeQt::Graine() {
 // The window closes once the handler that decided it has returned.
 void PlateformeQt::FermerFenetre() {
     QTimer::singleShot(0, &fenetre_, [this] { fenetre_.close(); });
+}
+
+void PlateformeQt::OuvrirSon() {
+    if (WAVPlayer1) return;
+    const auto debut = std::chrono::steady_clock::now();
+    WAVPlayer1.emplace();
+    MediaPlayer1.emplace();
+    MediaPlayer1->FileName = FichierSon("Musique.mid");
+    MediaPlayer1->Open();
+    const std::chrono::duration<double, std::milli> duree = std::chrono::steady_clock::now() - debut;
+    NoterOuvertureSon(duree.count());
+}
+
+// Each effect cuts off the one before, and the game never waits for one.
+void PlateformeQt::JouerSon(const std::string& nom) {
+    if (!WAVPlayer1) return;
+    WAVPlayer1->FileName = FichierSon(nom + ".wav");
+    WAVPlayer1->SoundType = stAsynchronous;
+    WAVPlayer1->Play();
+}
+
+// The game only asks whether the player is in its stopped mode: one not made yet or not
+// ready (still opening, or without soundfont or file) is left alone by the timer.
+EtatMusique PlateformeQt::Musique() {
+    if (MediaPlayer1 && MediaPlayer1->Mode() == mpStopped) return EtatMusique::Arretee;
+    return EtatMusique::EnCours;
+}
+
+// A piece still opening makes Play wait: the hint panel's "Veuillez patienter..." is
+// shown meanwhile.
+void PlateformeQt::DemarrerMusique() {
+    OuvrirSon();
+    if (MediaPlayer1->Mode() == mpNotReady) {
+        fenetre_.Synchroniser();
+        fenetre_.PanneauHint()->repaint();
+    }
+    MediaPlayer1->Play();
+}
+
+void PlateformeQt::ArreterMusique() {
+    if (MediaPlayer1) MediaPlayer1->Stop();
 }
 
 void PlateformeQt::AfficherAide(const std::string&) { fenetre_.AfficherAide(); }

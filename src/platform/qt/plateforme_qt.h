@@ -1,9 +1,12 @@
 #pragma once
 
+#include "audio/musique.h"
+#include "audio/twav.h"
 #include "platform/plateforme.h"
 #include "platform/qt/magasin_qsettings.h"
 
 #include <chrono>
+#include <optional>
 
 class FenetreJeu;
 
@@ -20,14 +23,14 @@ public:
     void FenetreDessinee() override;
     TTaille TailleClient() override;
     int HauteurFenetre() override;
+    int EchellePixels() override;
     std::uint32_t Graine() override;
     void FermerFenetre() override;
 
-    // Silent: the sound effects and the music are not played yet.
-    void JouerSon(const std::string&) override {}
-    EtatMusique Musique() override { return musique_; }
-    void DemarrerMusique() override { musique_ = EtatMusique::EnCours; }
-    void ArreterMusique() override { musique_ = EtatMusique::Arretee; }
+    void JouerSon(const std::string& nom) override;
+    EtatMusique Musique() override;
+    void DemarrerMusique() override;
+    void ArreterMusique() override;
 
     MagasinReglages& Reglages() override { return magasin_; }
     void AfficherAide(const std::string& fichier) override;
@@ -41,10 +44,15 @@ public:
     void Bloquer();
     void Debloquer();
 
-private:
+    // The effects and the music, made once the board is first on the screen and kept for
+    // the whole run: opening the audio and loading the music then never delay the window.
+    // Silent until then.
+    std::optional<TWAVPlayer> WAVPlayer1;
+    std::optional<TMediaPlayer> MediaPlayer1;
+    void OuvrirSon();
 
+private:
     FenetreJeu& fenetre_;
     MagasinQSettings magasin_;
-    EtatMusique musique_ = EtatMusique::Arretee;
     std::chrono::steady_clock::time_point bloqueDepuis_{};
 };

@@ -53,3 +53,7 @@ QString DossierDonnees() {
     if (QFileInfo::exists(programme + QStringLiteral("/aide/index.html"))) return programme;
     return QDir::cleanPath(programme + QStringLiteral("/../share/quadrelle"));
 }
+
+std::string FichierSon(const std::string& nom) {
+    return (DossierDonnees() + QStringLiteral("/sons/") + QString::fromStdString(nom)).toStdString();
+}
