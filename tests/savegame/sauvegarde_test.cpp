@@ -94,23 +94,8 @@ TEST_F(Sauvegarde, SauvegarderReecritLeFichierOuvertSansDialogue) {
     EXPECT_EQ(jeu.Caption, "Quadrelle [partie.dam]");
 }
 
-// The review of the previous position puts the board before the computer's last move in
-// play, with the piles counted for it, and keeps the game's own position aside; only
-// "Sauvegarder sous..." is left to save with.
-void Revoir(TFeuilleDamier& jeu) {
-    jeu.MenuSauvegarder.Enabled = false;
-    jeu.MenuOuvrir.Enabled = false;
-    jeu.PlateauRetour = jeu.Plateau;
-    jeu.Plateau = jeu.PlateauAvant;
-    int joueur = 0, ordi = 0;
-    for (std::uint8_t code : jeu.Plateau) {
-        joueur += code == PionJoueur ? 1 : code == DameJoueur ? 2 : 0;
-        ordi += code == PionOrdi ? 1 : code == DameOrdi ? 2 : 0;
-    }
-    jeu.TasJoueur = static_cast<std::uint8_t>(20 - joueur);
-    jeu.TasOrdi = static_cast<std::uint8_t>(20 - ordi);
-}
-
+// The review shows the position before the computer's last move, with the piles counted
+// for it: that is what "Sauvegarder sous...", the one save left during the review, writes.
 TEST_F(Sauvegarde, SauvegarderSousPendantLaRevueEcritLaPositionMontree) {
     // The computer's man on 45 takes the player's man on 54.
     Dessiner(R"(
@@ -131,7 +116,9 @@ TEST_F(Sauvegarde, SauvegarderSousPendantLaRevueEcritLaPositionMontree) {
     ASSERT_EQ(GlisserPiece(jeu, 65, 54), Glisse::Jouee);
     ASSERT_TRUE(jeu.TourJoueur);
     ASSERT_EQ(jeu.TasJoueur, 19);
-    Revoir(jeu);
+    const TPlateau apres = jeu.Plateau;
+    jeu.Cliquer(jeu.MenuRevoir);
+    ASSERT_EQ(jeu.MenuRevoir.Caption, "&Retour au jeu");
     SauverSous(dossier / "revue.dam");
     const PartieSauvegardee sauvee = Relue(dossier / "revue.dam");
     EXPECT_EQ(sauvee.Plateau, jeu.PlateauAvant);
@@ -139,6 +126,14 @@ TEST_F(Sauvegarde, SauvegarderSousPendantLaRevueEcritLaPositionMontree) {
     EXPECT_EQ(sauvee.TasJoueur, 18);
     EXPECT_EQ(sauvee.TasOrdi, 18);
     EXPECT_FALSE(jeu.MenuSauvegarder.Enabled) << "still in the review";
+
+    // Back in the game, its own position returns, and saving again writes it.
+    jeu.Cliquer(jeu.MenuRevoir);
+    EXPECT_EQ(jeu.Plateau, apres);
+    EXPECT_TRUE(jeu.MenuSauvegarder.Enabled);
+    jeu.Cliquer(jeu.MenuSauvegarder);
+    EXPECT_EQ(Relue(dossier / "revue.dam").Plateau, apres);
+    EXPECT_EQ(Relue(dossier / "revue.dam").TasJoueur, 19);
 }
 
 // A save that fails leaves the file that was there and the game as they were: same file,
