@@ -104,7 +104,8 @@ public:
     int Left = 0; // the window's place on the screen
     int Top = 0;
     void FormCreate();
-    void FormShow();
+    // The first game: the one saved in the file named, when there is one.
+    void FormShow(const std::string& fichier = {});
     void FormMouseMove(int X, int Y);
     void AfficherHint(const std::string& hint);
     void LireReglages(MagasinReglages& magasin);
@@ -226,6 +227,7 @@ private:
     void MettreLegendeNiveau();
     void MettreTitre();
     std::optional<PartieSauvegardee> ChoisirPartie();
+    std::optional<PartieSauvegardee> LirePartie(const std::string& chemin);
     void MettreEnJeu(const PartieSauvegardee& partie, const std::string& fichier);
     void AppliquerEcran(const std::optional<std::string>& valeur);
     void AppliquerVitesse(const std::optional<std::string>& valeur);

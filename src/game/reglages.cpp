@@ -38,7 +38,13 @@ void TFeuilleDamier::FormCreate() {
     LireReglages(plateforme_.Reglages());
 }
 
-void TFeuilleDamier::FormShow() { DebutPartie(); }
+// The first game is the one saved in the file named at start-up (a saved game opened from
+// the file manager) when it can be played, a new game otherwise.
+void TFeuilleDamier::FormShow(const std::string& fichier) {
+    if (!fichier.empty())
+        if (const auto partie = LirePartie(fichier)) return MettreEnJeu(*partie, fichier);
+    DebutPartie();
+}
 
 // Each value falls back by itself: one that is missing or unreadable leaves the others be.
 void TFeuilleDamier::LireReglages(MagasinReglages& magasin) {

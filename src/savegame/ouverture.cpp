@@ -34,7 +34,11 @@ void TFeuilleDamier::MenuOuvrirClick(TMenuItem*) {
 // cannot be played, which the player has been told.
 std::optional<PartieSauvegardee> TFeuilleDamier::ChoisirPartie() {
     if (!ChoisirFichier(DialogueOuvrir)) return std::nullopt;
-    const std::string& chemin = DialogueOuvrir.FileName;
+    return LirePartie(DialogueOuvrir.FileName);
+}
+
+// The game saved in a file; nothing when it cannot be played, which the player has been told.
+std::optional<PartieSauvegardee> TFeuilleDamier::LirePartie(const std::string& chemin) {
     if (!ExtensionDam(chemin)) {
         JouerSon(Son::Coucou);
         Demander(TypeBoite::Erreur, Texte::ExtensionDam, Boutons::OK);

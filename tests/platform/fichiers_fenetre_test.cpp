@@ -5,6 +5,7 @@
 #include "support/fichiers.h"
 
 #include <QCoreApplication>
+#include <QTest>
 #include <QTranslator>
 
 #include <cstdlib>
@@ -123,6 +124,28 @@ TEST_F(FenetreFichiers, UnFichierRefuseLaisseLaPartieEnCours) {
     EXPECT_TRUE(jeu().TourJoueur);
     EXPECT_EQ(fenetre->windowTitle(), QString("Quadrelle"));
     EXPECT_EQ(fenetre->PanneauMessage()->textFormat(), Qt::PlainText);
+}
+
+// The window started on a saved game, as the file manager starts it: that game, its name in
+// the caption; on a file it cannot play, the error box first, then a new game.
+TEST_F(FenetreFichiers, DemarreeSurUnePartieSauvegardee) {
+    const std::string milieu = dossier / "milieu.dam";
+    const std::string abimee = dossier / "abîmée.dam";
+    std::filesystem::copy_file(Fixture("milieu.dam"), milieu);
+    std::filesystem::copy_file(Fixture("endommagee.dam"), abimee);
+    const TPlateau depart = jeu().Plateau;
+    for (const std::string& chemin : {milieu, abimee}) {
+        SCOPED_TRACE(chemin);
+        const bool lisible = chemin == milieu;
+        Repondeur repondeur({"OK"});
+        fenetre = std::make_unique<FenetreJeu>(chemin);
+        fenetre->show();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return jeu().TourJoueur; }));
+        EXPECT_EQ(repondeur.vues.size(), lisible ? 0u : 1u);
+        EXPECT_EQ(jeu().Plateau, lisible ? Plateau(milieu) : depart);
+        EXPECT_EQ(fenetre->windowTitle(),
+                  QString(lisible ? "Quadrelle [milieu.dam]" : "Quadrelle"));
+    }
 }
 
 } // namespace

@@ -27,7 +27,7 @@ QRect AuxPixelsDeLEcran(const QRect& zone, int echelle) {
 
 } // namespace
 
-FenetreJeu::FenetreJeu() {
+FenetreJeu::FenetreJeu(std::string fichier) : fichierDemarrage_(std::move(fichier)) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -143,7 +143,7 @@ void FenetreJeu::moveEvent(QMoveEvent*) {
 void FenetreJeu::showEvent(QShowEvent*) {
     if (montree_) return;
     montree_ = true;
-    QTimer::singleShot(0, this, [this] { Relayer([this] { jeu_.FormShow(); }); });
+    QTimer::singleShot(0, this, [this] { Relayer([this] { jeu_.FormShow(fichierDemarrage_); }); });
 }
 
 void FenetreJeu::closeEvent(QCloseEvent* event) {

@@ -23,7 +23,8 @@ class FenetreAide;
 // its widgets in one place, Synchroniser, and passes every event on to the game's handler.
 class FenetreJeu : public QWidget {
 public:
-    FenetreJeu();
+    // fichier: a saved game to start on, or empty for a new game.
+    explicit FenetreJeu(std::string fichier = {});
     ~FenetreJeu() override;
 
     TFeuilleDamier& Jeu() { return jeu_; }
@@ -106,5 +107,6 @@ private:
     FenetreAide* aide_ = nullptr;
     int curseur_ = Curseur::Defaut;
     bool montree_ = false;
+    std::string fichierDemarrage_;
     bool sonDemande_ = false;
 };

@@ -8,6 +8,7 @@
 #include <QTranslator>
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 namespace {
@@ -31,9 +32,18 @@ bool EcranPossible() {
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+// The game keeps the file's whole path, as the open dialog gives it, so that saving again
+// writes to that file whatever the current folder.
+std::string CheminAbsolu(const std::string& chemin) {
+    if (chemin.empty()) return chemin;
+    std::error_code erreur;
+    const std::filesystem::path absolu = std::filesystem::absolute(chemin, erreur);
+    return erreur ? chemin : absolu.string();
+}
+
 } // namespace
 
-int LancerFenetre(int argc, char* argv[]) {
+int LancerFenetre(const char* programme, const std::string& partie) {
     if (!EcranPossible()) {
         std::cerr << SansEcran;
         return 1;
@@ -42,12 +52,15 @@ int LancerFenetre(int argc, char* argv[]) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     const QtMessageHandler precedent = qInstallMessageHandler(MessagesAuDemarrage);
+    // Qt reads none of the arguments: the only one is the saved game's name.
+    int argc = 1;
+    char* argv[] = {const_cast<char*>(programme), nullptr};
     QApplication application(argc, argv);
     qInstallMessageHandler(precedent);
     QApplication::setApplicationName(QString::fromUtf8(Texte::TitreApplication));
     QTranslator traducteur;
     TraduireQt(traducteur);
-    FenetreJeu fenetre;
+    FenetreJeu fenetre(CheminAbsolu(partie));
     fenetre.show();
     return QApplication::exec();
 }

@@ -1,4 +1,7 @@
 #pragma once
 
-// Runs the game in its window until the player quits; returns the program's exit status.
-int LancerFenetre(int argc, char* argv[]);
+#include <string>
+
+// Runs the game in its window until the player quits, on the game saved in `partie` when it
+// names one; returns the program's exit status.
+int LancerFenetre(const char* programme, const std::string& partie);
