@@ -4,7 +4,8 @@ game says it is over (its question "rejouer ?") or until a number of moves has b
 
   partie.py CAPTURE_ECRAN DOSSIER [COUPS]
 Prints "fin N" (the game is over after N moves of the player, its box open) or "coups N";
-the board last read is left in DOSSIER/plateau.
+the board last read is left in DOSSIER/plateau. Without COUPS, a game still going after
+CoupsMax moves is a failure.
 """
 
 import sys
@@ -14,6 +15,8 @@ from coups import candidats
 from pilote import Pilote, echec
 
 Fin = "fin"
+# Far more moves than a game that gives its pieces away lasts: past them, the game is stuck.
+CoupsMax = 150
 
 
 def attendre_fermeture(pilote, titre):
@@ -73,11 +76,13 @@ def jouer(pilote, limite):
 
 def main():
     capture, dossier = sys.argv[1], sys.argv[2]
-    limite = int(sys.argv[3]) if len(sys.argv) > 3 else 10**6
+    limite = int(sys.argv[3]) if len(sys.argv) > 3 else CoupsMax
     pilote = Pilote(capture, dossier)
     if pilote.fenetre("Confirmation"):
         echec("une question est déjà ouverte avant le premier coup")
     etat, joues, plateau = jouer(pilote, limite)
+    if len(sys.argv) == 3 and etat != Fin:
+        echec(f"la partie ne finit pas en {CoupsMax} coups (damier {plateau})")
     with open(dossier + "/plateau", "w") as f:
         f.write(plateau + "\n")
     print(etat, joues)
