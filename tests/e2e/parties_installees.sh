@@ -60,31 +60,24 @@ for partie in rouverte nouvelle; do
     echo "Partie $partie finie après ${fin#fin } coups."
     repondre Confirmation "pas de question en fin de partie"
     attendre_plateau "$depart" "pas de nouvelle partie après « Oui »"
-    capturer rejouee
-    difference=$(zones lancement rejouee)
-    [ -z "$difference" ] || echec "la nouvelle partie ne montre pas l'écran de départ : $difference"
+    attendre_ecran lancement "la nouvelle partie ne montre pas l'écran du départ"
 done
 
 # Every option through the menus, each seen where it shows.
 menu o 1   # vitesse moyenne
 menu o 3   # fond "bois clair"
-capturer fond
-[ "$(zones lancement fond)" = fond ] || echec "le fond « bois clair » ne change que le fond"
+changement lancement fond fond "fond « bois clair »"
 menu o 8   # damier couleurs unies
-capturer uni
-[ "$(zones fond uni)" = damier ] || echec "le damier uni ne change que le damier"
+changement fond uni damier "damier couleurs unies"
 attendre_plateau "$depart" "le damier uni ne se lit plus"
 menu o 9   # numéros des cases
-capturer numeros
-[ "$(zones uni numeros)" = damier ] || echec "les numéros ne s'écrivent pas sur le damier"
+changement uni numeros damier "numéros des cases"
 menu o 9
-capturer sans_numeros
-[ -z "$(zones uni sans_numeros)" ] || echec "les numéros ne s'effacent pas"
+changement uni sans_numeros "" "numéros des cases retirés"
 menu o 10  # musique
 menu j 2   # niveau 2: une nouvelle partie
 repondre Confirmation "pas de question pour la couleur au changement de niveau"
-capturer niveau
-[ "$(zones sans_numeros niveau)" = barre ] || echec "le niveau 2 ne s'affiche pas"
+changement sans_numeros niveau barre "niveau 2"
 
 quitter
 for attendu in "Niveau=2" "Ecran=Bois clair" "Musique=true" "Vitesse=2" "Damier=Uni"; do
@@ -93,11 +86,8 @@ done
 cp "$reglages" "$dossier/reglages"
 
 lancer
-sleep 0.5
 attendre_plateau "$depart" "le damier de départ n'est pas dessiné au second lancement"
-capturer second
-difference=$(zones niveau second)
-[ -z "$difference" ] || echec "au second lancement, l'écran diffère : $difference"
+attendre_ecran niveau "au second lancement, les options ne se voient pas comme avant"
 quitter
 cmp -s "$reglages" "$dossier/reglages" ||
     echec "les réglages changent au second lancement : $(cat "$reglages")"
