@@ -3,23 +3,19 @@
 capturer() { "$capture" "$dossier/$1.ppm" 2>/dev/null; }
 plateau() { capturer ecran && python3 "$ici/damier.py" "$dossier/ecran.ppm" plateau; }
 zones() { python3 "$ici/zones.py" "$dossier/$1.ppm" "$dossier/$2.ppm"; }
+# The window may take a moment to settle (a box closing, a repaint, the music starting).
 changement() { # capture d'avant, nouvelle capture, zones attendues, ce qui a été fait
-    capturer "$2"
-    local vues
-    vues=$(zones "$1" "$2")
-    [ "$vues" = "$3" ] ||
-        echec "$4 : l'écran change en « ${vues:-rien} » au lieu de « ${3:-rien} »"
-}
-# The window may take a moment to settle (a box closing, the music starting).
-attendre_ecran() { # capture de référence, message
     local vues
     for _ in $(seq 20); do
-        capturer ecran
-        vues=$(zones "$1" ecran)
-        [ -z "$vues" ] && return 0
+        capturer "$2"
+        vues=$(zones "$1" "$2")
+        [ "$vues" = "$3" ] && return 0
         sleep 0.2
     done
-    echec "$2 : l'écran diffère en « $vues »"
+    echec "$4 : l'écran change en « ${vues:-rien} » au lieu de « ${3:-rien} »"
+}
+attendre_ecran() { # capture de référence, message
+    changement "$1" ecran "" "$2"
 }
 # Titles of the windows on screen, the open menu's too, which a search by name misses.
 titres() { xdotool search --onlyvisible --classname . getwindowname %@ 2>/dev/null || true; }
