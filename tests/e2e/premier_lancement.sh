@@ -8,24 +8,8 @@ set -euo pipefail
 quadrelle=$1
 capture=$2
 ici=$(cd "$(dirname "$0")" && pwd)
-dossier=$(mktemp -d)
-jeu=""
-xvfb=""
-finir() {
-    [ -n "$jeu" ] && kill "$jeu" 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$dossier"
-}
-trap finir EXIT
-echec() { echo "ÉCHEC : $*" >&2; exit 1; }
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dossier/ecran" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$dossier/ecran" ] && break; sleep 0.1; done
-[ -s "$dossier/ecran" ] || echec "Xvfb ne démarre pas"
-export DISPLAY=":$(cat "$dossier/ecran")"
+source "$ici/ecran_x.sh"
 export XDG_CONFIG_HOME="$dossier/config"
-unset QT_QPA_PLATFORM
 
 "$quadrelle" 2>"$dossier/erreurs" &
 jeu=$!

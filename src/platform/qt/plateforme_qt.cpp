@@ -51,6 +51,9 @@ void PlateformeQt::CaseDessinee(int carre) { fenetre_.DessinerCase(carre); }
 void PlateformeQt::RepeindreFenetre() {
     fenetre_.Synchroniser();
     fenetre_.repaint();
+    // On an X screen the repaint alone left the surface as it was (a new background, the
+    // piles of a finished game): its paint is queued as well.
+    fenetre_.SurfaceDessinee();
 }
 
 void PlateformeQt::FenetreDessinee() { fenetre_.SurfaceDessinee(); }

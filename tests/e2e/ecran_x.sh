@@ -1,0 +1,20 @@
+# What every test under X begins with, sourced: a temporary folder, "echec" for a failure
+# said in French, and an Xvfb screen of its own in DISPLAY; the game ($jeu) and the screen
+# are ended, the folder removed, however the test stops.
+dossier=$(mktemp -d)
+jeu=""
+xvfb=""
+finir() {
+    [ -n "$jeu" ] && kill "$jeu" 2>/dev/null || true
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$dossier"
+}
+trap finir EXIT
+echec() { echo "ÉCHEC : $*" >&2; exit 1; }
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dossier/ecran" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 50); do [ -s "$dossier/ecran" ] && break; sleep 0.1; done
+[ -s "$dossier/ecran" ] || echec "Xvfb ne démarre pas"
+export DISPLAY=":$(cat "$dossier/ecran")"
+unset QT_QPA_PLATFORM

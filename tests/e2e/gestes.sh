@@ -1,0 +1,65 @@
+# The player's gestures for parties_installees.sh, sourced: the screen read, the boxes
+# answered, the menus and keys, the game started and quit, a game played by partie.py.
+capturer() { "$capture" "$dossier/$1.ppm" 2>/dev/null; }
+plateau() { capturer ecran && python3 "$ici/damier.py" "$dossier/ecran.ppm" plateau; }
+zones() { python3 "$ici/zones.py" "$dossier/$1.ppm" "$dossier/$2.ppm"; }
+# The window may take a moment to settle (a box closing, a repaint, the music starting).
+changement() { # capture d'avant, nouvelle capture, zones attendues, ce qui a été fait
+    local vues
+    for _ in $(seq 20); do
+        capturer "$2"
+        vues=$(zones "$1" "$2")
+        [ "$vues" = "$3" ] && return 0
+        sleep 0.2
+    done
+    echec "$4 : l'écran change en « ${vues:-rien} » au lieu de « ${3:-rien} »"
+}
+attendre_ecran() { # capture de référence, message
+    changement "$1" ecran "" "$2"
+}
+# Titles of the windows on screen, the open menu's too, which a search by name misses.
+titres() { xdotool search --onlyvisible --classname . getwindowname %@ 2>/dev/null || true; }
+attendre_fenetre() { # titre, message
+    timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" >/dev/null || echec "$2"
+}
+attendre_plateau() { # plateau attendu, message
+    for _ in $(seq 30); do [ "$(plateau)" = "$1" ] && return 0; sleep 0.1; done
+    echec "$2 (lu : $(plateau))"
+}
+attendre_fermeture() { # titre
+    for _ in $(seq 50); do titres | grep -qx "$1" || return 0; sleep 0.1; done
+    echec "la fenêtre « $1 » ne se ferme pas"
+}
+repondre() { # titre de la boîte, message si elle ne vient pas; "Oui" par Entrée
+    attendre_fenetre "$1" "$2"
+    xdotool key Return
+    attendre_fermeture "$1"
+}
+# Without a window manager, a click on the background gives the window the keyboard back
+# once a box or a dialog has closed.
+touche() { xdotool mousemove 20 400 click 1 key "$1"; }
+# An open menu is a window of the program's own name.
+menu() { # lettre du menu, rang de l'article parmi ceux que le clavier atteint
+    touche "alt+$1"
+    for _ in $(seq 50); do titres | grep -qx "Quadrelle version 2" && break; sleep 0.1; done
+    titres | grep -qx "Quadrelle version 2" || echec "le menu ne s'ouvre pas (Alt+$1)"
+    for _ in $(seq "$2"); do xdotool key Down; done
+    xdotool key Return
+    attendre_fermeture "Quadrelle version 2"
+}
+lancer() {
+    (cd "$HOME" && exec "$quadrelle" 2>>"$dossier/erreurs") &
+    jeu=$!
+    attendre_fenetre Quadrelle "la fenêtre ne s'ouvre pas"
+}
+quitter() { # Ctrl+Q, "Oui"
+    touche ctrl+q
+    repondre Confirmation "pas de question pour quitter"
+    for _ in $(seq 100); do kill -0 "$jeu" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$jeu" 2>/dev/null && echec "le jeu ne se ferme pas"
+    wait "$jeu" || echec "le jeu se termine en erreur : $(cat "$dossier/erreurs")"
+    jeu=""
+}
+jouer() { # nombre de coups, ou rien pour aller au bout de la partie
+    python3 "$ici/partie.py" "$capture" "$dossier" "$@"
+}

@@ -1,0 +1,64 @@
+"""The player's hands and eyes on the X screen: xdotool for the mouse, the keys and the
+windows, the project's capture_ecran for a screenshot read with damier.py."""
+
+import subprocess
+import sys
+import time
+
+from damier import Damier, Ecran
+
+
+def echec(message):
+    sys.exit("ÉCHEC : " + message)
+
+
+class Pilote:
+    def __init__(self, capture, dossier):
+        self.capture = capture
+        self.chemin = dossier + "/ecran.ppm"
+        self.damier = None
+
+    def ecran(self):
+        subprocess.run([self.capture, self.chemin], check=True, stderr=subprocess.DEVNULL)
+        return Ecran(self.chemin)
+
+    def plateau(self):
+        ecran = self.ecran()
+        # The window never moves: the board is found once.
+        if self.damier is None:
+            self.damier = Damier(ecran)
+        return self.damier.plateau(ecran)
+
+    def plateau_stable(self, avant=None, delai=10):
+        """The board once two readings in a row agree: the computer has finished its move."""
+        fin = time.monotonic() + delai
+        avant = avant or self.plateau()
+        while time.monotonic() < fin:
+            lu = self.plateau()
+            if lu == avant:
+                return lu
+            avant = lu
+        echec("le damier ne cesse de changer")
+
+    def xdotool(self, *arguments):
+        return subprocess.run(["xdotool", *map(str, arguments)], stdout=subprocess.DEVNULL)
+
+    def fenetres(self):
+        """The titles of the windows on screen."""
+        sortie = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", ".",
+                                 "getwindowname", "%@"], capture_output=True, text=True)
+        return sortie.stdout.splitlines()
+
+    def fenetre(self, titre):
+        return titre in self.fenetres()
+
+    def glisser(self, depart, arrivee):
+        """Takes the piece on one square and lets it go over another, as a hand would: over
+        the piece, a small move to wake it, pressed, carried, let go."""
+        (x1, y1), (x2, y2) = self.damier.centre(depart), self.damier.centre(arrivee)
+        geste = ["mousemove", x1, y1, "sleep", 0.03, "mousemove", x1 + 1, y1, "sleep", 0.03,
+                 "mousedown", 1]
+        for i in range(1, 6):
+            geste += ["mousemove", x1 + (x2 - x1) * i // 5, y1 + (y2 - y1) * i // 5,
+                      "sleep", 0.02]
+        self.xdotool(*geste, "mouseup", 1)
