@@ -100,10 +100,10 @@ int main(int argc, char* argv[]) {
               << ", questions : " << boites << '\n'
               << "Tour du joueur et réponse de l'ordinateur (moyenne) : " << tempsOrdi / tours
               << " ms\n"
-              << "Plus longue attente de la boucle d'événements : " << ecartMax.count() / 1000.0
-              << " ms\n"
+              << "Plus longue attente de la boucle d'événements : "
+              << std::chrono::duration<double, std::milli>(ecartMax).count() << " ms\n"
               << "Mémoire résidente après " << Parties
-              << " parties : " << MemoireResidenteKo() / 1024.0 << " Mo\n";
+              << " parties : " << static_cast<double>(MemoireResidenteKo()) / 1024.0 << " Mo\n";
     QSettings(QStringLiteral("Brenvik"), QStringLiteral("Quadrelle v.2")).clear();
     return 0;
 }

@@ -10,15 +10,15 @@ namespace {
 // No control character and no long quotation reaches the player.
 bool Montrable(const std::string& texte, std::size_t longueurMax) {
     if (texte.size() > longueurMax) return false;
-    for (unsigned char c : texte)
-        if (c < 0x20 || c == 0x7F) return false;
+    for (char c : texte)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
     return true;
 }
 
 // What the game relies on once a file is accepted.
 bool Jouable(const PartieSauvegardee& partie) {
     for (int carre = 0; carre < NbCases; ++carre) {
-        const std::uint8_t code = partie.Plateau[carre];
+        const std::uint8_t code = partie.Plateau[static_cast<std::size_t>(carre)];
         const bool foncee = (carre % 10 + carre / 10) % 2 == 1;
         if (foncee ? !(code <= DameOrdi || code == CaseQuittee) : code != HorsJeu) return false;
     }

@@ -45,7 +45,9 @@ public:
     bool PrisePossible(int depart, int dessus, int arrivee, int type) const;
     static std::uint8_t ColonneCase(std::uint8_t carre) { return carre % 10; }
     static std::uint8_t LigneCase(std::uint8_t carre) { return carre / 10; }
-    static std::uint8_t CaseDe(std::uint8_t colonne, std::uint8_t ligne) {
+    // Coordinates off the board give a square number that wraps to a byte, as every square
+    // the game keeps does.
+    static std::uint8_t CaseDe(int colonne, int ligne) {
         return static_cast<std::uint8_t>(colonne + 10 * ligne);
     }
     void EffacerTraces();

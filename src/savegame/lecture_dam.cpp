@@ -59,7 +59,7 @@ public:
                                 std::to_string(lignes_.size()) + " lignes sur " +
                                 std::to_string(attendues)};
         }
-        return lignes_[numero - 1];
+        return lignes_[static_cast<std::size_t>(numero) - 1];
     }
 
 private:
@@ -118,8 +118,9 @@ PartieSauvegardee LireActuelle(const Lignes& lignes) {
     PartieSauvegardee partie;
     for (int carre = 0; carre < NbCases; ++carre) {
         const int numero = 3 + carre;
-        partie.Plateau[carre] = Octet(Entier(lignes[numero], numero));
-        VerifierCase(carre, partie.Plateau[carre], lignes[numero], numero);
+        std::uint8_t& code = partie.Plateau[static_cast<std::size_t>(carre)];
+        code = Octet(Entier(lignes[numero], numero));
+        VerifierCase(carre, code, lignes[numero], numero);
     }
     partie.Message = TexteMontrable(Cp1252VersUtf8(lignes[103]), LongueurMessage);
     partie.TasJoueur = Tas(Octet(Entier(lignes[104], 104)), lignes[104], 104);
@@ -138,9 +139,10 @@ PartieSauvegardee LireAncienne(const Lignes& lignes) {
     PartieSauvegardee partie;
     for (int carre = 0; carre < NbCases; ++carre) {
         const int numero = 23 + carre;
-        const std::uint8_t code = EntierOuZero(SansBlancFinal(lignes[numero]), numero);
-        partie.Plateau[carre] = code == AncienneCaseClaire ? HorsJeu : code;
-        VerifierCase(carre, partie.Plateau[carre], lignes[numero], numero);
+        const std::uint8_t lu = EntierOuZero(SansBlancFinal(lignes[numero]), numero);
+        std::uint8_t& code = partie.Plateau[static_cast<std::size_t>(carre)];
+        code = lu == AncienneCaseClaire ? HorsJeu : lu;
+        VerifierCase(carre, code, lignes[numero], numero);
     }
     partie.TasJoueur = Tas(EntierOuZero(SansBlancFinal(lignes[146]), 146), lignes[146], 146);
     partie.TasOrdi = Tas(EntierOuZero(SansBlancFinal(lignes[147]), 147), lignes[147], 147);

@@ -63,7 +63,8 @@ TEST_F(Prises, UneCaseSeuleVideLesListesDUnePrecedenteRecherche) {
     EXPECT_EQ(jeu.CasesPreneuses[1], 0);
     EXPECT_EQ(jeu.CasesPrises[1], 0);
     EXPECT_EQ(jeu.ChercherPrises(56), 1);
-    for (int carre : {0, 99}) EXPECT_EQ(jeu.ChercherPrises(carre), 0);
+    for (int carre : {0, 99})
+        EXPECT_EQ(jeu.ChercherPrises(static_cast<std::uint8_t>(carre)), 0);
 }
 
 TEST_F(Prises, PlusDeVingtPairesNeDebordentPasDesListes) {

@@ -1,0 +1,43 @@
+# The tests: GoogleTest (with QtTest for the window), the sounds measured, and a first run
+# under a real X server.
+find_package(GTest REQUIRED)
+enable_testing()
+
+# Tests never touch the real screen, sound device or settings.
+set(QUADRELLE_ENV_TEST
+    QT_QPA_PLATFORM=offscreen
+    SDL_AUDIODRIVER=dummy
+    XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config
+    HOME=${CMAKE_BINARY_DIR}/test-home
+    QUADRELLE_FIXTURES=${CMAKE_SOURCE_DIR}/tests/fixtures
+    QUADRELLE_EXE=${CMAKE_BINARY_DIR}/quadrelle)
+
+include(GoogleTest)
+file(GLOB_RECURSE TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
+add_executable(quadrelle_tests ${TEST_SOURCES})
+target_include_directories(quadrelle_tests PRIVATE tests)
+target_compile_options(quadrelle_tests PRIVATE ${QUADRELLE_AVERTISSEMENTS})
+target_link_libraries(quadrelle_tests PRIVATE quadrelle_fenetre Qt6::Test
+                      nlohmann_json::nlohmann_json GTest::gtest)
+add_dependencies(quadrelle_tests quadrelle)
+# CMake 3.25 keeps only the first entry of a discovered test's ENVIRONMENT list, so the
+# tests run under "cmake -E env" instead.
+set_target_properties(quadrelle_tests PROPERTIES
+    CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;${QUADRELLE_ENV_TEST}")
+gtest_discover_tests(quadrelle_tests DISCOVERY_MODE PRE_TEST)
+
+add_test(NAME LesSonsSEntendentSansSaturer
+    COMMAND ecoute_disque sons/Ping.wav sons/Dame.wav sons/Coucou.wav sons/Note.wav
+            sons/Musique.mid
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# A first run under a real X server, driven with the mouse and keyboard as a player would.
+add_test(NAME PremierLancementSousX
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/premier_lancement.sh
+            $<TARGET_FILE:quadrelle> $<TARGET_FILE:capture_ecran>)
+# Whole games with the program as "cmake --install" lays it down, which the test does itself
+# into a temporary prefix: saving and reopening, every option kept from one run to the next.
+add_test(NAME PartiesInstalleesSousX
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/parties_installees.sh
+            ${CMAKE_BINARY_DIR} $<TARGET_FILE:capture_ecran>)
+set_tests_properties(PartiesInstalleesSousX PROPERTIES TIMEOUT 300)
