@@ -28,6 +28,8 @@ inline constexpr int PriseOrdiSurTout = 13;
 inline constexpr int PriseJoueurSurTout = 24;
 
 inline constexpr int NbCases = 100;
+// What CaseDe gives for a column or row off the board.
+inline constexpr int HorsDamier = -1;
 inline constexpr int PremiereCase = 1;
 inline constexpr int DerniereCase = 98;
 // ChercherPrises argument that scans the whole board rather than one square.

@@ -18,7 +18,7 @@ int DirectionDame(int origine, int arrivee) {
 
 // Checks the player's move from the origin to the drop square and plays it, or puts the
 // piece back. DameEnMain tells which kind of piece is in hand.
-void TFeuilleDamier::JouerCoupJoueur(std::uint8_t origine, std::uint8_t arrivee) {
+void TFeuilleDamier::JouerCoupJoueur(std::uint8_t origine, int arrivee) {
     if (DameEnMain) JouerCoupDame(origine, arrivee);
     else JouerCoupPion(origine, arrivee);
 }
