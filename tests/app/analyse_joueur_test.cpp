@@ -76,8 +76,10 @@ TEST(AnalyseJoueur, RefusClairDesMauvaisesEntrees) {
     } cas[] = {
         {"analyse joueur " + Fixture("rafle_pion.dam"), usage},
         {"analyse joueur " + Fixture("rafle_pion.dam") + " 63", usage},
-        {"analyse joueur " + Fixture("rafle_pion.dam") + " 63 100", "Case incorrecte : « 100 »"},
-        {"analyse joueur " + Fixture("rafle_pion.dam") + " 63 4l", "Case incorrecte : « 4l »"},
+        {"analyse joueur " + Fixture("rafle_pion.dam") + " 63 100",
+         "La case doit être un nombre entier de 0 à 99, pas « 100 »."},
+        {"analyse joueur " + Fixture("rafle_pion.dam") + " 63 4l", "pas « 4l »"},
+        {"analyse joueur " + Fixture("rafle_pion.dam") + " -1 54", "pas « -1 »"},
         {"analyse joueur /pas/de/partie.dam 63 54", "Fichier introuvable"},
         {"analyse joueur " + Fixture("endommagee.dam") + " 63 54",
          "'abc' n'est pas une valeur entière correcte"},
