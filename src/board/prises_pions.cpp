@@ -17,11 +17,7 @@ constexpr CampPion Joueur{PriseJoueurSurTout, PriseJoueurSurDame, PionJoueur, Pi
 // Every choice tries the directions in this order; the tables below follow it.
 constexpr int Ordre[] = {Decalages[3], Decalages[4], Decalages[1], Decalages[2]};
 
-int Rang(int d) {
-    int rang = 0;
-    while (Ordre[rang] != d) ++rang;
-    return rang;
-}
+int Rang(int d) { return d == Ordre[0] ? 0 : d == Ordre[1] ? 1 : d == Ordre[2] ? 2 : 3; }
 
 // A later jump as (over, landing), both counted from the capturing man's square.
 struct Saut {
