@@ -105,7 +105,8 @@ void TourNiveau3(benchmark::State& etat, const PartieSauvegardee& partie, bool p
     jeuObserve = nullptr;
     etat.SetLabel(EmpreinteNotes(jeu));
     etat.counters["allocations_recherche"] = static_cast<double>(allocationsEnSimulation);
-    etat.counters["pompes_par_tour"] = static_cast<double>(plateforme.pompes) / tours;
+    etat.counters["pompes_par_tour"] =
+        static_cast<double>(plateforme.pompes) / static_cast<double>(tours);
     etat.counters["ecart_max_ms"] =
         std::chrono::duration<double, std::milli>(ecartMax).count();
 }

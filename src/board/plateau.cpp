@@ -72,12 +72,12 @@ void TFeuilleDamier::EffacerTraces() {
 void TFeuilleDamier::ViderPlateaux() {
     Plateau.fill(HorsJeu);
     PlateauAvant.fill(HorsJeu);
-    for (int carre = 0; carre < NbCases; ++carre)
+    for (std::uint8_t carre = 0; carre < NbCases; ++carre)
         if ((ColonneCase(carre) + LigneCase(carre)) % 2 == 1) Plateau[carre] = Vide;
 }
 
 void TFeuilleDamier::PoserPositionDepart() {
-    for (int carre = 0; carre < NbCases; ++carre) {
+    for (std::uint8_t carre = 0; carre < NbCases; ++carre) {
         if (Plateau[carre] != Vide) continue;
         const int ligne = LigneCase(carre);
         if (ligne <= 3) Plateau[carre] = PionOrdi;

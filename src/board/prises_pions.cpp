@@ -68,18 +68,19 @@ public:
         const int niveau = camp_.reelle ? jeu_.Niveau : 3;
         const bool joueur = !camp_.reelle;
         if (niveau >= 3)
-            if (int d = Premier([&](int d) { return Possible(d) && TroisSauts(d); })) return d;
+            if (int sens = Premier([&](int d) { return Possible(d) && TroisSauts(d); }))
+                return sens;
         if (niveau >= 2)
-            if (int d = Premier([&](int d) { return Possible(d) && DeuxSauts(d); })) return d;
+            if (int sens = Premier([&](int d) { return Possible(d) && DeuxSauts(d); })) return sens;
         if (niveau >= 3 || joueur)
-            if (int d = Premier([&](int d) { return Sur(d, camp_.priseDame); })) return d;
+            if (int sens = Premier([&](int d) { return Sur(d, camp_.priseDame); })) return sens;
         if (niveau >= 3) {
             if (Possible(9) && a_ > 71) return 9;
             if (Possible(11) && a_ > 69) return 11;
         }
         if (niveau >= 2) {
             if (int d = BordLateral()) return d;
-            if (int d = Premier([&](int d) { return Possible(d) && Sure(d); })) return d;
+            if (int sens = Premier([&](int d) { return Possible(d) && Sure(d); })) return sens;
         }
         return Premier([&](int d) { return Possible(d); });
     }

@@ -9,8 +9,8 @@ bool TFeuilleDamier::JoueurBloque() const {
         if (code == PionJoueur && (LireCase(carre - 9) == Vide || LireCase(carre - 11) == Vide))
             return false;
         if (code == DameJoueur)
-            for (int code = 1; code <= 4; ++code)
-                if (LireCase(carre + Decalages[code]) == Vide) return false;
+            for (int sens = 1; sens <= 4; ++sens)
+                if (LireCase(carre + Decalages[sens]) == Vide) return false;
     }
     return true;
 }
