@@ -7,9 +7,12 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <new>
+#include <string>
 
 namespace {
 
@@ -60,6 +63,20 @@ PartieSauvegardee Depart() {
     return partie;
 }
 
+// A fingerprint (FNV-1a) of the values the search gave every move: a change of speed that
+// changes a value, hence perhaps a choice, shows at once as a new fingerprint.
+std::string EmpreinteNotes(const TFeuilleDamier& jeu) {
+    std::uint32_t empreinte = 2166136261u;
+    for (int carre = PremiereCase; carre <= DerniereCase; ++carre)
+        for (int direction = 1; direction <= 4; ++direction) {
+            empreinte ^= static_cast<std::uint32_t>(jeu.NotesCoups[carre][direction]);
+            empreinte *= 16777619u;
+        }
+    char texte[24];
+    std::snprintf(texte, sizeof texte, "notes=%08x", empreinte);
+    return texte;
+}
+
 // One level-3 computer's turn at the fast speed, headless, from the same position each time.
 // A huge AppelsEntrePompes switches the message pump off, to measure what it costs.
 void TourNiveau3(benchmark::State& etat, const PartieSauvegardee& partie, bool pompe) {
@@ -86,8 +103,10 @@ void TourNiveau3(benchmark::State& etat, const PartieSauvegardee& partie, bool p
         ++tours;
     }
     jeuObserve = nullptr;
+    etat.SetLabel(EmpreinteNotes(jeu));
     etat.counters["allocations_recherche"] = static_cast<double>(allocationsEnSimulation);
-    etat.counters["pompes_par_tour"] = static_cast<double>(plateforme.pompes) / static_cast<double>(tours);
+    etat.counters["pompes_par_tour"] =
+        static_cast<double>(plateforme.pompes) / static_cast<double>(tours);
     etat.counters["ecart_max_ms"] =
         std::chrono::duration<double, std::milli>(ecartMax).count();
 }
@@ -98,11 +117,18 @@ void TourMilieu(benchmark::State& etat) { TourNiveau3(etat, Fixture("milieu.dam"
 void TourMilieuSansPompe(benchmark::State& etat) {
     TourNiveau3(etat, Fixture("milieu.dam"), false);
 }
+// Kings of both sides with room to run: their captures weigh in the values.
+void TourDames(benchmark::State& etat) { TourNiveau3(etat, Fixture("milieu_dessin.dam"), true); }
+void TourDamesSansPompe(benchmark::State& etat) {
+    TourNiveau3(etat, Fixture("milieu_dessin.dam"), false);
+}
 
 BENCHMARK(TourDepart)->Unit(benchmark::kMillisecond);
 BENCHMARK(TourDepartSansPompe)->Unit(benchmark::kMillisecond);
 BENCHMARK(TourMilieu)->Unit(benchmark::kMillisecond);
 BENCHMARK(TourMilieuSansPompe)->Unit(benchmark::kMillisecond);
+BENCHMARK(TourDames)->Unit(benchmark::kMillisecond);
+BENCHMARK(TourDamesSansPompe)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "app/analyse_commun.h"
 
+#include <charconv>
 #include <iostream>
 
 Reponse PlateformeAnalyse::BoiteMessage(TypeBoite type, const std::string& texte,
@@ -53,6 +54,17 @@ int Imprimer(const nlohmann::json& resultat) {
     // A full disk or a closed output loses the result: whoever reads it must know.
     if (!std::cout) return Refuser("Impossible d'écrire le résultat sur la sortie standard.");
     return 0;
+}
+
+std::variant<int, std::string> LireEntier(const std::string& texte, int minimum, int maximum,
+                                          const std::string& quoi) {
+    int valeur = 0;
+    const char* fin = texte.data() + texte.size();
+    const auto [lu, erreur] = std::from_chars(texte.data(), fin, valeur);
+    if (erreur == std::errc() && lu == fin && valeur >= minimum && valeur <= maximum)
+        return valeur;
+    return quoi + " doit être un nombre entier de " + std::to_string(minimum) + " à " +
+           std::to_string(maximum) + ", pas « " + texte + " ».";
 }
 
 int Refuser(const std::string& message) {

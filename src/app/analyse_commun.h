@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 
 // The end-of-game question ends an analysis: the window counts as closed, so no new game
 // starts and no question follows. A one-button box (the capture reminder) just goes on.
@@ -32,5 +33,10 @@ nlohmann::json FinJson(const PlateformeSansEcran& plateforme);
 
 // Prints one JSON object on stdout; returns the exit status, 1 when it could not be written.
 int Imprimer(const nlohmann::json& resultat);
+// A whole number of the command line from minimum to maximum, in plain decimal digits; else
+// the French message that says what was expected of it ("La case", "Le niveau", ...).
+std::variant<int, std::string> LireEntier(const std::string& texte, int minimum, int maximum,
+                                          const std::string& quoi);
+
 // A French usage or error message on stderr; returns the exit status.
 int Refuser(const std::string& message);

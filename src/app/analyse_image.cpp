@@ -5,7 +5,6 @@
 #include <QBuffer>
 #include <QGuiApplication>
 
-#include <cstdlib>
 
 namespace {
 
@@ -33,12 +32,9 @@ std::variant<OptionsImage, std::string> LireOptions(const std::vector<std::strin
             options.noir = true;
         else if (a == "--taille") {
             if (++i == arguments.size()) return std::string(Usage);
-            char* fin = nullptr;
-            const long taille = std::strtol(arguments[i].c_str(), &fin, 10);
-            if (arguments[i].empty() || *fin != '\0' || taille < 9 || taille > 80)
-                return "La taille des cases doit être un nombre entier de 9 à 80, pas « " +
-                       arguments[i] + " ».";
-            options.taille = static_cast<int>(taille);
+            const auto taille = LireEntier(arguments[i], 9, 80, "La taille des cases");
+            if (const auto* message = std::get_if<std::string>(&taille)) return *message;
+            options.taille = std::get<int>(taille);
         } else if (a.starts_with("--"))
             return std::string(Usage);
         else

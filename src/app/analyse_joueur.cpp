@@ -1,8 +1,6 @@
 #include "app/analyse_commun.h"
 #include "input/souris.h"
 
-#include <charconv>
-
 namespace {
 
 constexpr const char* Usage =
@@ -14,15 +12,6 @@ struct Demande {
     bool suite = false;
 };
 
-std::optional<int> LireCarre(const std::string& texte) {
-    int carre = 0;
-    const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), carre);
-    if (erreur != std::errc() || fin != texte.data() + texte.size() || carre < 0 ||
-        carre >= NbCases)
-        return std::nullopt;
-    return carre;
-}
-
 // Reads the arguments; on failure returns the French message to show.
 std::variant<Demande, std::string> LireDemande(const std::vector<std::string>& arguments) {
     Demande demande;
@@ -30,8 +19,11 @@ std::variant<Demande, std::string> LireDemande(const std::vector<std::string>& a
     for (const std::string& argument : arguments) {
         if (argument == "--suite") demande.suite = true;
         else if (demande.fichier.empty()) demande.fichier = argument;
-        else if (const auto carre = LireCarre(argument)) carres.push_back(*carre);
-        else return "Case incorrecte : « " + argument + " » (un numéro de 0 à 99 est attendu)";
+        else {
+            const auto carre = LireEntier(argument, 0, NbCases - 1, "La case");
+            if (const auto* message = std::get_if<std::string>(&carre)) return *message;
+            carres.push_back(std::get<int>(carre));
+        }
     }
     if (demande.fichier.empty() || carres.empty() || carres.size() % 2 != 0) return Usage;
     for (std::size_t k = 0; k < carres.size(); k += 2)

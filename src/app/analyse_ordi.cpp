@@ -37,10 +37,9 @@ int AnalyserOrdi(const std::vector<std::string>& arguments) {
         return Refuser(Usage);
     std::optional<std::uint8_t> niveau;
     if (arguments.size() == 3) {
-        const std::string& texte = arguments[2];
-        if (texte != "1" && texte != "2" && texte != "3")
-            return Refuser("Niveau « " + texte + " » incorrect : 1, 2 ou 3 attendu.");
-        niveau = static_cast<std::uint8_t>(texte[0] - '0');
+        const auto lu = LireEntier(arguments[2], 1, 3, "Le niveau");
+        if (const auto* message = std::get_if<std::string>(&lu)) return Refuser(*message);
+        niveau = static_cast<std::uint8_t>(std::get<int>(lu));
     }
     const auto partie = LirePourAnalyse(arguments[0]);
     if (!partie) return 1;

@@ -12,9 +12,6 @@ namespace {
 // write, and the fast one no pause at all.
 constexpr int PauseParVitesseMs = 9;
 
-bool EstOrdi(std::uint8_t code) { return code == PionOrdi || code == DameOrdi; }
-bool EstJoueur(std::uint8_t code) { return code == PionJoueur || code == DameJoueur; }
-
 bool TraverseUnBord(int a, int b) {
     return (a % 10 == 0 && b % 10 == 9) || (a % 10 == 9 && b % 10 == 0);
 }

@@ -3,8 +3,8 @@
 namespace {
 
 // Orders of the directions, each belonging to its pass: the lists come out in this order.
-constexpr int OrdreCourtes[] = {9, -9, 11, -11};
-constexpr int OrdreDames[] = {9, 11, -9, -11};
+constexpr int OrdreCourtes[] = {Decalages[1], Decalages[3], Decalages[2], Decalages[4]};
+constexpr int OrdreDames[] = {Decalages[1], Decalages[2], Decalages[3], Decalages[4]};
 
 } // namespace
 

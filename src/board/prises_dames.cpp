@@ -1,4 +1,4 @@
-#include "game/feuille_damier.h"
+#include "board/saut.h"
 
 namespace {
 
@@ -7,20 +7,16 @@ struct CampDame {
     std::uint8_t dame;  // written on each landing
     std::uint8_t pionAdverse;
     std::uint8_t dameAdverse;
-    int valeurPion;
-    int bonusDame; // added when the piece taken is a king
     bool ordi;
 };
 
-constexpr CampDame Ordi{DameOrdi, PionJoueur, DameJoueur, 3, 4, true};
-constexpr CampDame Joueur{DameJoueur, PionOrdi, DameOrdi, 4, 5, false};
+constexpr CampDame Ordi{DameOrdi, PionJoueur, DameJoueur, true};
+constexpr CampDame Joueur{DameJoueur, PionOrdi, DameOrdi, false};
 
 // Direction codes in the order of each pass. The edge pass looks first where a landing on a
 // side column is possible at all; the two others share their order.
 constexpr int OrdreBord[] = {3, 4, 2, 1};
 constexpr int OrdreSuite[] = {3, 4, 1, 2};
-
-int Opposee(int code) { return (code + 1) % 4 + 1; }
 
 struct Prise {
     int code = 0; // 0: no capture found
@@ -73,7 +69,7 @@ private:
 
     // The last square of a diagonal that ends on column 9 (going -9 or +11) or 0.
     bool SurLeBord(int code, int y, int) const {
-        const int bord = code == 3 || code == 2 ? 9 : 0;
+        const int bord = VersColonne0(code) ? 0 : 9;
         return y % 10 == bord;
     }
 
@@ -102,21 +98,7 @@ void PrendreAvecDame(TFeuilleDamier& jeu, const CampDame& camp, int p) {
     if (jeu.TourJoueur) return;
     const Prise prise = ChercheDame(jeu, camp, p).Chercher();
     if (!prise.code) return;
-    const std::uint32_t partie = jeu.NumeroPartie;
-    jeu.PoserCase(camp.dame, prise.y);
-    if (jeu.PartieChangee(partie)) return;
-    jeu.PoserCase(CaseQuittee, p);
-    if (jeu.PartieChangee(partie)) return;
-    const std::uint8_t piece = jeu.Plateau[prise.x];
-    const bool versLeTas = camp.ordi && !jeu.Simulation;
-    if (piece == camp.dameAdverse) {
-        jeu.Score += camp.bonusDame;
-        if (versLeTas) jeu.AjouterTasJoueur();
-    }
-    jeu.Score += camp.valeurPion;
-    if (versLeTas) jeu.AjouterTasJoueur();
-    jeu.PoserCase(Vide, prise.x);
-    if (jeu.PartieChangee(partie)) return;
+    if (!JouerSaut(jeu, camp.ordi, camp.dame, p, prise.x, prise.y)) return;
     // The computer's king is free after its first capture; the player's may not turn back.
     jeu.DirectionPrise = static_cast<std::uint8_t>(camp.ordi ? 0 : prise.code);
     PrendreAvecDame(jeu, camp, prise.y);

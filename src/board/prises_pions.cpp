@@ -1,4 +1,4 @@
-#include "game/feuille_damier.h"
+#include "board/saut.h"
 
 namespace {
 
@@ -7,22 +7,17 @@ struct CampPion {
     int prise;         // kind of capture tested by PrisePossible
     int priseDame;     // the same, over a king only
     std::uint8_t pion; // the man written on each landing
-    std::uint8_t dameAdverse;
     std::uint8_t pionAdverse; // the enemy man of the safety test
-    int valeurPion;
-    int bonusDame;  // added when the piece taken is a king
-    bool reelle;    // the computer's men also play for real, and feed the player's pile
+    bool reelle; // the computer's men also play for real, and feed the player's pile
 };
 
-constexpr CampPion Ordi{PriseOrdiSurTout, PriseOrdiSurDame, PionOrdi, DameJoueur, PionJoueur,
-                        3, 4, true};
-constexpr CampPion Joueur{PriseJoueurSurTout, PriseJoueurSurDame, PionJoueur, DameOrdi,
-                          PionOrdi, 4, 5, false};
+constexpr CampPion Ordi{PriseOrdiSurTout, PriseOrdiSurDame, PionOrdi, PionJoueur, true};
+constexpr CampPion Joueur{PriseJoueurSurTout, PriseJoueurSurDame, PionJoueur, PionOrdi, false};
 
-// Every choice tries the directions in this order.
-constexpr int Ordre[] = {-9, -11, 9, 11};
+// Every choice tries the directions in this order; the tables below follow it.
+constexpr int Ordre[] = {Decalages[3], Decalages[4], Decalages[1], Decalages[2]};
 
-int Rang(int d) { return d == -9 ? 0 : d == -11 ? 1 : d == 9 ? 2 : 3; }
+int Rang(int d) { return d == Ordre[0] ? 0 : d == Ordre[1] ? 1 : d == Ordre[2] ? 2 : 3; }
 
 // A later jump as (over, landing), both counted from the capturing man's square.
 struct Saut {
@@ -73,22 +68,19 @@ public:
         const int niveau = camp_.reelle ? jeu_.Niveau : 3;
         const bool joueur = !camp_.reelle;
         if (niveau >= 3)
-            if (int choisie = Premier([&](int d) { return Possible(d) && TroisSauts(d); }))
-                return choisie;
+            if (int sens = Premier([&](int d) { return Possible(d) && TroisSauts(d); }))
+                return sens;
         if (niveau >= 2)
-            if (int choisie = Premier([&](int d) { return Possible(d) && DeuxSauts(d); }))
-                return choisie;
+            if (int sens = Premier([&](int d) { return Possible(d) && DeuxSauts(d); })) return sens;
         if (niveau >= 3 || joueur)
-            if (int choisie = Premier([&](int d) { return Sur(d, camp_.priseDame); }))
-                return choisie;
+            if (int sens = Premier([&](int d) { return Sur(d, camp_.priseDame); })) return sens;
         if (niveau >= 3) {
             if (Possible(9) && a_ > 71) return 9;
             if (Possible(11) && a_ > 69) return 11;
         }
         if (niveau >= 2) {
             if (int d = BordLateral()) return d;
-            if (int choisie = Premier([&](int d) { return Possible(d) && Sure(d); }))
-                return choisie;
+            if (int sens = Premier([&](int d) { return Possible(d) && Sure(d); })) return sens;
         }
         return Premier([&](int d) { return Possible(d); });
     }
@@ -151,23 +143,8 @@ private:
 // Plays the jump in direction d from a, then the rest of the sequence. Stops at once when a
 // handler run by the message pump has replaced or closed the game.
 void Sauter(TFeuilleDamier& jeu, const CampPion& camp, int a, int d) {
-    const std::uint32_t partie = jeu.NumeroPartie;
-    const int dessus = a + d;
     const int arrivee = a + 2 * d;
-    jeu.PoserCase(camp.pion, arrivee);
-    if (jeu.PartieChangee(partie)) return;
-    jeu.PoserCase(CaseQuittee, a);
-    if (jeu.PartieChangee(partie)) return;
-    const std::uint8_t prise = jeu.Plateau[dessus];
-    const bool versLeTas = camp.reelle && !jeu.Simulation;
-    if (prise == camp.dameAdverse) {
-        jeu.Score += camp.bonusDame;
-        if (versLeTas) jeu.AjouterTasJoueur();
-    }
-    jeu.Score += camp.valeurPion;
-    if (versLeTas) jeu.AjouterTasJoueur();
-    jeu.PoserCase(Vide, dessus);
-    if (jeu.PartieChangee(partie)) return;
+    if (!JouerSaut(jeu, camp.reelle, camp.pion, a, a + d, arrivee)) return;
     if (int suivante = ChoixPion(jeu, camp, arrivee).Direction())
         Sauter(jeu, camp, arrivee, suivante);
 }

@@ -5,8 +5,10 @@ namespace {
 // A man with both forward squares taken and no capture around it has nothing to try.
 bool PionBloque(const TFeuilleDamier& jeu, int p) {
     if (jeu.LireCase(p + 9) == Vide || jeu.LireCase(p + 11) == Vide) return false;
-    for (int d : {9, 11, -9, -11})
+    for (int code = 1; code <= 4; ++code) {
+        const int d = Decalages[code];
         if (jeu.PrisePossible(p, p + d, p + 2 * d, PriseOrdiSurTout)) return false;
+    }
     return true;
 }
 
@@ -73,7 +75,7 @@ bool TFeuilleDamier::EssayerPas(std::uint8_t p, std::uint32_t partie) {
         PoserCase(PionOrdi, cible);
         if (PartieChangee(partie)) return false;
         // Reaching the player's back row is worth a point; the man is not crowned here.
-        if (cible >= 90) Score = 1;
+        if (cible >= RangeeDamesOrdi.premiere) Score = 1;
         notes[c] = Score;
         PoserCase(CaseQuittee, p);
         if (PartieChangee(partie)) return false;

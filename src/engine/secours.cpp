@@ -44,8 +44,7 @@ void TFeuilleDamier::DeplacementSecours(std::uint32_t partie) {
 bool TFeuilleDamier::DeplacerDameSecours(std::uint8_t p) {
     const int colonne = ColonneCase(p);
     for (int code : {1, 3, 2, 4}) {
-        const bool gauche = code == 1 || code == 4;
-        if (gauche ? colonne <= 1 : colonne >= 8) continue;
+        if (VersColonne0(code) ? colonne <= 1 : colonne >= 8) continue;
         const int d = Decalages[code];
         int arrivee = p;
         for (int pas = 1; pas <= 9 && LireCase(arrivee + d) == Vide; ++pas) arrivee += d;

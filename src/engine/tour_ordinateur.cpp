@@ -52,7 +52,7 @@ void TFeuilleDamier::TourOrdinateur() {
 // A man of the player that reached row 0 becomes a king; its second piece comes off the
 // player's pile, and the pile is drawn again at once.
 bool TFeuilleDamier::CouronnerPionsJoueur(std::uint32_t partie) {
-    for (int carre = PremiereCase; carre <= 9; ++carre) {
+    for (int carre = RangeeDamesJoueur.premiere; carre <= RangeeDamesJoueur.derniere; ++carre) {
         if (Plateau[carre] != PionJoueur) continue;
         PoserCase(DameJoueur, carre);
         if (PartieChangee(partie)) return false;

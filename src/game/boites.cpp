@@ -1,20 +1,33 @@
 #include "game/feuille_damier.h"
 #include "savegame/montrable.h"
 
+namespace {
+
+// Counts one box open for as long as it lives, however the box ends: an exception out of it
+// must not leave the watchdog believing a box is still open.
+class BoiteOuverte {
+public:
+    explicit BoiteOuverte(int& ouvertes) : ouvertes_(ouvertes) { ++ouvertes_; }
+    ~BoiteOuverte() { --ouvertes_; }
+    BoiteOuverte(const BoiteOuverte&) = delete;
+    BoiteOuverte& operator=(const BoiteOuverte&) = delete;
+
+private:
+    int& ouvertes_;
+};
+
+} // namespace
+
 // Every question of the game goes through here: while one is open the game under it is
 // suspended, and the watchdog must not count that time against the computer.
 Reponse TFeuilleDamier::Demander(TypeBoite type, const std::string& texte, Boutons boutons) {
-    ++BoitesOuvertes;
-    const Reponse reponse = plateforme_.BoiteMessage(type, texte, boutons);
-    --BoitesOuvertes;
-    return reponse;
+    const BoiteOuverte ouverte(BoitesOuvertes);
+    return plateforme_.BoiteMessage(type, texte, boutons);
 }
 
 bool TFeuilleDamier::ChoisirFichier(TDialogueFichier& dialogue) {
-    ++BoitesOuvertes;
-    const bool choisi = plateforme_.ExecuterDialogue(dialogue);
-    --BoitesOuvertes;
-    return choisi;
+    const BoiteOuverte ouverte(BoitesOuvertes);
+    return plateforme_.ExecuterDialogue(dialogue);
 }
 
 void TFeuilleDamier::ErreurFichier(const char* echec, const std::string& chemin,

@@ -45,10 +45,9 @@ public:
     bool PrisePossible(int depart, int dessus, int arrivee, int type) const;
     static std::uint8_t ColonneCase(std::uint8_t carre) { return carre % 10; }
     static std::uint8_t LigneCase(std::uint8_t carre) { return carre / 10; }
-    // Coordinates off the board give a square number that wraps to a byte, as every square
-    // the game keeps does.
-    static std::uint8_t CaseDe(int colonne, int ligne) {
-        return static_cast<std::uint8_t>(colonne + 10 * ligne);
+    static int CaseDe(int colonne, int ligne) {
+        if (colonne < 0 || colonne > 9 || ligne < 0 || ligne > 9) return HorsDamier;
+        return colonne + 10 * ligne;
     }
     void EffacerTraces();
     void ViderPlateaux();
@@ -149,7 +148,7 @@ public:
     void ImagePionBMouseDown(TImage& image, int X, int Y);
     void ImagePionBMouseMove(TImage& image, int X, int Y);
     void ImagePionBMouseUp(TImage& image);
-    void JouerCoupJoueur(std::uint8_t origine, std::uint8_t arrivee);
+    void JouerCoupJoueur(std::uint8_t origine, int arrivee);
     void RappelPrise();
     bool JoueurBloque() const;
     void ImageAttaqueClick();

@@ -88,7 +88,7 @@ void TFeuilleDamier::DebutTourJoueur() {
 // second piece of the king comes from the computer's pile.
 void TFeuilleDamier::CouronnerPionsOrdi() {
     const std::uint32_t partie = NumeroPartie;
-    for (int carre = 90; carre <= DerniereCase; ++carre) {
+    for (int carre = RangeeDamesOrdi.premiere; carre <= RangeeDamesOrdi.derniere; ++carre) {
         if (Plateau[carre] != PionOrdi) continue;
         PoserCase(DameOrdi, carre);
         if (PartieChangee(partie)) return;

@@ -1,4 +1,5 @@
 #include "game/feuille_damier.h"
+#include "input/geometrie.h"
 
 // The player presses on the picture of a piece: the piece is taken in hand and its square
 // shows that it has been left.
@@ -7,7 +8,8 @@ void TFeuilleDamier::ImagePionBMouseDown(TImage& image, int X, int Y) {
     if (!TourJoueur) return;
     EffacerTraces();
     Shape1.Visible = false;
-    const std::uint8_t carre = CaseDe(image.Left / TailleCase, image.Top / TailleCase);
+    const int carre = CaseDe(Geometrie::Indice(image.Left, TailleCase),
+                             Geometrie::Indice(image.Top, TailleCase));
     if ((RaflePion != 0 && carre != RaflePion) || (RafleDame != 0 && carre != RafleDame)) return;
     // Only a piece of the player can be taken in hand: putting "it" back would make one.
     const std::uint8_t code = ContenuCase(carre);
@@ -15,7 +17,7 @@ void TFeuilleDamier::ImagePionBMouseDown(TImage& image, int X, int Y) {
     DecalageX = X;
     DecalageY = Y;
     EnGlissement = true;
-    CaseDepart = carre;
+    CaseDepart = static_cast<std::uint8_t>(carre);
     DameEnMain = code == DameJoueur;
     const std::uint32_t partie = NumeroPartie;
     PoserCase(CaseQuittee, carre);

@@ -4,9 +4,6 @@
 
 namespace {
 
-bool EstOrdi(std::uint8_t code) { return code == PionOrdi || code == DameOrdi; }
-bool EstJoueur(std::uint8_t code) { return code == PionJoueur || code == DameJoueur; }
-
 // The diagonal from the origin to the drop square, told by the difference alone; 0 when
 // there is none.
 int DirectionDame(int origine, int arrivee) {
@@ -21,7 +18,7 @@ int DirectionDame(int origine, int arrivee) {
 
 // Checks the player's move from the origin to the drop square and plays it, or puts the
 // piece back. DameEnMain tells which kind of piece is in hand.
-void TFeuilleDamier::JouerCoupJoueur(std::uint8_t origine, std::uint8_t arrivee) {
+void TFeuilleDamier::JouerCoupJoueur(std::uint8_t origine, int arrivee) {
     if (DameEnMain) JouerCoupDame(origine, arrivee);
     else JouerCoupPion(origine, arrivee);
 }
@@ -40,9 +37,11 @@ void TFeuilleDamier::JouerCoupPion(int origine, int arrivee) {
         return PasserMainOrdinateur();
     }
     // A man takes forwards and backwards alike.
-    for (int d : {-9, -11, 9, 11})
+    for (int code : {3, 4, 1, 2}) {
+        const int d = Decalages[code];
         if (arrivee == origine + 2 * d && EstOrdi(ContenuCase(origine + d)))
             return FinirPrise(origine + d, arrivee, false);
+    }
     Remettre(PionJoueur, origine);
 }
 

@@ -14,6 +14,9 @@ inline constexpr unsigned CadreBlanc = 0xFFFFFF;
 inline constexpr unsigned CadreVert = 0x00FF00;
 inline constexpr unsigned CadreRouge = 0xFF0000;
 
+// The column (or row) under a pixel; negative left of (or above) the board, which truncating
+// division would fold onto column 0.
+inline int Indice(int pixel, int taille) { return pixel < 0 ? -1 : pixel / taille; }
 // Left (or top) of a piece picture resting over the square of this column (or row).
 inline int Repos(int indice, int taille) { return indice * taille + DebutDessin + MargePiece; }
 // Left (or top) of the frame over that square.

@@ -9,8 +9,8 @@ bool TFeuilleDamier::JoueurBloque() const {
         if (code == PionJoueur && (LireCase(carre - 9) == Vide || LireCase(carre - 11) == Vide))
             return false;
         if (code == DameJoueur)
-            for (int d : {9, 11, -9, -11})
-                if (LireCase(carre + d) == Vide) return false;
+            for (int sens = 1; sens <= 4; ++sens)
+                if (LireCase(carre + Decalages[sens]) == Vide) return false;
     }
     return true;
 }

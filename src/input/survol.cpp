@@ -8,9 +8,9 @@
 void TFeuilleDamier::ImageDessinMouseMove(int X, int Y) {
     DerniereAide = 0;
     if (!TourJoueur) return;
-    const int colonne = X / TailleCase;
-    const int ligne = Y / TailleCase;
-    const std::uint8_t carre = CaseDe(colonne, ligne);
+    const int colonne = Geometrie::Indice(X, TailleCase);
+    const int ligne = Geometrie::Indice(Y, TailleCase);
+    const int carre = CaseDe(colonne, ligne);
     Shape1.Width = TailleCase;
     Shape1.Height = TailleCase;
     const auto preneuses = std::next(CasesPreneuses.begin());
@@ -19,8 +19,7 @@ void TFeuilleDamier::ImageDessinMouseMove(int X, int Y) {
         CurseurEcran = Curseur::Defaut;
         return;
     }
-    const bool surLeDamier = X >= 0 && Y >= 0 && colonne <= 9 && ligne <= 9;
-    const std::uint8_t code = surLeDamier ? Plateau[carre] : HorsJeu;
+    const std::uint8_t code = carre == HorsDamier ? HorsJeu : Plateau[carre];
     if (code == PionJoueur) {
         if (RaflePion != 0 && carre != RaflePion) return;
         MontrerPiece(ImagePionB, ImagePionN, colonne, ligne);

@@ -20,21 +20,22 @@ TEST(AnalyseImage, DessineLeDamierCommeLaFenetreLeMontre) {
     const QRgb blanc = qRgb(255, 255, 255), grisFonce = qRgb(32, 32, 32);
     const QRgb marronFonce = qRgb(132, 57, 0);
     struct Cas {
-        std::string options;
+        std::vector<std::string> options;
         int taille;
         std::optional<QRgb> caseVide;    // inside square 41, empty at the start
         std::optional<QRgb> pieceJoueur; // the top face of the player's man on square 61
     } cas[] = {
-        {"", 66, std::nullopt, blanc},
-        {"--taille 40 --uni", 40, marronFonce, blanc},
-        {"--uni --noir --taille 80", 80, marronFonce, grisFonce},
-        {"--taille 9 --uni", 9, marronFonce, std::nullopt},
+        {{}, 66, std::nullopt, blanc},
+        {{"--taille", "40", "--uni"}, 40, marronFonce, blanc},
+        {{"--uni", "--noir", "--taille", "80"}, 80, marronFonce, grisFonce},
+        {{"--taille", "9", "--uni"}, 9, marronFonce, std::nullopt},
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(c.options);
+        SCOPED_TRACE(c.taille);
         const std::string sortie = Sortie("depart.png");
-        const auto resultat = LancerQuadrelle("analyse image " + Fixture("depart.dam") + " " +
-                                              sortie + " " + c.options);
+        std::vector<std::string> arguments = {"analyse", "image", Fixture("depart.dam"), sortie};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const auto resultat = LancerQuadrelle(arguments);
         ASSERT_EQ(resultat.statut, 0) << resultat.erreurs;
         const QImage image(QString::fromStdString(sortie));
         std::filesystem::remove(sortie);
@@ -54,9 +55,9 @@ TEST(AnalyseImage, DessineLeDamierCommeLaFenetreLeMontre) {
 TEST(AnalyseImage, LesNumerosNApparaissentQueSurDemande) {
     const std::string sans = Sortie("sans.png"), avec = Sortie("avec.png");
     const std::string partie = Fixture("milieu_dessin.dam");
-    ASSERT_EQ(LancerQuadrelle("analyse image " + partie + " " + sans + " --taille 30").statut, 0);
+    ASSERT_EQ(LancerQuadrelle({"analyse", "image", partie, sans, "--taille", "30"}).statut, 0);
     ASSERT_EQ(
-        LancerQuadrelle("analyse image " + partie + " " + avec + " --numeros --taille 30").statut,
+        LancerQuadrelle({"analyse", "image", partie, avec, "--numeros", "--taille", "30"}).statut,
         0);
     const QImage a(QString::fromStdString(sans)), b(QString::fromStdString(avec));
     std::filesystem::remove(sans);
@@ -74,20 +75,25 @@ TEST(AnalyseImage, LesNumerosNApparaissentQueSurDemande) {
 
 TEST(AnalyseImage, RefusClairDesMauvaisesEntrees) {
     struct Cas {
-        std::string arguments;
+        std::vector<std::string> arguments;
         std::string message;
     } cas[] = {
-        {"analyse image " + Fixture("depart.dam") + " x.png --taille 8", "de 9 à 80, pas « 8 »"},
-        {"analyse image " + Fixture("depart.dam") + " x.png --taille 81", "de 9 à 80, pas « 81 »"},
-        {"analyse image " + Fixture("depart.dam") + " x.png --taille 5x", "pas « 5x »"},
-        {"analyse image " + Fixture("depart.dam") + " x.png --taille",
+        {{"analyse", "image", Fixture("depart.dam"), "x.png", "--taille", "8"},
+         "de 9 à 80, pas « 8 »"},
+        {{"analyse", "image", Fixture("depart.dam"), "x.png", "--taille", "81"},
+         "de 9 à 80, pas « 81 »"},
+        {{"analyse", "image", Fixture("depart.dam"), "x.png", "--taille", "5x"}, "pas « 5x »"},
+        {{"analyse", "image", Fixture("depart.dam"), "x.png", "--taille", "4294967326"},
+         "pas « 4294967326 »"},
+        {{"analyse", "image", Fixture("depart.dam"), "x.png", "--taille", ""}, "pas «  »"},
+        {{"analyse", "image", Fixture("depart.dam"), "x.png", "--taille"},
          "Usage : quadrelle analyse image"},
-        {"analyse image " + Fixture("depart.dam") + " x.png --gros",
+        {{"analyse", "image", Fixture("depart.dam"), "x.png", "--gros"},
          "Usage : quadrelle analyse image"},
-        {"analyse image " + Fixture("depart.dam"), "Usage : quadrelle analyse image"},
-        {"analyse image " + Fixture("endommagee.dam") + " x.png", "n'est pas une valeur entière"},
-        {"analyse image /pas/de/partie.dam x.png", "Fichier introuvable"},
-        {"analyse image " + Fixture("depart.dam") + " /pas/de/dossier/x.png",
+        {{"analyse", "image", Fixture("depart.dam")}, "Usage : quadrelle analyse image"},
+        {{"analyse", "image", Fixture("endommagee.dam"), "x.png"}, "n'est pas une valeur entière"},
+        {{"analyse", "image", "/pas/de/partie.dam", "x.png"}, "Fichier introuvable"},
+        {{"analyse", "image", Fixture("depart.dam"), "/pas/de/dossier/x.png"},
          "Impossible d'écrire l'image « /pas/de/dossier/x.png »"},
     };
     for (const Cas& c : cas) VerifierRefus(c.arguments, c.message);
@@ -99,18 +105,21 @@ TEST(AnalyseImage, RefusClairDesMauvaisesEntrees) {
 TEST(AnalyseImage, LeFichierDeSortie) {
     DossierTemporaire dossier;
     const std::string latin1 = "caf\xE9.png";
-    ASSERT_EQ(LancerQuadrelle("analyse image " + Fixture("depart.dam") + " '" + dossier / latin1 +
-                              "' --taille 20")
-                  .statut,
-              0);
+    // QProcess passes arguments as text, which cannot hold this name: the shell's printf
+    // makes its bytes, and each path still goes as one argument.
+    auto dessiner = [&](const std::string& partie, const char* taille, bool plein) {
+        const std::string script =
+            "exec \"$0\" analyse image \"$1\" \"$2/$(printf 'caf\\351.png')\" --taille \"$3\"";
+        return LancerQuadrelle({partie, dossier.chemin.string(), taille},
+                               {.disquePlein = plein, .avant = {"/bin/sh", "-c", script}});
+    };
+    ASSERT_EQ(dessiner(Fixture("depart.dam"), "20", false).statut, 0);
     EXPECT_EQ(dossier.Contenu(), latin1);
     const std::string octets = LireOctets(dossier / latin1);
     EXPECT_EQ(QImage::fromData(QByteArray::fromStdString(octets)).size(), QSize(199, 199));
 
     const std::string ancienne = dossier / latin1;
-    const auto resultat = LancerQuadrelle("analyse image " + Fixture("milieu.dam") + " '" +
-                                              ancienne + "' --taille 30",
-                                          "ulimit -f 0; exec ");
+    const auto resultat = dessiner(Fixture("milieu.dam"), "30", true);
     EXPECT_EQ(resultat.statut, 1);
     EXPECT_EQ(LireOctets(ancienne), octets);
     EXPECT_EQ(dossier.Contenu(), latin1);

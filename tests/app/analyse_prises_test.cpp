@@ -6,7 +6,7 @@
 namespace {
 
 TEST(AnalysePrises, ListeLesPrisesDuJoueur) {
-    const auto json = AnalyserJson("prises " + Fixture("dame_contre_pion.dam"));
+    const auto json = AnalyserJson({"prises", Fixture("dame_contre_pion.dam")});
     EXPECT_EQ(json["nb"], 2);
     std::vector<int> preneuses(20, 0), prises(20, 0);
     preneuses[0] = preneuses[1] = 56;
@@ -17,14 +17,14 @@ TEST(AnalysePrises, ListeLesPrisesDuJoueur) {
 
 TEST(AnalysePrises, RefusClairDesMauvaisesEntrees) {
     struct Cas {
-        std::string arguments;
+        std::vector<std::string> arguments;
         std::string message;
     } cas[] = {
-        {"analyse prises " + Fixture("endommagee.dam"),
+        {{"analyse", "prises", Fixture("endommagee.dam")},
          "'abc' n'est pas une valeur entière correcte"},
-        {"analyse prises /pas/de/partie.dam", "Fichier introuvable"},
-        {"analyse prises", "Usage : quadrelle analyse prises FICHIER.dam"},
-        {"analyse inconnue", "Usage : quadrelle analyse"},
+        {{"analyse", "prises", "/pas/de/partie.dam"}, "Fichier introuvable"},
+        {{"analyse", "prises"}, "Usage : quadrelle analyse prises FICHIER.dam"},
+        {{"analyse", "inconnue"}, "Usage : quadrelle analyse"},
     };
     for (const Cas& c : cas) VerifierRefus(c.arguments, c.message);
 }

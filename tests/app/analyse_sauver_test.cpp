@@ -23,13 +23,13 @@ TEST(AnalyseSauver, EnregistreLaPartieOuverte) {
     for (const char* nom : {"milieu.dam", "depart.dam", "dame_contre_pion.dam"}) {
         SCOPED_TRACE(nom);
         const std::string sortie = dossier / nom;
-        const auto json = AnalyserJson("sauver " + Fixture(nom) + " " + sortie);
+        const auto json = AnalyserJson({"sauver", Fixture(nom), sortie});
         EXPECT_EQ(LireOctets(sortie), LireOctets(Fixture(nom)));
         EXPECT_EQ(json["plateau"].get<std::vector<int>>(), Cases(Fixture(nom)));
         EXPECT_TRUE(json["fin"].is_null());
     }
     // The older layout comes out in the current one.
-    const auto json = AnalyserJson("sauver " + Fixture("ancienne.dam") + " " + dossier / "a.dam");
+    const auto json = AnalyserJson({"sauver", Fixture("ancienne.dam"), dossier / "a.dam"});
     EXPECT_EQ(LireOctets(dossier / "a.dam").substr(0, 23), "Fichier de sauvegarde\r\n");
     EXPECT_EQ(json["plateau"].get<std::vector<int>>(), Cases(Fixture("ancienne.dam")));
     EXPECT_EQ(json["tas_joueur"], 11);
@@ -49,13 +49,13 @@ TEST(AnalyseSauver, LeTourDuJoueurCommenceAvantLaSauvegarde) {
     ASSERT_EQ(octets.substr(debut, 3), "0\r\n");
     octets[debut] = '2';
     EcrireOctets(entree, octets);
-    const auto json = AnalyserJson("sauver " + entree + " " + dossier / "sortie.dam");
+    const auto json = AnalyserJson({"sauver", entree, dossier / "sortie.dam"});
     EXPECT_EQ(json["plateau"][92], 4);
     EXPECT_EQ(json["tas_ordi"], 1);
     EXPECT_EQ(Cases(dossier / "sortie.dam")[92], 4);
 
     const auto perdue =
-        AnalyserJson("sauver " + Fixture("joueur_bloque.dam") + " " + dossier / "perdue.dam");
+        AnalyserJson({"sauver", Fixture("joueur_bloque.dam"), dossier / "perdue.dam"});
     EXPECT_EQ(perdue["fin"], "perdu");
     EXPECT_FALSE(std::filesystem::exists(dossier / "perdue.dam"));
 }
@@ -69,30 +69,29 @@ TEST(AnalyseSauver, UnEchecLaisseLaSortieIntacte) {
     EcrireOctets(dossier / "partie.txt", LireOctets(Fixture("depart.dam")));
     std::filesystem::create_directory(dossier / "dossier.dam");
     struct Cas {
-        std::string arguments;
+        std::vector<std::string> arguments;
         std::string message;
-        std::string avant = "";
     } cas[] = {
-        {"analyse sauver " + Fixture("endommagee.dam") + " " + sortie,
+        {{"analyse", "sauver", Fixture("endommagee.dam"), sortie},
          "Impossible d'ouvrir « " + Fixture("endommagee.dam") +
              " » :\nLigne 4 : 'abc' n'est pas une valeur entière correcte"},
-        {"analyse sauver /pas/de/partie.dam " + sortie, "Fichier introuvable"},
-        {"analyse sauver " + dossier / "partie.txt" + " " + sortie,
+        {{"analyse", "sauver", "/pas/de/partie.dam", sortie}, "Fichier introuvable"},
+        {{"analyse", "sauver", dossier / "partie.txt", sortie},
          "Sélectionnez un fichier avec extension .DAM"},
-        {"analyse sauver " + dossier / "dossier.dam" + " " + sortie, "Ce n'est pas un fichier"},
-        {"analyse sauver " + Fixture("depart.dam") + " " + dossier / "absent/sortie.dam",
+        {{"analyse", "sauver", dossier / "dossier.dam", sortie}, "Ce n'est pas un fichier"},
+        {{"analyse", "sauver", Fixture("depart.dam"), dossier / "absent/sortie.dam"},
          "Impossible d'enregistrer la partie dans « " + dossier / "absent/sortie.dam" +
              " » :\nDossier introuvable"},
-        {"analyse sauver " + Fixture("depart.dam") + " " + dossier.chemin.string(),
+        {{"analyse", "sauver", Fixture("depart.dam"), dossier.chemin.string()},
          "Ce n'est pas un fichier"},
-        {"analyse sauver " + Fixture("depart.dam"),
+        {{"analyse", "sauver", Fixture("depart.dam")},
          "Usage : quadrelle analyse sauver ENTREE.dam SORTIE.dam"},
     };
     for (const Cas& c : cas)
         VerifierRefus(c.arguments, c.message);
     // A disk full in the middle of the writing: the message cannot be written either.
-    const auto plein = LancerQuadrelle("analyse sauver " + Fixture("depart.dam") + " " + sortie,
-                                       "ulimit -f 0; exec ");
+    const auto plein = LancerQuadrelle({"analyse", "sauver", Fixture("depart.dam"), sortie},
+                                       {.disquePlein = true});
     EXPECT_EQ(plein.statut, 1);
     EXPECT_EQ(LireOctets(sortie), "partie précédente");
     EXPECT_EQ(dossier.Contenu(), "dossier.dam partie.txt sortie.dam");

@@ -10,25 +10,25 @@ namespace {
 TEST(SortiesDesAnalyses, RienQueLeResultatEtUnEchecQuandIlSePerd) {
     DossierTemporaire dossier;
     struct Cas {
-        std::string arguments;
+        std::vector<std::string> arguments;
         bool json;
     } cas[] = {
-        {"analyse prises " + Fixture("depart.dam"), true},
-        {"analyse ordi " + Fixture("milieu.dam"), true},
-        {"analyse joueur " + Fixture("depart.dam") + " 61 50", true},
-        {"analyse sauver " + Fixture("depart.dam") + " " + dossier / "s.dam", true},
-        {"analyse image " + Fixture("depart.dam") + " " + dossier / "i.png --taille 20", false},
+        {{"analyse", "prises", Fixture("depart.dam")}, true},
+        {{"analyse", "ordi", Fixture("milieu.dam")}, true},
+        {{"analyse", "joueur", Fixture("depart.dam"), "61", "50"}, true},
+        {{"analyse", "sauver", Fixture("depart.dam"), dossier / "s.dam"}, true},
+        {{"analyse", "image", Fixture("depart.dam"), dossier / "i.png", "--taille", "20"}, false},
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(c.arguments);
-        const auto seule = LancerQuadrelle(c.arguments, "env -u XDG_RUNTIME_DIR ");
+        SCOPED_TRACE(c.arguments[1]);
+        const auto seule = LancerQuadrelle(c.arguments, {.sansDossierExecution = true});
         EXPECT_EQ(seule.statut, 0);
         EXPECT_EQ(seule.erreurs, "");
         EXPECT_EQ(seule.sortie.empty(), !c.json);
         if (!c.json) continue;
-        for (const char* perdue : {" >/dev/full", " >&-"}) {
-            const auto resultat = LancerQuadrelle(c.arguments + perdue);
-            EXPECT_EQ(resultat.statut, 1) << perdue;
+        for (auto perdue : {Lancement::Sortie::Pleine, Lancement::Sortie::Fermee}) {
+            const auto resultat = LancerQuadrelle(c.arguments, {.sortie = perdue});
+            EXPECT_EQ(resultat.statut, 1) << static_cast<int>(perdue);
             EXPECT_EQ(resultat.erreurs,
                       "Impossible d'écrire le résultat sur la sortie standard.\n");
         }

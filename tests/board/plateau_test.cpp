@@ -1,5 +1,7 @@
 #include "support/jeu_test.h"
 
+#include <climits>
+
 namespace {
 
 using Plateau = JeuTest;
@@ -156,10 +158,19 @@ TEST_F(Plateau, PositionDeDepart) {
 }
 
 TEST_F(Plateau, ColonneLigneEtCase) {
-    EXPECT_EQ(TFeuilleDamier::CaseDe(2, 7), 72);
     EXPECT_EQ(TFeuilleDamier::ColonneCase(72), 2);
     EXPECT_EQ(TFeuilleDamier::LigneCase(72), 7);
-    EXPECT_EQ(TFeuilleDamier::CaseDe(9, 25), (9 + 250) % 256);
+    // Off the board in any way is no square at all, never one wrapped round onto the board.
+    const struct {
+        int colonne, ligne, carre;
+    } cas[] = {
+        {2, 7, 72},         {0, 0, 0},          {9, 9, 99},       {-1, 0, HorsDamier},
+        {0, -1, HorsDamier}, {10, 0, HorsDamier}, {9, 25, HorsDamier}, {-249, 6, HorsDamier},
+        {INT_MAX, 0, HorsDamier}, {0, INT_MIN, HorsDamier},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(TFeuilleDamier::CaseDe(c.colonne, c.ligne), c.carre)
+            << c.colonne << ", " << c.ligne;
 }
 
 TEST_F(Plateau, EffacerTracesVideEtRedessineLesCasesMarquees) {

@@ -1,5 +1,7 @@
 #include "support/jeu_test.h"
 
+#include <stdexcept>
+
 namespace {
 
 using Tour = JeuTest;
@@ -197,6 +199,22 @@ TEST_F(Tour, LeGardienNeCompteRienPendantUneQuestion) {
     plateforme.reponses = {Reponse::Oui};
     jeu.Minuterie1Timer();
     EXPECT_EQ(TextesBoites(), (std::vector<std::string>{TexteNonSauvee, TexteGagne}));
+}
+
+// A box or a dialog that fails by an exception is closed all the same: the watchdog counts
+// again once it is gone.
+TEST_F(Tour, UneBoiteQuiEchoueNeBloquePasLeGardien) {
+    jeu.DebutPartie();
+    jeu.TourJoueur = false;
+    plateforme.pendantUneBoite = [] { throw std::runtime_error("la fenêtre a disparu"); };
+    TDialogueFichier dialogue;
+    EXPECT_THROW(jeu.Demander(TypeBoite::Information, "?", Boutons::OK), std::runtime_error);
+    EXPECT_THROW(jeu.ChoisirFichier(dialogue), std::runtime_error);
+    plateforme.pendantUneBoite = nullptr;
+    EXPECT_EQ(jeu.BoitesOuvertes, 0);
+    jeu.CompteurMinuterie = 2;
+    jeu.Minuterie1Timer();
+    EXPECT_EQ(jeu.CompteurMinuterie, 3);
 }
 
 TEST_F(Tour, PendantLeTourDuJoueurLeCompteurTourneSansEffet) {

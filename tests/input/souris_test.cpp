@@ -1,5 +1,8 @@
 #include "input/saisie.h"
 
+#include <climits>
+#include <tuple>
+
 namespace {
 
 using Souris = Saisie;
@@ -73,6 +76,30 @@ TEST_F(Souris, QuandUnePriseEstDueSeulesLesPiecesQuiPrennentSePrennent) {
     EXPECT_EQ(jeu.CurseurEcran, Curseur::Defaut);
     jeu.ImageDessinMouseMove(Centre(7, T()), Centre(6, T()));
     EXPECT_TRUE(jeu.ImagePionB.Visible);
+}
+
+// Off the board the hover finds no square, and acts as over a light one, whether a capture
+// is due or not. Two of these points once wrapped round onto the capturing man's square 67.
+TEST_F(Souris, HorsDuDamierLeSurvolNeTrouveAucuneCase) {
+    const std::pair<int, int> points[] = {
+        {-1, Centre(6, T())},      {Centre(7, T()), -1},          {10 * T(), Centre(6, T())},
+        {Centre(7, T()), 10 * T()}, {-23 * T(), Centre(9, T())},   {263 * T(), Centre(6, T())},
+        {INT_MAX, INT_MAX},         {INT_MIN, INT_MIN},
+    };
+    const Cases sansPrise = {{63, PionJoueur}, {67, PionJoueur}};
+    const Cases avecPrise = {{63, PionJoueur}, {67, PionJoueur}, {56, PionOrdi}};
+    auto survoler = [&](const Cases& pieces, int x, int y) {
+        Commencer(pieces);
+        jeu.ImageDessinMouseMove(Centre(7, T()), Centre(6, T()));
+        EXPECT_TRUE(jeu.ImagePionB.Visible);
+        jeu.ImageDessinMouseMove(x, y);
+        return std::tuple(jeu.ImagePionB.Visible, jeu.Shape1.Visible, jeu.CurseurEcran);
+    };
+    for (const Cases& pieces : {sansPrise, avecPrise}) {
+        const auto caseClaire = survoler(pieces, Centre(4, T()), Centre(6, T()));
+        for (auto [x, y] : points)
+            EXPECT_EQ(survoler(pieces, x, y), caseClaire) << x << ", " << y;
+    }
 }
 
 TEST_F(Souris, HorsDuTourDuJoueurRienNeSePrend) {

@@ -30,9 +30,6 @@ protected:
         QCoreApplication::removeTranslator(&traducteur);
     }
     QString Chemin(const std::string& nom) { return QString::fromStdString(dossier / nom); }
-    static std::string Fixture(const std::string& nom) {
-        return std::string(std::getenv("QUADRELLE_FIXTURES")) + "/" + nom;
-    }
     static TPlateau Plateau(const std::string& chemin) {
         const ResultatLecture lue = LireFichierPartie(chemin);
         EXPECT_TRUE(std::holds_alternative<PartieSauvegardee>(lue)) << chemin;

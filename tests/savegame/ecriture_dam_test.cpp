@@ -9,10 +9,6 @@
 
 namespace {
 
-std::string Fixture(const std::string& nom) {
-    return std::string(std::getenv("QUADRELLE_FIXTURES")) + "/" + nom;
-}
-
 // The fixtures come from a generator of their own (tools/fixtures.py): the writer must give
 // back their bytes exactly, and reading what it writes must give back the game.
 TEST(EcritureDam, RedonneLesOctetsDesParties) {

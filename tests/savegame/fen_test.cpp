@@ -55,10 +55,10 @@ TEST(Fen, PositionsVuesDuCoteDesBlancs) {
 }
 
 TEST(Fen, LaCommandeEcritLaPositionDuFichier) {
-    const auto resultat = LancerQuadrelle("analyse fen " + Fixture("depart.dam"));
+    const auto resultat = LancerQuadrelle({"analyse", "fen", Fixture("depart.dam")});
     EXPECT_EQ(resultat.statut, 0) << resultat.erreurs;
     EXPECT_EQ(resultat.sortie, "W:" + Blancs31a50 + ":" + Noirs1a20 + "\n");
-    VerifierRefus("analyse fen", "Usage : quadrelle analyse fen FICHIER.dam");
+    VerifierRefus({"analyse", "fen"}, "Usage : quadrelle analyse fen FICHIER.dam");
 }
 
 } // namespace

@@ -36,9 +36,6 @@ protected:
                                                               : PartieSauvegardee{};
     }
 
-    static std::string Fixture(const std::string& nom) {
-        return std::string(std::getenv("QUADRELLE_FIXTURES")) + "/" + nom;
-    }
     // A fixture's lines, without their line ends.
     static std::vector<std::string> Lignes(const std::string& nom) {
         std::vector<std::string> lignes;

@@ -191,7 +191,7 @@ TEST(LectureDam, CeQuiNEstPasUnFichierLisibleEstRefuse) {
 }
 
 TEST(LectureDam, LesFixturesSeLisent) {
-    const std::string dossier = std::getenv("QUADRELLE_FIXTURES");
+    const std::string dossier = VariableDeTest("QUADRELLE_FIXTURES");
     const ResultatLecture resultat = LireFichierPartie(dossier + "/depart.dam");
     EXPECT_EQ(Lue(resultat).Plateau, Lue(LirePartie(Joindre(LignesActuelles()))).Plateau);
 }

@@ -1,46 +1,66 @@
 #include "support/commande.h"
+#include "support/fichiers.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <sys/wait.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
-std::string Fixture(const std::string& nom) {
-    return std::string(std::getenv("QUADRELLE_FIXTURES")) + "/" + nom;
-}
+#include <stdexcept>
 
-ResultatCommande LancerQuadrelle(const std::string& arguments, const std::string& avant) {
-    const auto erreurs = std::filesystem::temp_directory_path() /
-                         ("quadrelle-stderr-" + std::to_string(::getpid()));
-    const std::string ligne =
-        avant + std::getenv("QUADRELLE_EXE") + " " + arguments + " 2>" + erreurs.string();
+ResultatCommande LancerQuadrelle(const std::vector<std::string>& arguments,
+                                 Lancement lancement) {
+    const std::string quadrelle = VariableDeTest("QUADRELLE_EXE");
+    std::vector<std::string> ligne = lancement.avant;
+    ligne.push_back(quadrelle);
+    ligne.insert(ligne.end(), arguments.begin(), arguments.end());
+    QStringList liste;
+    for (std::size_t k = 1; k < ligne.size(); ++k) liste << QString::fromStdString(ligne[k]);
+    QProcess programme;
+    if (lancement.sansDossierExecution) {
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        environnement.remove("XDG_RUNTIME_DIR");
+        programme.setProcessEnvironment(environnement);
+    }
+    if (lancement.sortie == Lancement::Sortie::Pleine)
+        programme.setStandardOutputFile("/dev/full");
+    // Runs in the child between fork and exec, once its standard files are in place.
+    const bool fermee = lancement.sortie == Lancement::Sortie::Fermee;
+    const bool plein = lancement.disquePlein;
+    programme.setChildProcessModifier([fermee, plein] {
+        if (fermee) ::close(STDOUT_FILENO);
+        if (plein) {
+            const rlimit aucune{0, 0};
+            ::setrlimit(RLIMIT_FSIZE, &aucune);
+        }
+    });
+    programme.start(QString::fromStdString(ligne.front()), liste);
+    if (!programme.waitForStarted() || !programme.waitForFinished(60000))
+        throw std::runtime_error("quadrelle did not run: " + programme.errorString().toStdString());
     ResultatCommande resultat{};
-    FILE* tube = ::popen(ligne.c_str(), "r");
-    char tampon[4096];
-    std::size_t lus;
-    while ((lus = std::fread(tampon, 1, sizeof tampon, tube)) > 0) resultat.sortie.append(tampon, lus);
-    resultat.statut = WEXITSTATUS(::pclose(tube));
-    std::ifstream flux(erreurs);
-    std::stringstream texte;
-    texte << flux.rdbuf();
-    resultat.erreurs = texte.str();
-    std::filesystem::remove(erreurs);
+    resultat.statut = programme.exitStatus() == QProcess::NormalExit ? programme.exitCode() : -1;
+    resultat.sortie = programme.readAllStandardOutput().toStdString();
+    resultat.erreurs = programme.readAllStandardError().toStdString();
     return resultat;
 }
 
-nlohmann::json AnalyserJson(const std::string& arguments) {
-    const auto resultat = LancerQuadrelle("analyse " + arguments);
+nlohmann::json AnalyserJson(const std::vector<std::string>& arguments) {
+    std::vector<std::string> ligne = {"analyse"};
+    ligne.insert(ligne.end(), arguments.begin(), arguments.end());
+    const auto resultat = LancerQuadrelle(ligne);
     EXPECT_EQ(resultat.statut, 0) << resultat.erreurs;
     return nlohmann::json::parse(resultat.sortie);
 }
 
-void VerifierRefus(const std::string& arguments, const std::string& message) {
+void VerifierRefus(const std::vector<std::string>& arguments, const std::string& message) {
     const auto resultat = LancerQuadrelle(arguments);
-    EXPECT_EQ(resultat.statut, 1) << arguments;
-    EXPECT_TRUE(resultat.sortie.empty()) << arguments;
+    const std::string texte = arguments.empty() ? "" : arguments.back();
+    EXPECT_EQ(resultat.statut, 1) << texte;
+    EXPECT_TRUE(resultat.sortie.empty()) << texte;
     EXPECT_NE(resultat.erreurs.find(message), std::string::npos) << resultat.erreurs;
 }

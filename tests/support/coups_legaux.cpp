@@ -2,12 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
-bool EstOrdi(std::uint8_t code) { return code == PionOrdi || code == DameOrdi; }
-
-} // namespace
-
 std::vector<Coup> CoupsLegaux(const TFeuilleDamier& jeu) {
     std::vector<Coup> coups;
     const int directions[] = {9, 11, -9, -11};

@@ -38,6 +38,18 @@ std::string DossierTemporaire::Contenu() const {
     return liste;
 }
 
+std::string VariableDeTest(const char* nom) {
+    const char* valeur = std::getenv(nom);
+    if (valeur == nullptr || *valeur == '\0')
+        throw std::runtime_error(std::string(nom) +
+                                 " is not set: run the tests through ctest, which sets it");
+    return valeur;
+}
+
+std::string Fixture(const std::string& nom) {
+    return VariableDeTest("QUADRELLE_FIXTURES") + "/" + nom;
+}
+
 std::string LireOctets(const std::string& chemin) {
     std::ifstream flux(chemin, std::ios::binary);
     std::stringstream octets;

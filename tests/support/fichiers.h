@@ -18,6 +18,11 @@ public:
     std::filesystem::path chemin;
 };
 
+// The value of a variable that ctest sets for the tests; a clear failure when it is not set.
+std::string VariableDeTest(const char* nom);
+// A file of tests/fixtures, whose folder QUADRELLE_FIXTURES names.
+std::string Fixture(const std::string& nom);
+
 std::string LireOctets(const std::string& chemin);
 void EcrireOctets(const std::string& chemin, const std::string& octets);
 

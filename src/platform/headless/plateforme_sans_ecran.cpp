@@ -6,7 +6,7 @@
 Reponse PlateformeSansEcran::BoiteMessage(TypeBoite type, const std::string& texte,
                                           Boutons boutons) {
     boites.push_back({type, TitreBoite(type), texte, boutons});
-    if (pendantUneBoite) pendantUneBoite();
+    PendantUneBoite();
     if (boutons == Boutons::OK) return Reponse::OK;
     if (reponses.empty()) return reponseParDefaut;
     const Reponse r = reponses.front();
@@ -14,9 +14,17 @@ Reponse PlateformeSansEcran::BoiteMessage(TypeBoite type, const std::string& tex
     return r;
 }
 
+// The callback may clear or replace itself; it runs from a copy of its own, so that what it
+// captured lives until it returns, and it stays in place for the next box if it did not.
+void PlateformeSansEcran::PendantUneBoite() {
+    if (!pendantUneBoite) return;
+    const std::function<void()> pendant = pendantUneBoite;
+    pendant();
+}
+
 bool PlateformeSansEcran::ExecuterDialogue(TDialogueFichier& dialogue) {
     dialogues.push_back(dialogue);
-    if (pendantUneBoite) pendantUneBoite();
+    PendantUneBoite();
     if (fichiers.empty()) return false;
     const std::optional<std::string> fichier = fichiers.front();
     fichiers.pop_front();

@@ -92,4 +92,7 @@ public:
     // The dialogs as they opened.
     std::vector<TDialogueFichier> dialogues;
     bool ExecuterDialogue(TDialogueFichier& dialogue) override;
+
+private:
+    void PendantUneBoite();
 };
