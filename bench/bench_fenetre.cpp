@@ -88,7 +88,8 @@ int main(int argc, char* argv[]) {
             // The player looks at the board before the next move: the window paints.
             QCoreApplication::processEvents();
             if (argc > 1 && jeu.TasJoueur >= 4 && jeu.TasOrdi >= 4) {
-                QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(argv[1]));
+                QGuiApplication::primaryScreen()->grabWindow(0).save(
+                    QString::fromLocal8Bit(argv[1]));
                 argc = 1;
             }
         }

@@ -107,8 +107,7 @@ void TourNiveau3(benchmark::State& etat, const PartieSauvegardee& partie, bool p
     etat.counters["allocations_recherche"] = static_cast<double>(allocationsEnSimulation);
     etat.counters["pompes_par_tour"] =
         static_cast<double>(plateforme.pompes) / static_cast<double>(tours);
-    etat.counters["ecart_max_ms"] =
-        std::chrono::duration<double, std::milli>(ecartMax).count();
+    etat.counters["ecart_max_ms"] = std::chrono::duration<double, std::milli>(ecartMax).count();
 }
 
 void TourDepart(benchmark::State& etat) { TourNiveau3(etat, Depart(), true); }

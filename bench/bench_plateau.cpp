@@ -8,7 +8,8 @@ namespace {
 // A crowded middle game with kings of both sides and captures on offer.
 void PoserMilieuDePartie(TFeuilleDamier& jeu) {
     jeu.ViderPlateaux();
-    for (int carre : {1, 3, 12, 14, 16, 21, 23, 25, 30, 34, 41, 45, 47}) jeu.Plateau[carre] = PionOrdi;
+    for (int carre : {1, 3, 12, 14, 16, 21, 23, 25, 30, 34, 41, 45, 47})
+        jeu.Plateau[carre] = PionOrdi;
     for (int carre : {52, 56, 61, 63, 67, 72, 74, 78, 83, 85, 94}) jeu.Plateau[carre] = PionJoueur;
     jeu.Plateau[29] = DameOrdi;
     jeu.Plateau[90] = DameJoueur;

@@ -57,8 +57,7 @@ BENCHMARK(OuvertureDeLaMusique)->Unit(benchmark::kMillisecond)->Iterations(5);
 void JouerUnEffet(benchmark::State& etat, const char* nom) {
     TWAVPlayer effets;
     effets.FileName = Donnee(nom);
-    for (auto _ : etat)
-        effets.Play();
+    for (auto _ : etat) effets.Play();
     etat.counters["WAVCapable"] = effets.WAVCapable ? 1 : 0;
 }
 BENCHMARK_CAPTURE(JouerUnEffet, Ping, "Ping.wav")->Unit(benchmark::kMicrosecond);

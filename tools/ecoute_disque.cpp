@@ -42,8 +42,7 @@ void Jouer(const std::string& fichier) {
         musique.FileName = fichier;
         musique.Open();
         musique.Play();
-        while (musique.Mode() == mpPlaying)
-            SDL_Delay(10);
+        while (musique.Mode() == mpPlaying) SDL_Delay(10);
         return;
     }
     TWAVPlayer son;
@@ -56,8 +55,7 @@ std::vector<std::int16_t> Lire(const std::string& brut) {
     std::ifstream entree(brut, std::ios::binary);
     std::vector<std::int16_t> echantillons;
     std::int16_t v;
-    while (entree.read(reinterpret_cast<char*>(&v), sizeof v))
-        echantillons.push_back(v);
+    while (entree.read(reinterpret_cast<char*>(&v), sizeof v)) echantillons.push_back(v);
     return echantillons;
 }
 
@@ -95,16 +93,20 @@ int main(int argc, char* argv[]) {
     setenv("SDL_DISKAUDIOFILE", brut.c_str(), 1);
     setenv("SDL_DISKAUDIODELAY", "0", 1);
     int echecs = 0;
-    std::printf("%-12s %12s %9s %11s %15s\n", "fichier", "non muets", "durée", "crête",
-                "intensité");
+    std::printf(
+        "%-12s %12s %9s %11s %15s\n", "fichier", "non muets", "durée", "crête", "intensité");
     for (int i = 1; i < argc; ++i) {
         const std::string fichier = argv[i];
         Jouer(fichier);
         const Bilan b = Mesurer(Lire(brut));
         std::remove(brut.c_str());
         const std::string nom = fichier.substr(fichier.find_last_of('/') + 1);
-        std::printf("%-12s %12ld %7.2f s %6.1f dBFS %9.1f dBFS%s\n", nom.c_str(), b.nonSilencieux,
-                    b.secondes, Decibels(b.crete / 32768.0), Decibels(b.intensite),
+        std::printf("%-12s %12ld %7.2f s %6.1f dBFS %9.1f dBFS%s\n",
+                    nom.c_str(),
+                    b.nonSilencieux,
+                    b.secondes,
+                    Decibels(b.crete / 32768.0),
+                    Decibels(b.intensite),
                     b.nonSilencieux == 0 ? "  MUET"
                     : b.satures > 0      ? "  SATURÉ"
                                          : "");

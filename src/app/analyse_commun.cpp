@@ -3,8 +3,7 @@
 #include <charconv>
 #include <iostream>
 
-Reponse PlateformeAnalyse::BoiteMessage(TypeBoite type, const std::string& texte,
-                                        Boutons boutons) {
+Reponse PlateformeAnalyse::BoiteMessage(TypeBoite type, const std::string& texte, Boutons boutons) {
     const Reponse reponse = PlateformeSansEcran::BoiteMessage(type, texte, boutons);
     if (boutons != Boutons::OuiNon) return reponse;
     jeu->Fermee = true;
@@ -37,8 +36,8 @@ nlohmann::json PlateauJson(const TPlateau& plateau) {
 nlohmann::json TracesJson(const TFeuilleDamier& jeu, const PlateformeSansEcran& plateforme) {
     nlohmann::json messages = nlohmann::json::array();
     for (const auto& boite : plateforme.boites) messages.push_back(boite.texte);
-    return {{"sons", plateforme.sons}, {"messages", messages},
-            {"panneau", jeu.PanelMessage.Caption}};
+    return {
+        {"sons", plateforme.sons}, {"messages", messages}, {"panneau", jeu.PanelMessage.Caption}};
 }
 
 nlohmann::json FinJson(const PlateformeSansEcran& plateforme) {
@@ -61,8 +60,7 @@ std::variant<int, std::string> LireEntier(const std::string& texte, int minimum,
     int valeur = 0;
     const char* fin = texte.data() + texte.size();
     const auto [lu, erreur] = std::from_chars(texte.data(), fin, valeur);
-    if (erreur == std::errc() && lu == fin && valeur >= minimum && valeur <= maximum)
-        return valeur;
+    if (erreur == std::errc() && lu == fin && valeur >= minimum && valeur <= maximum) return valeur;
     return quoi + " doit être un nombre entier de " + std::to_string(minimum) + " à " +
            std::to_string(maximum) + ", pas « " + texte + " ».";
 }

@@ -5,7 +5,6 @@
 #include <QBuffer>
 #include <QGuiApplication>
 
-
 namespace {
 
 const char* const Usage =
@@ -24,21 +23,16 @@ std::variant<OptionsImage, std::string> LireOptions(const std::vector<std::strin
     std::vector<std::string> fichiers;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& a = arguments[i];
-        if (a == "--numeros")
-            options.numeros = true;
-        else if (a == "--uni")
-            options.uni = true;
-        else if (a == "--noir")
-            options.noir = true;
+        if (a == "--numeros") options.numeros = true;
+        else if (a == "--uni") options.uni = true;
+        else if (a == "--noir") options.noir = true;
         else if (a == "--taille") {
             if (++i == arguments.size()) return std::string(Usage);
             const auto taille = LireEntier(arguments[i], 9, 80, "La taille des cases");
             if (const auto* message = std::get_if<std::string>(&taille)) return *message;
             options.taille = std::get<int>(taille);
-        } else if (a.starts_with("--"))
-            return std::string(Usage);
-        else
-            fichiers.push_back(a);
+        } else if (a.starts_with("--")) return std::string(Usage);
+        else fichiers.push_back(a);
     }
     if (fichiers.size() != 2) return std::string(Usage);
     options.partie = fichiers[0];

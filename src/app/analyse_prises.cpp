@@ -9,9 +9,8 @@ int AnalyserPrises(const std::vector<std::string>& arguments) {
     TFeuilleDamier jeu(plateforme);
     PoserPartieLue(jeu, *partie);
     const std::uint8_t nb = jeu.ChercherPrises(ToutLeDamier);
-    return Imprimer({{"nb", nb},
-                     {"preneuses", std::vector<int>(jeu.CasesPreneuses.begin() + 1,
-                                                    jeu.CasesPreneuses.end())},
-                     {"prises", std::vector<int>(jeu.CasesPrises.begin() + 1,
-                                                 jeu.CasesPrises.end())}});
+    return Imprimer(
+        {{"nb", nb},
+         {"preneuses", std::vector<int>(jeu.CasesPreneuses.begin() + 1, jeu.CasesPreneuses.end())},
+         {"prises", std::vector<int>(jeu.CasesPrises.begin() + 1, jeu.CasesPrises.end())}});
 }

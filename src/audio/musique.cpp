@@ -38,10 +38,8 @@ void TMediaPlayer::Close() {
 // end is no longer playing at all and starts again from its beginning.
 void TMediaPlayer::Play() {
     if (Ouverte() == nullptr) return;
-    if (!Mix_PlayingMusic())
-        Mix_PlayMusic(musique_, 0);
-    else if (Mix_PausedMusic())
-        Mix_ResumeMusic();
+    if (!Mix_PlayingMusic()) Mix_PlayMusic(musique_, 0);
+    else if (Mix_PausedMusic()) Mix_ResumeMusic();
 }
 
 // A piece still being opened is not playing: nothing to wait for.

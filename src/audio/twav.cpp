@@ -42,8 +42,7 @@ TWAVPlayer::TWAVCapable& TWAVPlayer::TWAVCapable::operator=(bool) {
 }
 
 TWAVPlayer::~TWAVPlayer() {
-    for (auto& [fichier, son] : sons_)
-        Mix_FreeChunk(son);
+    for (auto& [fichier, son] : sons_) Mix_FreeChunk(son);
 }
 
 void TWAVPlayer::Play() {

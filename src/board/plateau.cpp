@@ -36,8 +36,7 @@ void TFeuilleDamier::PoserCase(std::uint8_t code, int carre) {
     const std::uint8_t ancien = Plateau[carre];
     if ((ancien == PionJoueur && code == DameJoueur) || (ancien == PionOrdi && code == DameOrdi))
         JouerSon(Son::Dame);
-    else if (code % 10 != 0)
-        JouerSon(Son::Ping);
+    else if (code % 10 != 0) JouerSon(Son::Ping);
     Plateau[carre] = code;
     if (!Simulation) DessinerDamier(carre);
     PomperMessages();

@@ -4,7 +4,7 @@ namespace {
 
 // What tells the two sides' kings apart.
 struct CampDame {
-    std::uint8_t dame;  // written on each landing
+    std::uint8_t dame; // written on each landing
     std::uint8_t pionAdverse;
     std::uint8_t dameAdverse;
     bool ordi;

@@ -4,11 +4,11 @@ namespace {
 
 // What tells the two sides' men apart; the rules of the choice are the same for both.
 struct CampPion {
-    int prise;         // kind of capture tested by PrisePossible
-    int priseDame;     // the same, over a king only
-    std::uint8_t pion; // the man written on each landing
+    int prise;                // kind of capture tested by PrisePossible
+    int priseDame;            // the same, over a king only
+    std::uint8_t pion;        // the man written on each landing
     std::uint8_t pionAdverse; // the enemy man of the safety test
-    bool reelle; // the computer's men also play for real, and feed the player's pile
+    bool reelle;              // the computer's men also play for real, and feed the player's pile
 };
 
 constexpr CampPion Ordi{PriseOrdiSurTout, PriseOrdiSurDame, PionOrdi, PionJoueur, true};

@@ -17,8 +17,8 @@ inline constexpr ValeurPrise ValeurPourJoueur{4, 5};
 // computer's real move, onto the player's pile) and its square emptied. False when a
 // handler run by the message pump has replaced or closed the game meanwhile. Inline: the
 // search makes it millions of times a turn.
-inline bool JouerSaut(TFeuilleDamier& jeu, bool ordi, std::uint8_t piece, int depart,
-                      int dessus, int arrivee) {
+inline bool JouerSaut(TFeuilleDamier& jeu, bool ordi, std::uint8_t piece, int depart, int dessus,
+                      int arrivee) {
     const std::uint32_t partie = jeu.NumeroPartie;
     jeu.PoserCase(piece, arrivee);
     if (jeu.PartieChangee(partie)) return false;

@@ -66,8 +66,8 @@ const QImage& TAffichage::Sprite(std::uint8_t code, bool couleurInverse) const {
 }
 
 void TAffichage::DessinerPieceDuTas(QPoint coin, const QImage& sprite) {
-    CopierTransparent(coin.x() * Echelle, coin.y() * Echelle, sprite.width(), sprite.height(),
-                      sprite, Fenetre);
+    CopierTransparent(
+        coin.x() * Echelle, coin.y() * Echelle, sprite.width(), sprite.height(), sprite, Fenetre);
 }
 
 void TAffichage::DessinerSprites(int cote) {

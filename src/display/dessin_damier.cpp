@@ -43,8 +43,12 @@ void DessinerCase(const Damier& d, int carre, std::uint8_t code) {
     case PionOrdi:
     case DameJoueur:
     case DameOrdi:
-        CopierTransparent(x + d.marge, y + d.marge, sprite, sprite,
-                          d.ecran.Sprite(code, d.couleurInverse), dessin);
+        CopierTransparent(x + d.marge,
+                          y + d.marge,
+                          sprite,
+                          sprite,
+                          d.ecran.Sprite(code, d.couleurInverse),
+                          dessin);
         break;
     case CaseQuittee: DessinerContour(dessin, x + d.marge, y, sprite, sprite); break;
     default: break;
@@ -62,8 +66,11 @@ void TFeuilleDamier::DessinerDamier(int carre) {
         CurseurEcran = Curseur::Sablier;
     }
     TAffichage& ecran = Affichage();
-    const Damier damier{ecran, TailleCase * ecran.Echelle, 4 * ecran.Echelle,
-                        MenuDamierMarbre.Checked, CouleurInverse};
+    const Damier damier{ecran,
+                        TailleCase * ecran.Echelle,
+                        4 * ecran.Echelle,
+                        MenuDamierMarbre.Checked,
+                        CouleurInverse};
     const int premiere = toutLeDamier ? 0 : carre;
     const int derniere = toutLeDamier ? NbCases - 1 : carre;
     for (int s = premiere; s <= derniere; ++s) {

@@ -31,7 +31,7 @@ void TFeuilleDamier::FormPaint() {
             for (int b = 0; b <= ecran.Fenetre.height() / hauteur; ++b)
                 peintre.drawImage(a * largeur, b * hauteur, ecran.ImageFond);
     }
-    DessinerTas(ecran, TasJoueur, ecran.PositionsTasJoueur,
-                ecran.Sprite(PionJoueur, CouleurInverse));
+    DessinerTas(
+        ecran, TasJoueur, ecran.PositionsTasJoueur, ecran.Sprite(PionJoueur, CouleurInverse));
     DessinerTas(ecran, TasOrdi, ecran.PositionsTasOrdi, ecran.Sprite(PionOrdi, CouleurInverse));
 }

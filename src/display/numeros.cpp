@@ -30,8 +30,8 @@ QPoint PlaceNumero(int n, int cote, QSize tampon) {
 void EcrireNumeros(QImage& dessin, int cote) {
     const QFont police = PoliceNumeros();
     const QFontMetrics mesure(police, &dessin);
-    QImage tampon(mesure.horizontalAdvance(QStringLiteral("00")), mesure.height(),
-                  QImage::Format_RGB32);
+    QImage tampon(
+        mesure.horizontalAdvance(QStringLiteral("00")), mesure.height(), QImage::Format_RGB32);
     tampon.setDotsPerMeterX(dessin.dotsPerMeterX());
     tampon.setDotsPerMeterY(dessin.dotsPerMeterY());
     for (int n = 1; n <= 50; ++n) {

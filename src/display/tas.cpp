@@ -1,6 +1,6 @@
+#include "game/tas.h"
 #include "display/affichage.h"
 #include "game/feuille_damier.h"
-#include "game/tas.h"
 
 namespace {
 
@@ -18,16 +18,14 @@ void Empiler(std::uint8_t& tas, const std::array<QPoint, 21>& positions, TAffich
 void TFeuilleDamier::AjouterTasJoueur() {
     TAffichage& ecran = Affichage();
     ecran.AjusterFenetre(plateforme_.TailleClient());
-    Empiler(TasJoueur, ecran.PositionsTasJoueur, ecran,
-            ecran.Sprite(PionJoueur, CouleurInverse));
+    Empiler(TasJoueur, ecran.PositionsTasJoueur, ecran, ecran.Sprite(PionJoueur, CouleurInverse));
     plateforme_.FenetreDessinee();
 }
 
 void TFeuilleDamier::AjouterTasOrdi() {
     TAffichage& ecran = Affichage();
     ecran.AjusterFenetre(plateforme_.TailleClient());
-    Empiler(TasOrdi, ecran.PositionsTasOrdi, ecran,
-            ecran.Sprite(PionOrdi, CouleurInverse));
+    Empiler(TasOrdi, ecran.PositionsTasOrdi, ecran, ecran.Sprite(PionOrdi, CouleurInverse));
     NbPrises = 0;
     plateforme_.FenetreDessinee();
 }

@@ -34,7 +34,8 @@ void TFeuilleDamier::TourOrdinateur() {
     ProgressBar1.Visible = true;
     CurseurEcran = Curseur::Sablier;
     if (!CouronnerPionsJoueur(partie)) return;
-    std::copy(Plateau.begin() + PremiereCase, Plateau.begin() + DerniereCase + 1,
+    std::copy(Plateau.begin() + PremiereCase,
+              Plateau.begin() + DerniereCase + 1,
               PlateauAvant.begin() + PremiereCase);
     RaflePion = 0;
     RafleDame = 0;
@@ -64,7 +65,8 @@ bool TFeuilleDamier::CouronnerPionsJoueur(std::uint32_t partie) {
 
 // Copies the playing squares of a saved board back, without pause, sound or drawing.
 void TFeuilleDamier::Restaurer(const TPlateau& depuis) {
-    std::copy(depuis.begin() + PremiereCase, depuis.begin() + DerniereCase + 1,
+    std::copy(depuis.begin() + PremiereCase,
+              depuis.begin() + DerniereCase + 1,
               Plateau.begin() + PremiereCase);
 }
 
@@ -86,8 +88,7 @@ bool TFeuilleDamier::JouerCoupChoisi(std::uint32_t partie) {
         return true;
     }
     ProgressBar1.Position = 90;
-    if (Plateau[p] != PionOrdi || (DirectionChoisie != 1 && DirectionChoisie != 2))
-        return false;
+    if (Plateau[p] != PionOrdi || (DirectionChoisie != 1 && DirectionChoisie != 2)) return false;
     const int cible = p + Decalages[DirectionChoisie];
     if (LireCase(cible) != Vide) return false;
     PoserCase(PionOrdi, cible);

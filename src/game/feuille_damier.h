@@ -32,10 +32,10 @@ public:
 
     // Board model and square primitives.
     TPlateau Plateau{};
-    TPlateau PlateauAvant{};  // the position when the computer's last turn began
-    TPlateau PlateauEssai{};  // search scratch: after one trial move of the computer
+    TPlateau PlateauAvant{};   // the position when the computer's last turn began
+    TPlateau PlateauEssai{};   // search scratch: after one trial move of the computer
     TPlateau PlateauReponse{}; // search scratch: after a predicted reply of the player
-    TPlateau PlateauRetour{}; // the position in play, put aside during the review
+    TPlateau PlateauRetour{};  // the position in play, put aside during the review
     std::array<std::array<std::int32_t, 5>, 99> NotesCoups{}; // [square 1..98][direction 1..4]
     bool Simulation = false;
     std::int32_t Score = 0;
@@ -122,8 +122,8 @@ public:
     void MenuAProposClick(TMenuItem* sender);
 
     // The computer's move.
-    bool PriseTrouvee = false;        // a trial of this turn has taken something
-    std::uint8_t CaseChoisie = 0;      // the move chosen, 0 when none
+    bool PriseTrouvee = false;    // a trial of this turn has taken something
+    std::uint8_t CaseChoisie = 0; // the move chosen, 0 when none
     std::uint8_t DirectionChoisie = 0;
     TFinTour FinTourOrdi = TFinTour::Aucun;
     // How long the last turn spent on its trials and its choice, without the drawing.
@@ -136,8 +136,8 @@ public:
     std::uint8_t RaflePion = 0; // square of the player's man that must capture again
     std::uint8_t RafleDame = 0; // the same for a king
     bool EnGlissement = false;
-    std::uint8_t CaseDepart = 0;  // square of the piece in hand
-    std::int32_t DecalageX = 0;   // where the piece picture was pressed, in its own pixels
+    std::uint8_t CaseDepart = 0; // square of the piece in hand
+    std::int32_t DecalageX = 0;  // where the piece picture was pressed, in its own pixels
     std::int32_t DecalageY = 0;
     std::uint8_t DerniereAide = 0;
     // The command line's move analysis stops where the computer's turn would begin.

@@ -6,8 +6,8 @@ enum Groupe { SansGroupe, GroupeNiveaux, GroupeVitesses, GroupeFonds, GroupeDami
 
 const char* const IndiceFond = "A vous de choisir votre fond d'écran";
 
-void Definir(TMenuItem& item, const char* caption, TClic clic = nullptr,
-             const char* raccourci = "", const char* indice = "", int image = -1) {
+void Definir(TMenuItem& item, const char* caption, TClic clic = nullptr, const char* raccourci = "",
+             const char* indice = "", int image = -1) {
     item.Caption = caption;
     item.OnClick = clic;
     item.ShortCut = raccourci;
@@ -27,23 +27,53 @@ void Radio(TMenuItem& item, const char* caption, TClic clic, int groupe, int tag
 void TFeuilleDamier::InitialiserMenus() {
     using F = TFeuilleDamier;
     Definir(MenuFichier, "   &Fichier");
-    Definir(MenuOuvrir, "&Ouvrir...", &F::MenuOuvrirClick, "Ctrl+O",
-            "Vous pouvez reprendre une partie enregistrée", 7);
-    Definir(MenuSauvegarder, "Sauve&garder...", &F::MenuSauvegarderClick, "Ctrl+G",
-            "Vous pouvez enregistrer votre partie", 8);
+    Definir(MenuOuvrir,
+            "&Ouvrir...",
+            &F::MenuOuvrirClick,
+            "Ctrl+O",
+            "Vous pouvez reprendre une partie enregistrée",
+            7);
+    Definir(MenuSauvegarder,
+            "Sauve&garder...",
+            &F::MenuSauvegarderClick,
+            "Ctrl+G",
+            "Vous pouvez enregistrer votre partie",
+            8);
     MenuSauvegarder.Enabled = false;
-    Definir(MenuSauvegardersous, "Sauvegarder sous...", &F::MenuSauvegarderClick, "",
+    Definir(MenuSauvegardersous,
+            "Sauvegarder sous...",
+            &F::MenuSauvegarderClick,
+            "",
             "Vous pouvez donner un nom à votre partie");
     Definir(MenuQuitter, "&Quitter", &F::MenuQuitterClick, "Ctrl+Q", "Tout a une fin.", 5);
 
     Definir(MenuEdition, "  &Jeu  ");
-    Definir(MenuNouveau, "Nouveau jeu...", &F::MenuNouveauClick, "F2",
-            "Une nouvelle partie va commencer", 6);
-    Radio(Menuniveau1, "Niveau 1", &F::Menuniveau1Click, GroupeNiveaux, 1, "F9",
+    Definir(MenuNouveau,
+            "Nouveau jeu...",
+            &F::MenuNouveauClick,
+            "F2",
+            "Une nouvelle partie va commencer",
+            6);
+    Radio(Menuniveau1,
+          "Niveau 1",
+          &F::Menuniveau1Click,
+          GroupeNiveaux,
+          1,
+          "F9",
           "Le niveau des débutants");
-    Radio(Menuniveau2, "Niveau 2", &F::Menuniveau1Click, GroupeNiveaux, 2, "F10",
+    Radio(Menuniveau2,
+          "Niveau 2",
+          &F::Menuniveau1Click,
+          GroupeNiveaux,
+          2,
+          "F10",
           "Cela se corse un peu");
-    Radio(Menuniveau3, "Niveau 3", &F::Menuniveau1Click, GroupeNiveaux, 3, "F11",
+    Radio(Menuniveau3,
+          "Niveau 3",
+          &F::Menuniveau1Click,
+          GroupeNiveaux,
+          3,
+          "F11",
           "Il faudra réfléchir");
     Menuniveau1.Checked = true;
     Definir(MenuRevoir, Texte::RevoirPosition, &F::MenuRevoirClick, "", "A vous de voir...", 3);
@@ -64,28 +94,53 @@ void TFeuilleDamier::InitialiserMenus() {
     Radio(MenuDamierUni, "Damier couleurs unies", &F::MenuDamierMarbreClick, GroupeDamiers, 1);
     MenuDamierMarbre.Checked = true;
     Definir(MenuNumeroCases, "Numéro des cases", &F::EcritNumeroCases);
-    Definir(MenuMusique, "Musique", &F::MenuMusiqueClick, "",
+    Definir(MenuMusique,
+            "Musique",
+            &F::MenuMusiqueClick,
+            "",
             "La musique est audible si cette option est cochée");
 
     Definir(MenuAide, "     ?     ");
-    Definir(MenuRubriqueAide, "Rubriques d'&aide", &F::MenuRubriqueAideClick, "F1",
+    Definir(MenuRubriqueAide,
+            "Rubriques d'&aide",
+            &F::MenuRubriqueAideClick,
+            "F1",
             "Le programme en détail");
     Definir(MenuAPropos, "A &propos de...", &F::MenuAProposClick, "", "Un peu d'info", 10);
 
     Menus = {
-        {&MenuFichier, {&MenuOuvrir, &MenuSauvegarder, &MenuSauvegardersous, nullptr,
-                        &MenuQuitter}},
-        {&MenuEdition, {&MenuNouveau, nullptr, &Menuniveau1, &Menuniveau2, &Menuniveau3,
-                        nullptr, &MenuRevoir}},
-        {&MenuOptions, {&Lente1, &Normale1, &Rapide1, nullptr, &MenuTextureBoisclair,
-                        &MenuTextureBoisFonce, &MenuTextureLiege, &MenuTextureParchemin,
-                        nullptr, &MenuDamierMarbre, &MenuDamierUni, nullptr,
-                        &MenuNumeroCases, nullptr, &MenuMusique}},
+        {&MenuFichier,
+         {&MenuOuvrir, &MenuSauvegarder, &MenuSauvegardersous, nullptr, &MenuQuitter}},
+        {&MenuEdition,
+         {&MenuNouveau, nullptr, &Menuniveau1, &Menuniveau2, &Menuniveau3, nullptr, &MenuRevoir}},
+        {&MenuOptions,
+         {&Lente1,
+          &Normale1,
+          &Rapide1,
+          nullptr,
+          &MenuTextureBoisclair,
+          &MenuTextureBoisFonce,
+          &MenuTextureLiege,
+          &MenuTextureParchemin,
+          nullptr,
+          &MenuDamierMarbre,
+          &MenuDamierUni,
+          nullptr,
+          &MenuNumeroCases,
+          nullptr,
+          &MenuMusique}},
         {&MenuAide, {&MenuRubriqueAide, &MenuAPropos}},
     };
     // The pop-up menu shows the twins of these items of the menu bar.
-    MenuSurgissant = {&MenuNouveau, nullptr, &MenuOuvrir, &MenuSauvegarder,
-                      &MenuSauvegardersous, nullptr, &MenuRevoir, nullptr, &MenuQuitter};
+    MenuSurgissant = {&MenuNouveau,
+                      nullptr,
+                      &MenuOuvrir,
+                      &MenuSauvegarder,
+                      &MenuSauvegardersous,
+                      nullptr,
+                      &MenuRevoir,
+                      nullptr,
+                      &MenuQuitter};
 }
 
 void TFeuilleDamier::Cocher(TMenuItem& item) {

@@ -101,11 +101,8 @@ void TFeuilleDamier::FinDePartie(bool gagnee) {
     JouerSon(Son::Note);
     PartieModifiee = false;
     Minuterie1.Enabled = false;
-    const std::string texte = std::string(gagnee ? Texte::Gagne : Texte::Perdu) + "\n" +
-                              Texte::Rejouer;
-    if (Demander(TypeBoite::Confirmation, texte, Boutons::OuiNon) ==
-        Reponse::Oui)
-        DebutPartie();
-    else
-        Close();
+    const std::string texte =
+        std::string(gagnee ? Texte::Gagne : Texte::Perdu) + "\n" + Texte::Rejouer;
+    if (Demander(TypeBoite::Confirmation, texte, Boutons::OuiNon) == Reponse::Oui) DebutPartie();
+    else Close();
 }

@@ -8,8 +8,8 @@ void TFeuilleDamier::ImagePionBMouseDown(TImage& image, int X, int Y) {
     if (!TourJoueur) return;
     EffacerTraces();
     Shape1.Visible = false;
-    const int carre = CaseDe(Geometrie::Indice(image.Left, TailleCase),
-                             Geometrie::Indice(image.Top, TailleCase));
+    const int carre =
+        CaseDe(Geometrie::Indice(image.Left, TailleCase), Geometrie::Indice(image.Top, TailleCase));
     if ((RaflePion != 0 && carre != RaflePion) || (RafleDame != 0 && carre != RafleDame)) return;
     // Only a piece of the player can be taken in hand: putting "it" back would make one.
     const std::uint8_t code = ContenuCase(carre);

@@ -17,9 +17,11 @@ void TFeuilleDamier::ImagePionBMouseMove(TImage& image, int X, int Y) {
     using Geometrie::BordCentre;
     if (EnGlissement) {
         CurseurEcran = Curseur::Poing;
-        image.Left = Borner(image.Left + X - DecalageX, BordCentre + 4,
+        image.Left = Borner(image.Left + X - DecalageX,
+                            BordCentre + 4,
                             ImageDessin.Width - TailleCase + BordCentre + 8);
-        image.Top = Borner(image.Top + Y - DecalageY, BordCentre + 4,
+        image.Top = Borner(image.Top + Y - DecalageY,
+                           BordCentre + 4,
                            ImageDessin.Height - TailleCase + BordCentre + 8);
     } else if (TourJoueur) {
         CurseurEcran = Curseur::MainOuverte;

@@ -24,7 +24,8 @@ Glisse GlisserPiece(TFeuilleDamier& jeu, int origine, int arrivee) {
     const std::uint8_t piece = jeu.Plateau[origine];
     jeu.ImagePionBMouseDown(*image, x, y);
     if (!jeu.EnGlissement) return Glisse::AppuiRefuse;
-    jeu.ImagePionBMouseMove(*image, x + Geometrie::Repos(arrivee % 10, taille) - image->Left,
+    jeu.ImagePionBMouseMove(*image,
+                            x + Geometrie::Repos(arrivee % 10, taille) - image->Left,
                             y + Geometrie::Repos(arrivee / 10, taille) - image->Top);
     jeu.ImagePionBMouseUp(*image);
     return !jeu.MainPassee && jeu.Plateau[origine] == piece ? Glisse::Remise : Glisse::Jouee;

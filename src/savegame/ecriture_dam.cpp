@@ -10,8 +10,7 @@ std::string TexteDam(const PartieSauvegardee& partie) {
     };
     ligne(Dam::EnTete);
     ligne(Dam::Signature);
-    for (std::uint8_t code : partie.Plateau)
-        ligne(std::to_string(code));
+    for (std::uint8_t code : partie.Plateau) ligne(std::to_string(code));
     ligne(partie.Message.value_or(""));
     ligne(std::to_string(partie.TasJoueur));
     ligne(std::to_string(partie.TasOrdi));

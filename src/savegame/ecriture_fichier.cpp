@@ -33,8 +33,7 @@ int CreerVoisin(const std::string& cible, std::string& nom) {
     std::random_device hasard;
     for (int essai = 0; essai < 100; ++essai) {
         nom = cible + ".";
-        for (int k = 0; k < 6; ++k)
-            nom += Lettres[hasard() % (sizeof Lettres - 1)];
+        for (int k = 0; k < 6; ++k) nom += Lettres[hasard() % (sizeof Lettres - 1)];
         // The mode asked for goes through the user's umask, as for any new file.
         const int fd = ::open(nom.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;

@@ -97,14 +97,16 @@ void VerifierCase(int carre, std::uint8_t code, const std::string& ligne, int nu
     const bool foncee = (carre % 10 + carre / 10) % 2 == 1;
     const bool connu = code <= DameOrdi || code == CaseQuittee;
     if (foncee ? !connu : code != HorsJeu)
-        Refuser(numero, "la case " + std::to_string(carre) + " ne peut pas contenir le code " +
-                            Citation(ligne));
+        Refuser(numero,
+                "la case " + std::to_string(carre) + " ne peut pas contenir le code " +
+                    Citation(ligne));
 }
 
 std::uint8_t Tas(std::uint8_t valeur, const std::string& ligne, int numero) {
     if (valeur > PiecesParCamp)
-        Refuser(numero, "un tas de pièces prises ne peut pas compter " + Citation(ligne) +
-                            " pièces (20 au plus)");
+        Refuser(numero,
+                "un tas de pièces prises ne peut pas compter " + Citation(ligne) +
+                    " pièces (20 au plus)");
     return valeur;
 }
 

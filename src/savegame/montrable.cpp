@@ -19,8 +19,7 @@ std::string TexteMontrable(const std::string& utf8, std::size_t longueurMax) {
     if (texte.size() > longueurMax) {
         // Never in the middle of a character.
         std::size_t fin = longueurMax;
-        while (fin > 0 && SuiteUtf8(texte[fin]))
-            --fin;
+        while (fin > 0 && SuiteUtf8(texte[fin])) --fin;
         texte.resize(fin);
         coupe = true;
     }

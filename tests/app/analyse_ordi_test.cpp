@@ -19,7 +19,10 @@ TEST(AnalyseOrdi, LesFinsDuTourSurLesPartiesEnregistrees) {
         std::string panneau;
     } cas[] = {
         {{Fixture("milieu.dam")}, "prise", {47, 1}, {"Ping", "Ping"}, "C'est à vous de jouer..."},
-        {{Fixture("depart.dam"), "--niveau", "3"}, "pas", {30, 2}, {"Ping"},
+        {{Fixture("depart.dam"), "--niveau", "3"},
+         "pas",
+         {30, 2},
+         {"Ping"},
          "C'est à vous de jouer..."},
         // Level 1 without capture settles on the light square 2: the fallback moves.
         {{Fixture("depart.dam")}, "secours_pion", {2, 1}, {"Ping"}, "C'est à vous de jouer..."},

@@ -44,8 +44,7 @@ TEST(AnalyseSauver, LeTourDuJoueurCommenceAvantLaSauvegarde) {
     const std::string entree = dossier / "couronne.dam";
     // Line 95 holds square 92, empty in this game.
     std::size_t debut = 0;
-    for (int ligne = 1; ligne < 95; ++ligne)
-        debut = octets.find("\r\n", debut) + 2;
+    for (int ligne = 1; ligne < 95; ++ligne) debut = octets.find("\r\n", debut) + 2;
     ASSERT_EQ(octets.substr(debut, 3), "0\r\n");
     octets[debut] = '2';
     EcrireOctets(entree, octets);
@@ -87,8 +86,7 @@ TEST(AnalyseSauver, UnEchecLaisseLaSortieIntacte) {
         {{"analyse", "sauver", Fixture("depart.dam")},
          "Usage : quadrelle analyse sauver ENTREE.dam SORTIE.dam"},
     };
-    for (const Cas& c : cas)
-        VerifierRefus(c.arguments, c.message);
+    for (const Cas& c : cas) VerifierRefus(c.arguments, c.message);
     // A disk full in the middle of the writing: the message cannot be written either.
     const auto plein = LancerQuadrelle({"analyse", "sauver", Fixture("depart.dam"), sortie},
                                        {.disquePlein = true});

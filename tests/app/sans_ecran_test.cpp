@@ -14,7 +14,8 @@ TEST(SansEcran, LeJeuLeDitEtSArrete) {
         const char* quoi;
         const char* affichage; // nullptr: none at all
     };
-    for (const Cas& c : {Cas{"no display at all", nullptr}, Cas{"a display nobody serves", ":97"}}) {
+    for (const Cas& c :
+         {Cas{"no display at all", nullptr}, Cas{"a display nobody serves", ":97"}}) {
         QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
         for (const char* nom : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
             environnement.remove(nom);

@@ -53,8 +53,7 @@ protected:
 
     template <class Condition> static bool Attendre(Condition condition) {
         const Uint64 limite = SDL_GetTicks64() + 15000;
-        while (!condition() && SDL_GetTicks64() < limite)
-            SDL_Delay(5);
+        while (!condition() && SDL_GetTicks64() < limite) SDL_Delay(5);
         return condition();
     }
 

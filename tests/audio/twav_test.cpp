@@ -41,8 +41,7 @@ protected:
     // Waits, as long as it takes the machine, for the effects' channel to fall silent.
     bool Fini() {
         const Uint64 limite = SDL_GetTicks64() + 5000;
-        while (!lecteur.EnCours().empty() && SDL_GetTicks64() < limite)
-            SDL_Delay(5);
+        while (!lecteur.EnCours().empty() && SDL_GetTicks64() < limite) SDL_Delay(5);
         return lecteur.EnCours().empty();
     }
 };
@@ -54,19 +53,20 @@ TEST_F(SonTest, LesSixModes) {
         bool attend; // Play returns when the sound has ended
         bool boucle; // the sound plays again until something stops it
     } cas[] = {
-        {stAsynchronous, true, false, false}, {stSynchronous, true, true, false},
-        {stLoop, true, false, true},          {stAsyncNoInt, false, false, false},
-        {stSyncNoInt, false, true, false},    {stLoopNoInt, false, false, true},
+        {stAsynchronous, true, false, false},
+        {stSynchronous, true, true, false},
+        {stLoop, true, false, true},
+        {stAsyncNoInt, false, false, false},
+        {stSyncNoInt, false, true, false},
+        {stLoopNoInt, false, false, true},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.type);
         // Over a long sound still playing.
         Jouer(long_, stAsynchronous);
         Jouer(court, c.type);
-        if (!c.coupe)
-            EXPECT_EQ(lecteur.EnCours(), long_);
-        else
-            EXPECT_EQ(lecteur.EnCours(), c.attend ? "" : court);
+        if (!c.coupe) EXPECT_EQ(lecteur.EnCours(), long_);
+        else EXPECT_EQ(lecteur.EnCours(), c.attend ? "" : court);
         Mix_HaltChannel(CanalEffets);
 
         // On a silent channel: the sound is heard, and lasts as long as the mode says.
@@ -103,8 +103,13 @@ TEST_F(SonTest, UnFichierManquantOuAbimeSeTait) {
     std::string debut(30, '\0');
     std::ifstream(tronque, std::ios::binary).read(debut.data(), 30);
     EcrireOctets(tronque, debut);
-    for (const std::string& fichier : {Chemin("absent.wav"), std::string(), vide, texte, entete,
-                                       tronque, dossier.path().toStdString()}) {
+    for (const std::string& fichier : {Chemin("absent.wav"),
+                                       std::string(),
+                                       vide,
+                                       texte,
+                                       entete,
+                                       tronque,
+                                       dossier.path().toStdString()}) {
         SCOPED_TRACE(fichier);
         Jouer(long_, stAsynchronous);
         Jouer(fichier, stAsynchronous);

@@ -10,8 +10,12 @@ TEST_F(Plateau, LireCaseHorsDuDamierEtCasesClaires) {
     jeu.ViderPlateaux();
     jeu.Plateau[45] = CaseQuittee;
     const std::pair<int, std::uint8_t> cas[] = {
-        {-1, HorsJeu}, {99, HorsJeu}, {100, HorsJeu}, {0, HorsJeu}, // off the board or light
-        {1, Vide},     {45, Vide},                                   // a mark reads as empty
+        {-1, HorsJeu},
+        {99, HorsJeu},
+        {100, HorsJeu},
+        {0, HorsJeu}, // off the board or light
+        {1, Vide},
+        {45, Vide}, // a mark reads as empty
     };
     for (auto [carre, attendu] : cas) EXPECT_EQ(jeu.LireCase(carre), attendu) << carre;
 }
@@ -32,7 +36,7 @@ TEST_F(Plateau, LeSonDependDeLAncienneCaseEtDuNouveauCode) {
     } cas[] = {
         {PionJoueur, DameJoueur, "Dame"}, // crowning of either side
         {PionOrdi, DameOrdi, "Dame"},
-        {PionJoueur, DameOrdi, "Ping"},   // a king of the other side is no crowning
+        {PionJoueur, DameOrdi, "Ping"}, // a king of the other side is no crowning
         {DameJoueur, PionJoueur, "Ping"},
         {Vide, PionOrdi, "Ping"},
         {CaseQuittee, DameJoueur, "Ping"}, // decided on the raw cell, not through LireCase
@@ -96,8 +100,14 @@ TEST_F(Plateau, UneEcritureAnimeeNeTouchePasLaPartieQuiARemplaceLaSienne) {
 }
 
 TEST_F(Plateau, PrisePossible) {
-    Placer({{45, PionOrdi}, {56, PionJoueur}, {54, DameJoueur}, {36, DameOrdi},
-            {67, CaseQuittee}, {12, PionOrdi}, {23, PionJoueur}, {61, PionJoueur},
+    Placer({{45, PionOrdi},
+            {56, PionJoueur},
+            {54, DameJoueur},
+            {36, DameOrdi},
+            {67, CaseQuittee},
+            {12, PionOrdi},
+            {23, PionJoueur},
+            {61, PionJoueur},
             {50, PionOrdi}});
     struct Cas {
         int de, dessus, vers, type;
@@ -164,9 +174,16 @@ TEST_F(Plateau, ColonneLigneEtCase) {
     const struct {
         int colonne, ligne, carre;
     } cas[] = {
-        {2, 7, 72},         {0, 0, 0},          {9, 9, 99},       {-1, 0, HorsDamier},
-        {0, -1, HorsDamier}, {10, 0, HorsDamier}, {9, 25, HorsDamier}, {-249, 6, HorsDamier},
-        {INT_MAX, 0, HorsDamier}, {0, INT_MIN, HorsDamier},
+        {2, 7, 72},
+        {0, 0, 0},
+        {9, 9, 99},
+        {-1, 0, HorsDamier},
+        {0, -1, HorsDamier},
+        {10, 0, HorsDamier},
+        {9, 25, HorsDamier},
+        {-249, 6, HorsDamier},
+        {INT_MAX, 0, HorsDamier},
+        {0, INT_MIN, HorsDamier},
     };
     for (const auto& c : cas)
         EXPECT_EQ(TFeuilleDamier::CaseDe(c.colonne, c.ligne), c.carre)

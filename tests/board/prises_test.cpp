@@ -28,23 +28,30 @@ TEST_F(Prises, TableDesPositions) {
     } cas[] = {
         {"a man takes forward", {{56, PionJoueur}, {45, PionOrdi}}, false, {{56, 45}}},
         {"+9 before -9: backward capture listed first",
-         {{56, PionJoueur}, {45, PionOrdi}, {65, PionOrdi}}, false, {{56, 65}, {56, 45}}},
-        {"a king found by both passes", {{56, DameJoueur}, {45, PionOrdi}}, false,
+         {{56, PionJoueur}, {45, PionOrdi}, {65, PionOrdi}},
+         false,
+         {{56, 65}, {56, 45}}},
+        {"a king found by both passes",
+         {{56, DameJoueur}, {45, PionOrdi}},
+         false,
          {{56, 45}, {56, 45}}},
-        {"king in hand: men's pass skipped", {{56, DameJoueur}, {45, PionOrdi}}, true,
-         {{56, 45}}},
+        {"king in hand: men's pass skipped", {{56, DameJoueur}, {45, PionOrdi}}, true, {{56, 45}}},
         {"a man in hand is not searched while a king is held",
-         {{56, PionJoueur}, {45, PionOrdi}}, true, {}},
-        {"a flying king from afar", {{90, DameJoueur}, {54, PionOrdi}}, false, {{90, 54}}},
-        {"a flying king from afar, king in hand", {{90, DameJoueur}, {54, DameOrdi}}, true,
-         {{90, 54}}},
-        {"no room behind the piece", {{90, DameJoueur}, {54, PionOrdi}, {45, PionOrdi}},
-         false, {}},
-        {"own piece in the way", {{90, DameJoueur}, {54, PionOrdi}, {72, PionJoueur}}, false,
+         {{56, PionJoueur}, {45, PionOrdi}},
+         true,
          {}},
+        {"a flying king from afar", {{90, DameJoueur}, {54, PionOrdi}}, false, {{90, 54}}},
+        {"a flying king from afar, king in hand",
+         {{90, DameJoueur}, {54, DameOrdi}},
+         true,
+         {{90, 54}}},
+        {"no room behind the piece", {{90, DameJoueur}, {54, PionOrdi}, {45, PionOrdi}}, false, {}},
+        {"own piece in the way", {{90, DameJoueur}, {54, PionOrdi}, {72, PionJoueur}}, false, {}},
         {"landing past the left edge", {{61, PionJoueur}, {50, PionOrdi}}, false, {}},
         {"a vacated square lets the king fly on",
-         {{90, DameJoueur}, {81, CaseQuittee}, {54, PionOrdi}}, false, {{90, 54}}},
+         {{90, DameJoueur}, {81, CaseQuittee}, {54, PionOrdi}},
+         false,
+         {{90, 54}}},
     };
     for (const Cas& c : cas) {
         jeu.ViderPlateaux();
@@ -63,8 +70,7 @@ TEST_F(Prises, UneCaseSeuleVideLesListesDUnePrecedenteRecherche) {
     EXPECT_EQ(jeu.CasesPreneuses[1], 0);
     EXPECT_EQ(jeu.CasesPrises[1], 0);
     EXPECT_EQ(jeu.ChercherPrises(56), 1);
-    for (int carre : {0, 99})
-        EXPECT_EQ(jeu.ChercherPrises(static_cast<std::uint8_t>(carre)), 0);
+    for (int carre : {0, 99}) EXPECT_EQ(jeu.ChercherPrises(static_cast<std::uint8_t>(carre)), 0);
 }
 
 TEST_F(Prises, PlusDeVingtPairesNeDebordentPasDesListes) {

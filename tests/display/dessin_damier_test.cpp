@@ -58,13 +58,17 @@ TEST(TexturesDesCases, CouleursUniesExactesEtAssezGrandesPourLaPlusGrandeCase) {
     TAffichage affichage;
     EXPECT_EQ(affichage.ImageMarronFonce.pixel(40, 40), qRgb(132, 57, 0));
     EXPECT_EQ(affichage.ImageMarronClair.pixel(40, 40), qRgb(255, 156, 66));
-    for (const QImage* texture : {&affichage.ImageMarbreVertfonce, &affichage.ImageMarbrevertclair,
-                                  &affichage.ImageMarronFonce, &affichage.ImageMarronClair}) {
+    for (const QImage* texture : {&affichage.ImageMarbreVertfonce,
+                                  &affichage.ImageMarbrevertclair,
+                                  &affichage.ImageMarronFonce,
+                                  &affichage.ImageMarronClair}) {
         EXPECT_GE(texture->width(), 80);
         EXPECT_GE(texture->height(), 80);
     }
-    for (const QImage* fond : {&affichage.ImageBoisclair, &affichage.ImageBoisFonce,
-                               &affichage.ImageLiege, &affichage.ImageParchemin})
+    for (const QImage* fond : {&affichage.ImageBoisclair,
+                               &affichage.ImageBoisFonce,
+                               &affichage.ImageLiege,
+                               &affichage.ImageParchemin})
         EXPECT_FALSE(fond->isNull());
 }
 
@@ -75,10 +79,14 @@ TEST_F(DessinDamierTest, LesPiecesSontCopieesTransparentesSelonLaCouleurDuJoueur
         bool inverse;
         const QImage TAffichage::*sprite;
     } cas[] = {
-        {PionJoueur, false, &TAffichage::ImagePionB}, {PionJoueur, true, &TAffichage::ImagePionN},
-        {PionOrdi, false, &TAffichage::ImagePionN},   {PionOrdi, true, &TAffichage::ImagePionB},
-        {DameJoueur, false, &TAffichage::ImageDameB}, {DameJoueur, true, &TAffichage::ImageDameN},
-        {DameOrdi, false, &TAffichage::ImageDameN},   {DameOrdi, true, &TAffichage::ImageDameB},
+        {PionJoueur, false, &TAffichage::ImagePionB},
+        {PionJoueur, true, &TAffichage::ImagePionN},
+        {PionOrdi, false, &TAffichage::ImagePionN},
+        {PionOrdi, true, &TAffichage::ImagePionB},
+        {DameJoueur, false, &TAffichage::ImageDameB},
+        {DameJoueur, true, &TAffichage::ImageDameN},
+        {DameOrdi, false, &TAffichage::ImageDameN},
+        {DameOrdi, true, &TAffichage::ImageDameB},
     };
     const int carre = 45;
     jeu.DessinerDamier(carre);
@@ -164,7 +172,9 @@ TEST_F(NumerosTest, LesNumerosSontEnNoirSurLesCasesClairesSeulement) {
             const int carre = x / T + 10 * (y / T);
             ASSERT_EQ(jeu.Plateau[carre], HorsJeu) << "digits on square " << carre;
             Encre& e = encres[carre];
-            e = {std::min(e.minX, x % T), std::max(e.maxX, x % T), std::min(e.minY, y % T),
+            e = {std::min(e.minX, x % T),
+                 std::max(e.maxX, x % T),
+                 std::min(e.minY, y % T),
                  std::max(e.maxY, y % T)};
         }
     EXPECT_EQ(encres.size(), 50u);
@@ -172,8 +182,12 @@ TEST_F(NumerosTest, LesNumerosSontEnNoirSurLesCasesClairesSeulement) {
         const char* numero;
         int carre;
         bool aDroite; // bottom right, ending 2 pixels short of the edge; else bottom left
-    } cas[] = {{"01", 0, true},   {"05", 8, true},  {"06", 11, false},
-               {"10", 19, false}, {"45", 88, true}, {"50", 99, false}};
+    } cas[] = {{"01", 0, true},
+               {"05", 8, true},
+               {"06", 11, false},
+               {"10", 19, false},
+               {"45", 88, true},
+               {"50", 99, false}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.numero);
         const Encre e = encres[c.carre];

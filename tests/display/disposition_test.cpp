@@ -27,8 +27,10 @@ TEST(Disposition, TailleDesCasesPanneauEtSpritesSelonLaZoneClient) {
         EXPECT_EQ(jeu.PanelCentre.Left, c.gauche);
         EXPECT_EQ(jeu.PanelCentre.Top, c.haut);
         EXPECT_EQ(jeu.ImageDessin.Width, 10 * c.taille - 1);
-        for (const QImage* sprite : {&jeu.Affichage().ImagePionB, &jeu.Affichage().ImagePionN,
-                                     &jeu.Affichage().ImageDameB, &jeu.Affichage().ImageDameN})
+        for (const QImage* sprite : {&jeu.Affichage().ImagePionB,
+                                     &jeu.Affichage().ImagePionN,
+                                     &jeu.Affichage().ImageDameB,
+                                     &jeu.Affichage().ImageDameN})
             EXPECT_EQ(sprite->size(), QSize(c.sprite, c.sprite));
         EXPECT_EQ(jeu.ImageDameN.Width, c.sprite);
     }

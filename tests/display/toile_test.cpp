@@ -38,8 +38,7 @@ TEST(Toile, UneEllipseResteDansSaBoiteEtRetientLeRemplissage) {
 // A filled rectangle covers its box exactly, down to a single pixel: the smallest sprites
 // are first wiped with one.
 TEST(Toile, UnRectanglePleinCouvreSaBoiteMemeDUnPixel) {
-    for (const auto& [largeur, hauteur] :
-         {std::pair{1, 1}, {1, 4}, {4, 1}, {2, 2}, {5, 3}}) {
+    for (const auto& [largeur, hauteur] : {std::pair{1, 1}, {1, 4}, {4, 1}, {2, 2}, {5, 3}}) {
         SCOPED_TRACE(testing::Message() << largeur << " x " << hauteur);
         QImage image(8, 8, QImage::Format_RGB32);
         image.fill(Qt::white);

@@ -66,10 +66,8 @@ TEST(Sprites, FondAquaAuDehorsPasDeNoirPurDedansEtLeursCouleurs) {
             SCOPED_TRACE(testing::Message() << s.quoi << ", side " << cote);
             QImage image(cote, cote, QImage::Format_RGB32);
             image.fill(Qt::red);
-            if (s.dame)
-                DessinerDame(image, 0, 0, cote, cote, s.piece, Aqua);
-            else
-                DessinerPion(image, 0, 0, cote, cote, s.piece, Aqua);
+            if (s.dame) DessinerDame(image, 0, 0, cote, cote, s.piece, Aqua);
+            else DessinerPion(image, 0, 0, cote, cote, s.piece, Aqua);
             const int dernier = cote - 1;
             for (const auto& [x, y] :
                  {std::pair{0, 0}, {dernier, 0}, {0, dernier}, {dernier, dernier}})

@@ -32,13 +32,14 @@ TEST_F(Options, UnNiveauQuiNeCommencePasDePartieNeChangeRien) {
     } cas[] = {
         {&M::Menuniveau1, false, {}},
         {&M::Menuniveau1, true, {}},
-        {&M::Menuniveau3, true,
+        {&M::Menuniveau3,
+         true,
          {"La partie en cours n'a pas été sauvegardée.\n\n"
           "Voulez-vous continuer sans sauvegarder ?"}},
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(testing::Message() << (jeu.*c.article).Caption << ", unsaved game "
-                                        << c.partieModifiee);
+        SCOPED_TRACE(testing::Message()
+                     << (jeu.*c.article).Caption << ", unsaved game " << c.partieModifiee);
         plateforme.boites.clear();
         Placer({{56, PionJoueur}, {45, PionOrdi}});
         const TPlateau position = jeu.Plateau;
@@ -79,8 +80,10 @@ TEST_F(Options, ChaqueFondEtSonImage) {
         {&M::MenuTextureLiege, &TAffichage::ImageLiege, 3},
         {&M::MenuTextureParchemin, &TAffichage::ImageParchemin, 4},
     };
-    TMenuItem* fonds[] = {&jeu.MenuTextureBoisclair, &jeu.MenuTextureBoisFonce,
-                          &jeu.MenuTextureLiege, &jeu.MenuTextureParchemin};
+    TMenuItem* fonds[] = {&jeu.MenuTextureBoisclair,
+                          &jeu.MenuTextureBoisFonce,
+                          &jeu.MenuTextureLiege,
+                          &jeu.MenuTextureParchemin};
     for (const Cas& c : cas) {
         SCOPED_TRACE((jeu.*c.article).Caption);
         for (int fois = 1; fois <= 2; ++fois) {
@@ -192,16 +195,22 @@ TEST_F(Options, ChaqueGroupeRadioGardeSaCoche) {
     const std::vector<std::vector<TMenuItem*>> groupes = {
         {&jeu.Menuniveau1, &jeu.Menuniveau2, &jeu.Menuniveau3},
         {&jeu.Lente1, &jeu.Normale1, &jeu.Rapide1},
-        {&jeu.MenuTextureBoisclair, &jeu.MenuTextureBoisFonce, &jeu.MenuTextureLiege,
+        {&jeu.MenuTextureBoisclair,
+         &jeu.MenuTextureBoisFonce,
+         &jeu.MenuTextureLiege,
          &jeu.MenuTextureParchemin},
         {&jeu.MenuDamierMarbre, &jeu.MenuDamierUni},
     };
     // Starts from the state the empty store gave.
-    std::vector<TMenuItem*> coches = {&jeu.Menuniveau1, &jeu.Rapide1, &jeu.MenuTextureParchemin,
-                                      &jeu.MenuDamierMarbre};
+    std::vector<TMenuItem*> coches = {
+        &jeu.Menuniveau1, &jeu.Rapide1, &jeu.MenuTextureParchemin, &jeu.MenuDamierMarbre};
     const std::pair<std::size_t, TMenuItem*> choix[] = {
-        {1, &jeu.Lente1},           {0, &jeu.Menuniveau3}, {2, &jeu.MenuTextureLiege},
-        {3, &jeu.MenuDamierUni},    {1, &jeu.Normale1},    {0, &jeu.Menuniveau2},
+        {1, &jeu.Lente1},
+        {0, &jeu.Menuniveau3},
+        {2, &jeu.MenuTextureLiege},
+        {3, &jeu.MenuDamierUni},
+        {1, &jeu.Normale1},
+        {0, &jeu.Menuniveau2},
         {2, &jeu.MenuTextureBoisclair},
     };
     for (auto [groupe, article] : choix) {

@@ -1,6 +1,6 @@
 #include "input/souris.h"
-#include "support/coups_legaux.h"
 #include "platform/headless/plateforme_sans_ecran.h"
+#include "support/coups_legaux.h"
 
 #include <gtest/gtest.h>
 

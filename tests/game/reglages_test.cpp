@@ -14,8 +14,11 @@ const std::string TexteNonSauvee =
 
 // What a first run stores when the player changed nothing.
 const Valeurs ReglagesDeDepart = {
-    {"Niveau", "1"}, {"Ecran", "Parchemin"}, {"Musique", "false"},
-    {"Vitesse", "3"}, {"Damier", "Marbre"},
+    {"Niveau", "1"},
+    {"Ecran", "Parchemin"},
+    {"Musique", "false"},
+    {"Vitesse", "3"},
+    {"Damier", "Marbre"},
 };
 
 // A main window created on a store that holds these values. Each run of the program is a new
@@ -140,12 +143,21 @@ TEST(Reglages, LeFondLuEstUnDesQuatreMots) {
         TMenuItem TFeuilleDamier::*article;
         const char* ecrit;
     } cas[] = {
-        {"Bois clair", 1, &TAffichage::ImageBoisclair, &TFeuilleDamier::MenuTextureBoisclair,
+        {"Bois clair",
+         1,
+         &TAffichage::ImageBoisclair,
+         &TFeuilleDamier::MenuTextureBoisclair,
          "Bois clair"},
-        {"Bois foncé", 2, &TAffichage::ImageBoisFonce, &TFeuilleDamier::MenuTextureBoisFonce,
+        {"Bois foncé",
+         2,
+         &TAffichage::ImageBoisFonce,
+         &TFeuilleDamier::MenuTextureBoisFonce,
          "Bois foncé"},
         {"Liege", 3, &TAffichage::ImageLiege, &TFeuilleDamier::MenuTextureLiege, "Liege"},
-        {"Parchemin", 4, &TAffichage::ImageParchemin, &TFeuilleDamier::MenuTextureParchemin,
+        {"Parchemin",
+         4,
+         &TAffichage::ImageParchemin,
+         &TFeuilleDamier::MenuTextureParchemin,
          "Parchemin"},
         {"Liège", 2, nullptr, &TFeuilleDamier::MenuTextureBoisFonce, "Bois foncé"},
         {"parchemin", 2, nullptr, &TFeuilleDamier::MenuTextureBoisFonce, "Bois foncé"},
@@ -162,8 +174,10 @@ TEST(Reglages, LeFondLuEstUnDesQuatreMots) {
             EXPECT_TRUE(f.Fond().isNull());
         }
         EXPECT_TRUE((f.jeu.*c.article).Checked);
-        EXPECT_EQ(Coches({&f.jeu.MenuTextureBoisclair, &f.jeu.MenuTextureBoisFonce,
-                          &f.jeu.MenuTextureLiege, &f.jeu.MenuTextureParchemin}),
+        EXPECT_EQ(Coches({&f.jeu.MenuTextureBoisclair,
+                          &f.jeu.MenuTextureBoisFonce,
+                          &f.jeu.MenuTextureLiege,
+                          &f.jeu.MenuTextureParchemin}),
                   1);
         EXPECT_EQ(f.Quitter()["Ecran"], c.ecrit);
     }
@@ -200,8 +214,11 @@ TEST(Reglages, LaMusiqueEtLeDamierLus) {
 // A value that is there but is not a text falls back as if missing, and alone.
 TEST(Reglages, UneValeurIllisibleNeDerangePasLesAutres) {
     const Valeurs choisis = {
-        {"Niveau", "3"}, {"Ecran", "Liege"}, {"Musique", "true"},
-        {"Vitesse", "1"}, {"Damier", "Uni"},
+        {"Niveau", "3"},
+        {"Ecran", "Liege"},
+        {"Musique", "true"},
+        {"Vitesse", "1"},
+        {"Damier", "Uni"},
     };
     for (const auto& [nom, valeur] : choisis) {
         SCOPED_TRACE(nom);
@@ -217,8 +234,11 @@ TEST(Reglages, UneCleInaccessibleNeLitNiNEcritRien) {
     AssurerApplicationGui();
     PlateformeSansEcran plateforme;
     plateforme.magasin.ouvrable = false;
-    plateforme.magasin.valeurs = {{"Niveau", "3"}, {"Ecran", "Liege"}, {"Musique", "true"},
-                                  {"Vitesse", "1"}, {"Damier", "Uni"}};
+    plateforme.magasin.valeurs = {{"Niveau", "3"},
+                                  {"Ecran", "Liege"},
+                                  {"Musique", "true"},
+                                  {"Vitesse", "1"},
+                                  {"Damier", "Uni"}};
     TFeuilleDamier jeu(plateforme);
     jeu.FormCreate();
     EXPECT_EQ(jeu.TagFond, 4);
@@ -283,8 +303,12 @@ TEST(Reglages, LesChoixDuJoueurPassentDUnLancementAuSuivant) {
     premier.jeu.Cliquer(premier.jeu.Menuniveau2);
     ASSERT_EQ(premier.jeu.Niveau, 2);
     const Valeurs stockes = premier.Quitter();
-    EXPECT_EQ(stockes, (Valeurs{{"Niveau", "2"}, {"Ecran", "Liege"}, {"Musique", "true"},
-                                {"Vitesse", "1"}, {"Damier", "Uni"}}));
+    EXPECT_EQ(stockes,
+              (Valeurs{{"Niveau", "2"},
+                       {"Ecran", "Liege"},
+                       {"Musique", "true"},
+                       {"Vitesse", "1"},
+                       {"Damier", "Uni"}}));
 
     Fenetre second(stockes);
     second.jeu.FormShow();

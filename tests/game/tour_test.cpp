@@ -129,9 +129,7 @@ TEST_F(Tour, LesPionsDeLOrdinateurSurLaLigne9SontCouronnes) {
     struct Cas {
         std::uint8_t tasAvant, tasApres;
     } cas[] = {
-        {5, 3},
-        {1, 0},
-        {0, 0}, // an empty pile has no piece to give: the count stays at 0
+        {5, 3}, {1, 0}, {0, 0}, // an empty pile has no piece to give: the count stays at 0
     };
     for (const Cas& c : cas) {
         plateforme.sons.clear();

@@ -28,15 +28,21 @@ TEST_F(Aides, LesClicsParcourentLesListes) {
         std::vector<Pas> pas;
     } cas[] = {
         {"each click frames the next square beyond the last; 47 lies below 56 and is passed",
-         {34, 56, 47}, {45},
+         {34, 56, 47},
+         {45},
          {{'V', 34, Vert}, {'V', 56, Vert}, {'V', 56, Vert}, {'V', 56, Vert}}},
         {"the mouse over the board starts the walk again; the frame stays meanwhile",
-         {34, 56, 47}, {45}, {{'V', 34, Vert}, {'V', 56, Vert}, {'S', 56, Vert}, {'V', 34, Vert}}},
+         {34, 56, 47},
+         {45},
+         {{'V', 34, Vert}, {'V', 56, Vert}, {'S', 56, Vert}, {'V', 34, Vert}}},
         {"a lime frame makes the red lamp start from its first entry",
-         {34, 56, 47}, {45, 67}, {{'V', 34, Vert}, {'V', 56, Vert}, {'R', 45, Rouge},
-                                  {'R', 67, Rouge}, {'V', 34, Vert}}},
+         {34, 56, 47},
+         {45, 67},
+         {{'V', 34, Vert}, {'V', 56, Vert}, {'R', 45, Rouge}, {'R', 67, Rouge}, {'V', 34, Vert}}},
         {"a square listed twice is framed once",
-         {34, 34, 56}, {45}, {{'V', 34, Vert}, {'V', 56, Vert}, {'V', 56, Vert}}},
+         {34, 34, 56},
+         {45},
+         {{'V', 34, Vert}, {'V', 56, Vert}, {'V', 56, Vert}}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.raison);
@@ -99,9 +105,16 @@ TEST_F(Aides, LaLampeSAllumeSurSonCentreSeulement) {
     struct Cas {
         int x, y;
         bool allumee;
-    } cas[] = {{4, 4, true},   {12, 12, true}, {4, 12, true},  {8, 8, true},
-               {3, 8, false},  {13, 8, false}, {8, 3, false},  {8, 13, false},
-               {0, 0, false},  {15, 15, false}};
+    } cas[] = {{4, 4, true},
+               {12, 12, true},
+               {4, 12, true},
+               {8, 8, true},
+               {3, 8, false},
+               {13, 8, false},
+               {8, 3, false},
+               {8, 13, false},
+               {0, 0, false},
+               {15, 15, false}};
     Commencer({{63, PionJoueur}, {54, PionOrdi}});
     ASSERT_NE(jeu.NbPrises, 0);
     for (const Cas& c : cas) {

@@ -32,8 +32,8 @@ protected:
 // the player left it, with the pile as it was then; the return brings back the game, the
 // marks of the computer's move with it.
 TEST_F(Revue, LaRevueMontreLesPionsPrisEtLeRetourLesReprend) {
-    JouerPuisLaisserRepondre({{3, PionOrdi}, {14, PionJoueur}, {34, PionJoueur}, {96, PionJoueur}},
-                             96, 85);
+    JouerPuisLaisserRepondre(
+        {{3, PionOrdi}, {14, PionJoueur}, {34, PionJoueur}, {96, PionJoueur}}, 96, 85);
     ASSERT_EQ(jeu.Plateau[43], PionOrdi);
     ASSERT_EQ(jeu.TasJoueur, 19);
     const TPlateau jeuEnCours = jeu.Plateau;
@@ -88,8 +88,7 @@ TEST_F(Revue, LesArticlesPendantLaRevue) {
     EXPECT_FALSE(jeu.Minuterie1.Enabled);
     EXPECT_TRUE(jeu.TourJoueur);
     // The picture of a piece of the game put aside would still take a piece of the shown one.
-    for (const TImage* image :
-         {&jeu.ImagePionB, &jeu.ImagePionN, &jeu.ImageDameB, &jeu.ImageDameN})
+    for (const TImage* image : {&jeu.ImagePionB, &jeu.ImagePionN, &jeu.ImageDameB, &jeu.ImageDameN})
         EXPECT_FALSE(image->Visible);
     EXPECT_FALSE(jeu.Shape1.Visible);
 

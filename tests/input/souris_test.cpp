@@ -49,8 +49,7 @@ TEST_F(Souris, LeSurvolPoseLImageDuJoueurSurSaPiece) {
 
 // The window opens with no piece picture in view: only the hover shows one.
 TEST_F(Souris, AucuneImageDePieceALaCreation) {
-    for (const TImage* image :
-         {&jeu.ImagePionB, &jeu.ImagePionN, &jeu.ImageDameB, &jeu.ImageDameN})
+    for (const TImage* image : {&jeu.ImagePionB, &jeu.ImagePionN, &jeu.ImageDameB, &jeu.ImageDameN})
         EXPECT_FALSE(image->Visible);
     EXPECT_FALSE(jeu.Shape1.Visible);
 }
@@ -82,9 +81,14 @@ TEST_F(Souris, QuandUnePriseEstDueSeulesLesPiecesQuiPrennentSePrennent) {
 // is due or not. Two of these points once wrapped round onto the capturing man's square 67.
 TEST_F(Souris, HorsDuDamierLeSurvolNeTrouveAucuneCase) {
     const std::pair<int, int> points[] = {
-        {-1, Centre(6, T())},      {Centre(7, T()), -1},          {10 * T(), Centre(6, T())},
-        {Centre(7, T()), 10 * T()}, {-23 * T(), Centre(9, T())},   {263 * T(), Centre(6, T())},
-        {INT_MAX, INT_MAX},         {INT_MIN, INT_MIN},
+        {-1, Centre(6, T())},
+        {Centre(7, T()), -1},
+        {10 * T(), Centre(6, T())},
+        {Centre(7, T()), 10 * T()},
+        {-23 * T(), Centre(9, T())},
+        {263 * T(), Centre(6, T())},
+        {INT_MAX, INT_MAX},
+        {INT_MIN, INT_MIN},
     };
     const Cases sansPrise = {{63, PionJoueur}, {67, PionJoueur}};
     const Cases avecPrise = {{63, PionJoueur}, {67, PionJoueur}, {56, PionOrdi}};
@@ -97,8 +101,7 @@ TEST_F(Souris, HorsDuDamierLeSurvolNeTrouveAucuneCase) {
     };
     for (const Cases& pieces : {sansPrise, avecPrise}) {
         const auto caseClaire = survoler(pieces, Centre(4, T()), Centre(6, T()));
-        for (auto [x, y] : points)
-            EXPECT_EQ(survoler(pieces, x, y), caseClaire) << x << ", " << y;
+        for (auto [x, y] : points) EXPECT_EQ(survoler(pieces, x, y), caseClaire) << x << ", " << y;
     }
 }
 
@@ -164,7 +167,8 @@ TEST_F(Souris, LaCaseDArriveeVientDeLaPlaceDeLImage) {
         Commencer({{63, PionJoueur}});
         jeu.ImageDessinMouseMove(Centre(3, T()), Centre(6, T()));
         jeu.ImagePionBMouseDown(jeu.ImagePionB, 0, 0);
-        jeu.ImagePionBMouseMove(jeu.ImagePionB, 4 * T() + 10 - jeu.ImagePionB.Left + c.decalage,
+        jeu.ImagePionBMouseMove(jeu.ImagePionB,
+                                4 * T() + 10 - jeu.ImagePionB.Left + c.decalage,
                                 5 * T() + 10 - jeu.ImagePionB.Top);
         jeu.MainPassee = false;
         jeu.ImagePionBMouseUp(jeu.ImagePionB);

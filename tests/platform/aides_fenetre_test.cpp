@@ -108,8 +108,8 @@ TEST_F(AidesFenetre, LaRevueParLesMenus) {
         if (fenetre->Piece(i)->isVisible()) piece = fenetre->Piece(i);
     ASSERT_NE(piece, nullptr);
     // Through the window, as the system sends it: only then does the press bring the menu.
-    QTest::mouseClick(fenetre->windowHandle(), Qt::RightButton, {},
-                      piece->mapTo(fenetre.get(), QPoint(10, 10)));
+    QTest::mouseClick(
+        fenetre->windowHandle(), Qt::RightButton, {}, piece->mapTo(fenetre.get(), QPoint(10, 10)));
     QMenu* surgissant = fenetre->MenuSurgissant();
     ASSERT_TRUE(QTest::qWaitFor([&] { return surgissant->isVisible(); }));
     // The right button only opens the menu: no piece is taken in hand.

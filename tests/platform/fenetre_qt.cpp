@@ -23,10 +23,8 @@ void Repondeur::Essayer() {
     if (modale == nullptr || !modale->isVisible()) return;
     if (std::find(vues_.begin(), vues_.end(), modale) != vues_.end()) return;
     vues_.emplace_back(modale);
-    if (auto* boite = qobject_cast<QMessageBox*>(modale))
-        RepondreBoite(boite);
-    else if (auto* dialogue = qobject_cast<QFileDialog*>(modale))
-        RepondreDialogue(dialogue);
+    if (auto* boite = qobject_cast<QMessageBox*>(modale)) RepondreBoite(boite);
+    else if (auto* dialogue = qobject_cast<QFileDialog*>(modale)) RepondreDialogue(dialogue);
 }
 
 void Repondeur::RepondreBoite(QMessageBox* boite) {
@@ -49,8 +47,12 @@ void Repondeur::RepondreDialogue(QFileDialog* dialogue) {
     const bool sauvegarde = dialogue->acceptMode() == QFileDialog::AcceptSave;
     QPushButton* accepter =
         boutons->button(sauvegarde ? QDialogButtonBox::Save : QDialogButtonBox::Open);
-    dialogues.push_back({dialogue->windowTitle(), sauvegarde, dialogue->nameFilters(),
-                         dialogue->defaultSuffix(), nom->text(), accepter->text()});
+    dialogues.push_back({dialogue->windowTitle(),
+                         sauvegarde,
+                         dialogue->nameFilters(),
+                         dialogue->defaultSuffix(),
+                         nom->text(),
+                         accepter->text()});
     if (reponses_.empty()) return;
     const QString reponse = reponses_.front();
     reponses_.pop_front();
@@ -64,7 +66,9 @@ void Repondeur::RepondreDialogue(QFileDialog* dialogue) {
     QTimer::singleShot(0, accepter, &QAbstractButton::click);
 }
 
-void EffacerReglages() { QSettings(QStringLiteral("Brenvik"), QStringLiteral("Quadrelle v.2")).clear(); }
+void EffacerReglages() {
+    QSettings(QStringLiteral("Brenvik"), QStringLiteral("Quadrelle v.2")).clear();
+}
 
 void FenetreTest::SetUp() {
     AssurerApplicationGui();

@@ -20,18 +20,35 @@ struct ArticleAttendu {
 // The menu bar as the player must see it, blanks, "&" and quotes included.
 const std::vector<std::pair<const char*, std::vector<ArticleAttendu>>> BarreAttendue = {
     {"   &Fichier",
-     {{"&Ouvrir...", "Ctrl+O"}, {"Sauve&garder...", "Ctrl+G"}, {"Sauvegarder sous...", ""},
-      {"-", ""}, {"&Quitter", "Ctrl+Q"}}},
+     {{"&Ouvrir...", "Ctrl+O"},
+      {"Sauve&garder...", "Ctrl+G"},
+      {"Sauvegarder sous...", ""},
+      {"-", ""},
+      {"&Quitter", "Ctrl+Q"}}},
     {"  &Jeu  ",
-     {{"Nouveau jeu...", "F2"}, {"-", ""}, {"Niveau 1", "F9"}, {"Niveau 2", "F10"},
-      {"Niveau 3", "F11"}, {"-", ""},
+     {{"Nouveau jeu...", "F2"},
+      {"-", ""},
+      {"Niveau 1", "F9"},
+      {"Niveau 2", "F10"},
+      {"Niveau 3", "F11"},
+      {"-", ""},
       {"&Revoir position des pions avant jeu de l'adversaire", ""}}},
     {"   &Options   ",
-     {{"Vitesse du jeu = lente", ""}, {"Vitesse du jeu = moyenne", ""},
-      {"Vitesse du jeu = rapide", ""}, {"-", ""}, {"Fond \"bois clair\"", ""},
-      {"Fond \"bois foncé\"", ""}, {"Fond \"liège\"", ""}, {"Fond \"parchemin\"", ""},
-      {"-", ""}, {"Damier marbré", ""}, {"Damier couleurs unies", ""}, {"-", ""},
-      {"Numéro des cases", ""}, {"-", ""}, {"Musique", ""}}},
+     {{"Vitesse du jeu = lente", ""},
+      {"Vitesse du jeu = moyenne", ""},
+      {"Vitesse du jeu = rapide", ""},
+      {"-", ""},
+      {"Fond \"bois clair\"", ""},
+      {"Fond \"bois foncé\"", ""},
+      {"Fond \"liège\"", ""},
+      {"Fond \"parchemin\"", ""},
+      {"-", ""},
+      {"Damier marbré", ""},
+      {"Damier couleurs unies", ""},
+      {"-", ""},
+      {"Numéro des cases", ""},
+      {"-", ""},
+      {"Musique", ""}}},
     {"     ?     ", {{"Rubriques d'&aide", "F1"}, {"A &propos de...", ""}}},
 };
 
@@ -72,9 +89,14 @@ TEST_F(Fenetre, LesArticlesSuiventLeJeuEtLeurJumeauAussi) {
 
     // The pop-up menu holds the very actions of the menu bar, in its own order.
     const QList<QAction*> surgissant = fenetre->MenuSurgissant()->actions();
-    const std::vector<TMenuItem*> twins = {&jeu().MenuNouveau, nullptr, &jeu().MenuOuvrir,
-                                           &jeu().MenuSauvegarder, &jeu().MenuSauvegardersous,
-                                           nullptr, &jeu().MenuRevoir, nullptr,
+    const std::vector<TMenuItem*> twins = {&jeu().MenuNouveau,
+                                           nullptr,
+                                           &jeu().MenuOuvrir,
+                                           &jeu().MenuSauvegarder,
+                                           &jeu().MenuSauvegardersous,
+                                           nullptr,
+                                           &jeu().MenuRevoir,
+                                           nullptr,
                                            &jeu().MenuQuitter};
     ASSERT_EQ(surgissant.size(), static_cast<qsizetype>(twins.size()));
     for (std::size_t k = 0; k < twins.size(); ++k) {
@@ -192,9 +214,15 @@ TEST_F(Fenetre, LesBoitesOntLeurTitreLeurIconeEtLeursBoutons) {
         QStringList attendus;
     };
     const Cas cas[] = {
-        {TypeBoite::Confirmation, Boutons::OuiNon, "Confirmation", QMessageBox::Question,
+        {TypeBoite::Confirmation,
+         Boutons::OuiNon,
+         "Confirmation",
+         QMessageBox::Question,
          {"&Oui", "&Non"}},
-        {TypeBoite::Avertissement, Boutons::OuiNon, "Avertissement", QMessageBox::Warning,
+        {TypeBoite::Avertissement,
+         Boutons::OuiNon,
+         "Avertissement",
+         QMessageBox::Warning,
          {"&Oui", "&Non"}},
         {TypeBoite::Information, Boutons::OK, "Information", QMessageBox::Information, {"OK"}},
         {TypeBoite::Erreur, Boutons::OK, "Erreur", QMessageBox::Critical, {"OK"}},
@@ -209,7 +237,8 @@ TEST_F(Fenetre, LesBoitesOntLeurTitreLeurIconeEtLeursBoutons) {
         EXPECT_EQ(r, c.boutons == Boutons::OK ? Reponse::OK : Reponse::Non);
     }
     // Escape answers "Non".
-    QTimer::singleShot(20, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
+    QTimer::singleShot(20,
+                       [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
     EXPECT_EQ(MontrerBoite(fenetre.get(), TypeBoite::Confirmation, "?", Boutons::OuiNon),
               Reponse::Non);
 }

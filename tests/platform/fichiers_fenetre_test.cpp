@@ -107,9 +107,10 @@ TEST_F(FenetreFichiers, UnFichierRefuseLaisseLaPartieEnCours) {
         EXPECT_EQ(vue.titre, QString("Erreur"));
         EXPECT_EQ(vue.icone, QMessageBox::Critical);
         EXPECT_EQ(vue.format, Qt::PlainText);
-        EXPECT_EQ(vue.texte, QString::fromStdString("Impossible d'ouvrir « " + abimee +
-                                                    " » :\nLigne 4 : 'abc' n'est pas une "
-                                                    "valeur entière correcte"));
+        EXPECT_EQ(vue.texte,
+                  QString::fromStdString("Impossible d'ouvrir « " + abimee +
+                                         " » :\nLigne 4 : 'abc' n'est pas une "
+                                         "valeur entière correcte"));
     }
     {
         Repondeur repondeur({"Annuler"});

@@ -15,7 +15,8 @@ TEST(TraductionQt, LesTextesDeQtSontEnFrancais) {
     QTranslator traducteur;
     ASSERT_TRUE(TraduireQt(traducteur));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Annuler"));
-    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"), QString("&Nom de fichier :"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"),
+              QString("&Nom de fichier :"));
     QCoreApplication::removeTranslator(&traducteur);
 }
 

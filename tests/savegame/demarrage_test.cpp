@@ -34,11 +34,13 @@ TEST_F(Demarrage, UnFichierRefuseLaisseCommencerUneNouvellePartie) {
         std::string erreur;
     } cas[] = {
         {dossier / "partie.txt", "Sélectionnez un fichier avec extension .DAM (ex : Partie1.dam)."},
-        {dossier / "endommagee.dam", echec + dossier / "endommagee.dam" +
-                                         " » :\nLigne 4 : 'abc' n'est pas une valeur entière "
-                                         "correcte"},
+        {dossier / "endommagee.dam",
+         echec + dossier / "endommagee.dam" +
+             " » :\nLigne 4 : 'abc' n'est pas une valeur entière "
+             "correcte"},
         {dossier / "absente.dam", echec + dossier / "absente.dam" + " » :\nFichier introuvable"},
-        {dossier / "dossier.dam", echec + dossier / "dossier.dam" + " » :\nCe n'est pas un fichier"},
+        {dossier / "dossier.dam",
+         echec + dossier / "dossier.dam" + " » :\nCe n'est pas un fichier"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.fichier);

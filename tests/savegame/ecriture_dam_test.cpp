@@ -12,8 +12,12 @@ namespace {
 // The fixtures come from a generator of their own (tools/fixtures.py): the writer must give
 // back their bytes exactly, and reading what it writes must give back the game.
 TEST(EcritureDam, RedonneLesOctetsDesParties) {
-    for (const char* nom : {"depart.dam", "milieu.dam", "milieu_dessin.dam", "dame_contre_pion.dam",
-                            "gagnee.dam", "joueur_bloque.dam"}) {
+    for (const char* nom : {"depart.dam",
+                            "milieu.dam",
+                            "milieu_dessin.dam",
+                            "dame_contre_pion.dam",
+                            "gagnee.dam",
+                            "joueur_bloque.dam"}) {
         SCOPED_TRACE(nom);
         const std::string octets = LireOctets(Fixture(nom));
         const ResultatLecture lue = LirePartie(octets);
@@ -29,8 +33,8 @@ TEST(EcritureDam, ToutCeQuiEstEcritSeRelit) {
     PartieSauvegardee partie;
     for (int carre = 0; carre < NbCases; ++carre) {
         const bool foncee = (carre % 10 + carre / 10) % 2 == 1;
-        const std::uint8_t codes[] = {Vide,       PionJoueur, PionOrdi,
-                                      DameJoueur, DameOrdi,   CaseQuittee};
+        const std::uint8_t codes[] = {
+            Vide, PionJoueur, PionOrdi, DameJoueur, DameOrdi, CaseQuittee};
         partie.Plateau[carre] = foncee ? codes[carre / 2 % 6] : HorsJeu;
     }
     partie.Message = "Vous pouvez sauter de nouveau !";

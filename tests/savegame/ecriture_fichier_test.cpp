@@ -71,8 +71,7 @@ TEST(EcritureFichier, UnEchecLaisseLAncienFichierIntact) {
     };
     const SansPassePartout permissions;
     ASSERT_TRUE(permissions.PermissionsAppliquees());
-    for (const Cas& c : cas)
-        EXPECT_EQ(EcrireEnEntier(c.chemin, "nouvelle"), c.raison) << c.chemin;
+    for (const Cas& c : cas) EXPECT_EQ(EcrireEnEntier(c.chemin, "nouvelle"), c.raison) << c.chemin;
     EXPECT_EQ(LireOctets(dansFerme), "ancienne partie");
     EXPECT_EQ(LireOctets(lectureSeule), "ancienne partie");
     EXPECT_EQ(dossier.Contenu(), "ferme lecture_seule.dam tube.dam");

@@ -25,8 +25,7 @@ TPlateau Vide10() {
     return plateau;
 }
 
-const std::string Blancs31a50 =
-    "W31,32,33,34,35,36,37,38,39,40,41,42,43,44,45,46,47,48,49,50";
+const std::string Blancs31a50 = "W31,32,33,34,35,36,37,38,39,40,41,42,43,44,45,46,47,48,49,50";
 const std::string Noirs1a20 = "B1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20";
 
 TEST(Fen, PositionsVuesDuCoteDesBlancs) {

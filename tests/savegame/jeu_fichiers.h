@@ -49,8 +49,7 @@ protected:
     }
     static void EcrireLignes(const std::string& chemin, const std::vector<std::string>& lignes) {
         std::string octets;
-        for (const auto& ligne : lignes)
-            octets += ligne + "\r\n";
+        for (const auto& ligne : lignes) octets += ligne + "\r\n";
         EcrireOctets(chemin, octets);
     }
 };

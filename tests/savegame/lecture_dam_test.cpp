@@ -17,8 +17,8 @@ std::vector<std::string> LignesActuelles() {
         const bool foncee = (carre % 10 + ligne) % 2 == 1;
         lignes.push_back(!foncee ? "255" : ligne <= 3 ? "2" : ligne >= 6 ? "1" : "0");
     }
-    for (const char* fin : {"C'est \xE0 vous de jouer...", "0", "0", "COULEURINVERSE=false",
-                            "niveau=1"})
+    for (const char* fin :
+         {"C'est \xE0 vous de jouer...", "0", "0", "COULEURINVERSE=false", "niveau=1"})
         lignes.push_back(fin);
     return lignes;
 }
@@ -113,15 +113,19 @@ TEST(LectureDam, UnFichierEndommageEstRefuseAvecSaRaison) {
         {50, "255", "Ligne 50 : la case 47 ne peut pas contenir le code 255"},
         // The code as written, not the 7 of its low 8 bits.
         {50, "263", "Ligne 50 : la case 47 ne peut pas contenir le code 263"},
-        {104, "21", "Ligne 104 : un tas de pièces prises ne peut pas compter 21 pièces (20 au plus)"},
-        {105, "277",
+        {104,
+         "21",
+         "Ligne 104 : un tas de pièces prises ne peut pas compter 21 pièces (20 au plus)"},
+        {105,
+         "277",
          "Ligne 105 : un tas de pièces prises ne peut pas compter 277 pièces (20 au plus)"},
         {107, "niveau=5", "Ligne 107 : le niveau 5 n'existe pas (1, 2 ou 3)"},
         // Quoted in the game's own characters; a control character is never echoed.
         {50, "\xE9t\xE9", "Ligne 50 : 'été' n'est pas une valeur entière correcte"},
         {50, "\x1B[2J\r7\x07", "Ligne 50 : '?[2J?7?' n'est pas une valeur entière correcte"},
         // A huge line is quoted in part only.
-        {50, std::string(100000, '9'),
+        {50,
+         std::string(100000, '9'),
          "Ligne 50 : '9999999999999999999999999999999999999999…' n'est pas une valeur entière "
          "correcte"},
     };

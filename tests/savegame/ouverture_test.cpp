@@ -161,11 +161,13 @@ TEST_F(Ouverture, UnFichierRefuseLaisseLaPartieEnCoursTelleQuelle) {
     } cas[] = {
         {std::nullopt, ""},
         {dossier / "partie.txt", "Sélectionnez un fichier avec extension .DAM (ex : Partie1.dam)."},
-        {dossier / "endommagee.dam", echec + dossier / "endommagee.dam" +
-                                         " » :\nLigne 4 : 'abc' n'est pas une valeur entière "
-                                         "correcte"},
-        {dossier / "code.dam", echec + dossier / "code.dam" +
-                                   " » :\nLigne 50 : la case 47 ne peut pas contenir le code 7"},
+        {dossier / "endommagee.dam",
+         echec + dossier / "endommagee.dam" +
+             " » :\nLigne 4 : 'abc' n'est pas une valeur entière "
+             "correcte"},
+        {dossier / "code.dam",
+         echec + dossier / "code.dam" +
+             " » :\nLigne 50 : la case 47 ne peut pas contenir le code 7"},
         {dossier / "absente.dam", echec + dossier / "absente.dam" + " » :\nFichier introuvable"},
         {dossier / "illisible.dam",
          echec + dossier / "illisible.dam" + " » :\nAccès au fichier refusé"},

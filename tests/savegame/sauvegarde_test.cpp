@@ -46,8 +46,7 @@ TEST_F(Sauvegarde, LeFichierDUneNouvellePartie) {
         {106, "COULEURINVERSE=false"},
         {107, "niveau=1"},
     };
-    for (const auto& [numero, texte] : attendues)
-        EXPECT_EQ(lignes[numero - 1], texte) << numero;
+    for (const auto& [numero, texte] : attendues) EXPECT_EQ(lignes[numero - 1], texte) << numero;
 
     EXPECT_EQ(jeu.NomFichier, chemin);
     EXPECT_EQ(jeu.Caption, "Quadrelle [Partie1.dam]");
@@ -145,8 +144,8 @@ TEST_F(Sauvegarde, UnEchecLaisseLaPartieEtLeFichierPrecedent) {
     SauverSous(chemin);
     ASSERT_EQ(GlisserPiece(jeu, 61, 52), Glisse::Jouee);
     const std::string precedent = LireOctets(chemin);
-    std::filesystem::permissions(ferme, std::filesystem::perms::owner_read |
-                                            std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(
+        ferme, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     const std::string echec = "Impossible d'enregistrer la partie dans « ";
     struct Cas {
         TMenuItem* article;
@@ -154,9 +153,11 @@ TEST_F(Sauvegarde, UnEchecLaisseLaPartieEtLeFichierPrecedent) {
         std::string erreur;
     } cas[] = {
         {&jeu.MenuSauvegarder, "", echec + chemin + " » :\nAccès au fichier refusé"},
-        {&jeu.MenuSauvegardersous, ferme + "/autre.dam",
+        {&jeu.MenuSauvegardersous,
+         ferme + "/autre.dam",
          echec + ferme + "/autre.dam » :\nAccès au fichier refusé"},
-        {&jeu.MenuSauvegardersous, dossier / "absent/partie.dam",
+        {&jeu.MenuSauvegardersous,
+         dossier / "absent/partie.dam",
          echec + dossier / "absent/partie.dam" + " » :\nDossier introuvable"},
     };
     const SansPassePartout permissions;

@@ -13,8 +13,7 @@
 
 #include <stdexcept>
 
-ResultatCommande LancerQuadrelle(const std::vector<std::string>& arguments,
-                                 Lancement lancement) {
+ResultatCommande LancerQuadrelle(const std::vector<std::string>& arguments, Lancement lancement) {
     const std::string quadrelle = VariableDeTest("QUADRELLE_EXE");
     std::vector<std::string> ligne = lancement.avant;
     ligne.push_back(quadrelle);
@@ -27,8 +26,7 @@ ResultatCommande LancerQuadrelle(const std::vector<std::string>& arguments,
         environnement.remove("XDG_RUNTIME_DIR");
         programme.setProcessEnvironment(environnement);
     }
-    if (lancement.sortie == Lancement::Sortie::Pleine)
-        programme.setStandardOutputFile("/dev/full");
+    if (lancement.sortie == Lancement::Sortie::Pleine) programme.setStandardOutputFile("/dev/full");
     // Runs in the child between fork and exec, once its standard files are in place.
     const bool fermee = lancement.sortie == Lancement::Sortie::Fermee;
     const bool plein = lancement.disquePlein;

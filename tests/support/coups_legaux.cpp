@@ -34,4 +34,3 @@ std::vector<Coup> CoupsLegaux(const TFeuilleDamier& jeu) {
     }
     return coups;
 }
-

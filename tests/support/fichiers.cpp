@@ -21,10 +21,12 @@ DossierTemporaire::~DossierTemporaire() {
     std::error_code erreur;
     for (const auto& entree : std::filesystem::recursive_directory_iterator(chemin, erreur))
         if (entree.is_directory(erreur))
-            std::filesystem::permissions(entree.path(), std::filesystem::perms::owner_all,
-                                         std::filesystem::perm_options::add, erreur);
-    std::filesystem::permissions(chemin, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, erreur);
+            std::filesystem::permissions(entree.path(),
+                                         std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::add,
+                                         erreur);
+    std::filesystem::permissions(
+        chemin, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, erreur);
     std::filesystem::remove_all(chemin, erreur);
 }
 
@@ -33,8 +35,7 @@ std::string DossierTemporaire::Contenu() const {
     for (const auto& entree : std::filesystem::directory_iterator(chemin))
         noms.insert(entree.path().filename().string());
     std::string liste;
-    for (const auto& nom : noms)
-        liste += (liste.empty() ? "" : " ") + nom;
+    for (const auto& nom : noms) liste += (liste.empty() ? "" : " ") + nom;
     return liste;
 }
 
@@ -69,10 +70,8 @@ bool PassePartout(bool garder) {
     __user_cap_data_struct donnees[2]{};
     if (::syscall(SYS_capget, &tete, donnees) != 0) return false;
     const unsigned bits = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
-    if (garder)
-        donnees[0].effective |= bits & donnees[0].permitted;
-    else
-        donnees[0].effective &= ~bits;
+    if (garder) donnees[0].effective |= bits & donnees[0].permitted;
+    else donnees[0].effective &= ~bits;
     return ::syscall(SYS_capset, &tete, donnees) == 0;
 }
 

@@ -9,8 +9,7 @@
 namespace {
 
 void Mot(std::string& octets, std::uint32_t valeur, int taille) {
-    for (int i = 0; i < taille; ++i)
-        octets += static_cast<char>(valeur >> (8 * i) & 0xFF);
+    for (int i = 0; i < taille; ++i) octets += static_cast<char>(valeur >> (8 * i) & 0xFF);
 }
 
 } // namespace
@@ -44,8 +43,9 @@ void EcrireWav(const std::string& chemin, int millisecondes) {
 void EcrireMidi(const std::string& chemin) {
     using namespace std::string_view_literals;
     // Format 0, 480 ticks a beat; middle C struck, released 48 ticks later, end of track.
-    EcrireOctets(chemin, "MThd\0\0\0\6\0\0\0\1\1\xE0"
-                         "MTrk\0\0\0\14\0\x90\x3C\x64\x30\x80\x3C\0\0\xFF\x2F\0"sv);
+    EcrireOctets(chemin,
+                 "MThd\0\0\0\6\0\0\0\1\1\xE0"
+                 "MTrk\0\0\0\14\0\x90\x3C\x64\x30\x80\x3C\0\0\xFF\x2F\0"sv);
 }
 
 VariableTemporaire::VariableTemporaire(const char* nom, const char* valeur) : nom_(nom) {
@@ -56,8 +56,6 @@ VariableTemporaire::VariableTemporaire(const char* nom, const char* valeur) : no
 }
 
 VariableTemporaire::~VariableTemporaire() {
-    if (avait_)
-        setenv(nom_.c_str(), avant_.c_str(), 1);
-    else
-        unsetenv(nom_.c_str());
+    if (avait_) setenv(nom_.c_str(), avant_.c_str(), 1);
+    else unsetenv(nom_.c_str());
 }

@@ -53,8 +53,7 @@ void PlateformeSansEcran::DemarrerMusique() {
 
 std::uint32_t PlateformeSansEcran::Graine() {
     if (graine) return *graine;
-    return static_cast<std::uint32_t>(
-        std::chrono::system_clock::now().time_since_epoch().count());
+    return static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
 bool MagasinEnMemoire::Ouvrir() {

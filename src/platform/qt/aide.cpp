@@ -15,8 +15,10 @@ FenetreAide::FenetreAide(QWidget* parent) : QWidget(parent, Qt::Window) {
     pages_ = new QTextBrowser(this);
     pages_->setOpenExternalLinks(false);
     auto* outils = new QToolBar(this);
-    QAction* retour = outils->addAction(QStringLiteral("◀ Précédent"), pages_, &QTextBrowser::backward);
-    QAction* suivant = outils->addAction(QStringLiteral("Suivant ▶"), pages_, &QTextBrowser::forward);
+    QAction* retour =
+        outils->addAction(QStringLiteral("◀ Précédent"), pages_, &QTextBrowser::backward);
+    QAction* suivant =
+        outils->addAction(QStringLiteral("Suivant ▶"), pages_, &QTextBrowser::forward);
     outils->addAction(QStringLiteral("Sommaire"), pages_, &QTextBrowser::home);
     connect(pages_, &QTextBrowser::backwardAvailable, retour, &QAction::setEnabled);
     connect(pages_, &QTextBrowser::forwardAvailable, suivant, &QAction::setEnabled);
@@ -28,8 +30,7 @@ FenetreAide::FenetreAide(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void FenetreAide::Montrer() {
     const QString sommaire = DossierDonnees() + QStringLiteral("/aide/index.html");
-    if (QFileInfo::exists(sommaire))
-        pages_->setSource(QUrl::fromLocalFile(sommaire));
+    if (QFileInfo::exists(sommaire)) pages_->setSource(QUrl::fromLocalFile(sommaire));
     else
         pages_->setHtml(QStringLiteral("<p>Les pages d'aide sont introuvables : elles devraient "
                                        "se trouver dans <b>%1</b>.</p>")

@@ -18,8 +18,11 @@ QMessageBox::Icon IconeBoite(TypeBoite type) {
 } // namespace
 
 Reponse MontrerBoite(QWidget* parent, TypeBoite type, const std::string& texte, Boutons boutons) {
-    QMessageBox boite(IconeBoite(type), QString::fromUtf8(TitreBoite(type)),
-                      QString::fromStdString(texte), QMessageBox::NoButton, parent);
+    QMessageBox boite(IconeBoite(type),
+                      QString::fromUtf8(TitreBoite(type)),
+                      QString::fromStdString(texte),
+                      QMessageBox::NoButton,
+                      parent);
     // A box may quote a file's name or a line of a file: never as markup.
     boite.setTextFormat(Qt::PlainText);
     if (boutons == Boutons::OK) {

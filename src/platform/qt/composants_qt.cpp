@@ -2,8 +2,8 @@
 
 #include <QBitmap>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 void Panneau::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
 

@@ -33,7 +33,8 @@ FenetreJeu::FenetreJeu(std::string fichier) : fichierDemarrage_(std::move(fichie
                    Qt::WindowCloseButtonHint);
     setWindowIcon(IconeProgramme());
     barre_ = new QMenuBar(this);
-    surface_ = new VueImage(this, [this](QPainter& p, const QRect& zone) { PeindreSurface(p, zone); });
+    surface_ =
+        new VueImage(this, [this](QPainter& p, const QRect& zone) { PeindreSurface(p, zone); });
     surface_->setMouseTracking(true);
     surface_->installEventFilter(this);
     panneauCentre_ = new PanneauCentre(surface_);
@@ -59,7 +60,9 @@ FenetreJeu::FenetreJeu(std::string fichier) : fichierDemarrage_(std::move(fichie
     }
     CreerBarreEtat();
     CreerMenus();
-    connect(&minuterie_, &QTimer::timeout, this, [this] { Relayer([this] { jeu_.Minuterie1Timer(); }); });
+    connect(&minuterie_, &QTimer::timeout, this, [this] {
+        Relayer([this] { jeu_.Minuterie1Timer(); });
+    });
     aPropos_ = new BoiteAPropos(this);
     // Always the size of the screen; the window can be neither enlarged nor shrunk.
     const QRect ecran = QGuiApplication::primaryScreen()->geometry();
@@ -157,7 +160,9 @@ void FenetreJeu::closeEvent(QCloseEvent* event) {
     Relayer([this] { jeu_.Close(); });
 }
 
-void FenetreJeu::contextMenuEvent(QContextMenuEvent* event) { surgissant_->popup(event->globalPos()); }
+void FenetreJeu::contextMenuEvent(QContextMenuEvent* event) {
+    surgissant_->popup(event->globalPos());
+}
 
 // The hint of whatever the mouse is over: a menu item, a lamp; empty when it leaves.
 bool FenetreJeu::event(QEvent* event) {
@@ -206,8 +211,7 @@ bool FenetreJeu::eventFilter(QObject* objet, QEvent* event) {
             Relayer([&] { jeu_.ImagePionBMouseMove(image, p.x(), p.y()); });
         else if (type == QEvent::MouseButtonRelease)
             Relayer([&] { jeu_.ImagePionBMouseUp(image); });
-        else
-            Relayer([&] { jeu_.ImagePionBMouseDown(image, p.x(), p.y()); });
+        else Relayer([&] { jeu_.ImagePionBMouseDown(image, p.x(), p.y()); });
         return true;
     }
     return false;
@@ -233,8 +237,7 @@ void FenetreJeu::PeindreSurface(QPainter& peintre, const QRect& zone) {
     const TAffichage& ecran = jeu_.Affichage();
     if (ecran.ImageFond.isNull() || ecran.Fenetre.size() != surface_->size() * ecran.Echelle)
         peintre.fillRect(zone, CouleurFace);
-    else
-        peintre.drawImage(zone, ecran.Fenetre, AuxPixelsDeLEcran(zone, ecran.Echelle));
+    else peintre.drawImage(zone, ecran.Fenetre, AuxPixelsDeLEcran(zone, ecran.Echelle));
 }
 
 void FenetreJeu::DessinerCase(int carre) {
@@ -296,7 +299,8 @@ void FenetreJeu::SynchroniserPanneaux() {
     Ecrire(panelMessage_, jeu_.PanelMessage.Caption);
     const TProgressBar& barre = jeu_.ProgressBar1;
     if (progression_->value() != barre.Position) progression_->setValue(barre.Position);
-    if (progression_->isVisibleTo(panelHint_) != barre.Visible) progression_->setVisible(barre.Visible);
+    if (progression_->isVisibleTo(panelHint_) != barre.Visible)
+        progression_->setVisible(barre.Visible);
     for (auto [label, icone] : {std::pair{lampeAttaque_, &jeu_.ImageAttaque},
                                 std::pair{lampeDanger_, &jeu_.ImageDanger}}) {
         const int lampe = static_cast<int>(icone->Picture);
@@ -308,8 +312,8 @@ void FenetreJeu::SynchroniserPanneaux() {
 
 void FenetreJeu::SynchroniserPieces() {
     const TAffichage& ecran = jeu_.Affichage();
-    const QImage* sprites[] = {&ecran.ImagePionB, &ecran.ImagePionN, &ecran.ImageDameB,
-                               &ecran.ImageDameN};
+    const QImage* sprites[] = {
+        &ecran.ImagePionB, &ecran.ImagePionN, &ecran.ImageDameB, &ecran.ImageDameN};
     for (int i = 0; i < 4; ++i) {
         const TImage& image = ImageDe(i);
         if (pieces_[i]->Cle() != sprites[i]->cacheKey())

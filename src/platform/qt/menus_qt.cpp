@@ -29,8 +29,9 @@ void FenetreJeu::CreerMenus() {
                 if (groupe == nullptr) groupe = new QActionGroup(this);
                 groupe->addAction(action);
             }
-            connect(action, &QAction::triggered, this,
-                    [this, item] { Relayer([this, item] { jeu_.Cliquer(*item); }); });
+            connect(action, &QAction::triggered, this, [this, item] {
+                Relayer([this, item] { jeu_.Cliquer(*item); });
+            });
             addAction(action);
             qmenu->addAction(action);
             actions_.emplace_back(item, action);

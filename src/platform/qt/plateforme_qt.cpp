@@ -70,8 +70,7 @@ int PlateformeQt::EchellePixels() {
 }
 
 std::uint32_t PlateformeQt::Graine() {
-    return static_cast<std::uint32_t>(
-        std::chrono::system_clock::now().time_since_epoch().count());
+    return static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
 // The window closes once the handler that decided it has returned.
@@ -86,7 +85,8 @@ void PlateformeQt::OuvrirSon() {
     MediaPlayer1.emplace();
     MediaPlayer1->FileName = FichierSon("Musique.mid");
     MediaPlayer1->Open();
-    const std::chrono::duration<double, std::milli> duree = std::chrono::steady_clock::now() - debut;
+    const std::chrono::duration<double, std::milli> duree =
+        std::chrono::steady_clock::now() - debut;
     NoterOuvertureSon(duree.count());
 }
 

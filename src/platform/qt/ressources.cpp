@@ -31,8 +31,8 @@ QIcon IconeMenu(int indice) {
 
 QPixmap Lampe(TLampe lampe) {
     ChargerIcones();
-    const char* noms[] = {"lampe_verte", "lampe_rouge", "lampe_verte_allumee",
-                          "lampe_rouge_allumee"};
+    const char* noms[] = {
+        "lampe_verte", "lampe_rouge", "lampe_verte_allumee", "lampe_rouge_allumee"};
     const QImage image(QStringLiteral(":/icones/%1.png").arg(noms[static_cast<int>(lampe)]));
     if (image.isNull()) return {};
     return SansCouleurCle(image.copy(0, 0, 16, 16), QColor(128, 128, 0));
@@ -55,5 +55,6 @@ QString DossierDonnees() {
 }
 
 std::string FichierSon(const std::string& nom) {
-    return (DossierDonnees() + QStringLiteral("/sons/") + QString::fromStdString(nom)).toStdString();
+    return (DossierDonnees() + QStringLiteral("/sons/") + QString::fromStdString(nom))
+        .toStdString();
 }

@@ -7,7 +7,9 @@
 
 bool TraduireQt(QTranslator& traducteur) {
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    if (!traducteur.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (!traducteur.load(QLocale(QLocale::French),
+                         QStringLiteral("qtbase"),
+                         QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         return false;
     return QCoreApplication::installTranslator(&traducteur);
