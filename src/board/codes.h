@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 // Cell codes of a board. Codes 1 and 3 are always the person at the keyboard, 2 and 4 the
@@ -52,10 +53,11 @@ inline constexpr std::array<int, 5> Decalages = {0, 9, 11, -9, -11};
 inline constexpr int Opposee(int code) { return (code + 1) % 4 + 1; }
 inline constexpr bool VersColonne0(int code) { return code == 1 || code == 4; }
 static_assert([] {
-    for (int code = 1; code <= 4; ++code) {
-        if (Decalages[Opposee(code)] != -Decalages[code]) return false;
+    for (std::size_t code = 1; code <= 4; ++code) {
+        const int sens = static_cast<int>(code);
+        if (Decalages[static_cast<std::size_t>(Opposee(sens))] != -Decalages[code]) return false;
         // One step towards column 0 ends a row on column 9 of the row before or after.
-        if (VersColonne0(code) != ((Decalages[code] % 10 + 10) % 10 == 9)) return false;
+        if (VersColonne0(sens) != ((Decalages[code] % 10 + 10) % 10 == 9)) return false;
     }
     return true;
 }());
