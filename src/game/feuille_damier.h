@@ -45,6 +45,7 @@ public:
     bool PrisePossible(int depart, int dessus, int arrivee, int type) const;
     static std::uint8_t ColonneCase(std::uint8_t carre) { return carre % 10; }
     static std::uint8_t LigneCase(std::uint8_t carre) { return carre / 10; }
+    // Off the board (the mouse beyond its edges) there is no square: HorsDamier.
     static int CaseDe(int colonne, int ligne) {
         if (colonne < 0 || colonne > 9 || ligne < 0 || ligne > 9) return HorsDamier;
         return colonne + 10 * ligne;
