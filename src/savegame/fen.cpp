@@ -31,7 +31,10 @@ std::string PositionFen(const TPlateau& plateau, bool couleurInverse) {
         const int n = couleurInverse ? CasesJouables + 1 - vu : vu;
         const bool joueur = code == PionJoueur || code == DameJoueur;
         const bool dame = code == DameJoueur || code == DameOrdi;
-        (joueur != couleurInverse ? blancs : noirs)[n] = (dame ? "K" : "") + std::to_string(n);
+        // Built by appending: gcc 12's optimiser warns wrongly about "K" + text.
+        std::string& entree = (joueur != couleurInverse ? blancs : noirs)[n];
+        if (dame) entree += 'K';
+        entree += std::to_string(n);
     }
     return std::string(couleurInverse ? "B" : "W") + ":" + Liste('W', blancs) + ":" +
            Liste('B', noirs);

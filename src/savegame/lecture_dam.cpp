@@ -75,7 +75,11 @@ long Entier(const std::string& texte, int numero) {
     const char* fin = texte.data() + texte.size();
     const auto [ptr, ec] = std::from_chars(texte.data() + debut, fin, valeur);
     if (ec != std::errc() || ptr != fin || valeur < INT_MIN || valeur > INT_MAX)
-        Refuser(numero, "'" + Citation(texte) + "' n'est pas une valeur entière correcte");
+        // Appended: gcc 12's optimiser warns wrongly about "'" + text.
+        Refuser(numero,
+                std::string("'")
+                    .append(Citation(texte))
+                    .append("' n'est pas une valeur entière correcte"));
     return valeur;
 }
 
