@@ -1,8 +1,10 @@
 #include "game/feuille_damier.h"
 #include "game/tas.h"
+#include "input/geometrie.h"
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 // The computer's whole turn. Handlers run inside its writes and pumps: when one of them has
 // replaced or closed the game, the turn stops there and leaves the new game alone.
@@ -39,7 +41,7 @@ void TFeuilleDamier::TourOrdinateur() {
               PlateauAvant.begin() + PremiereCase);
     RaflePion = 0;
     RafleDame = 0;
-    Simulation = true;
+    CommencerRecherche();
     PriseTrouvee = false;
     ProgressBar1.Position = 5;
     const auto debutRecherche = std::chrono::steady_clock::now();
@@ -63,6 +65,23 @@ bool TFeuilleDamier::CouronnerPionsJoueur(std::uint32_t partie) {
     return true;
 }
 
+void TFeuilleDamier::CommencerRecherche() {
+    AttenteRecherche.CasesPreneuses = CasesPreneuses;
+    AttenteRecherche.CasesPrises = CasesPrises;
+    Simulation = true;
+}
+
+// The real position and the player's lists are back: what waited for them is done now.
+void TFeuilleDamier::FinirRecherche() {
+    Simulation = false;
+    Restaurer(PlateauAvant);
+    CasesPreneuses = AttenteRecherche.CasesPreneuses;
+    CasesPrises = AttenteRecherche.CasesPrises;
+    if (std::exchange(AttenteRecherche.Dessin, false)) RedessinerDamier();
+    for (const unsigned couleur : std::exchange(AttenteRecherche.Cadres, {}))
+        Encadrer(couleur == Geometrie::CadreVert ? CasesPreneuses : CasesPrises, couleur);
+}
+
 // Copies the playing squares of a saved board back, without pause, sound or drawing.
 void TFeuilleDamier::Restaurer(const TPlateau& depuis) {
     std::copy(depuis.begin() + PremiereCase,
@@ -73,8 +92,7 @@ void TFeuilleDamier::Restaurer(const TPlateau& depuis) {
 // Plays the chosen capture or plain step for real. False when it gives no move, and the
 // fallback must find one.
 bool TFeuilleDamier::JouerCoupChoisi(std::uint32_t partie) {
-    Simulation = false;
-    Restaurer(PlateauAvant);
+    FinirRecherche();
     Score = 0;
     DirectionPrise = DirectionChoisie;
     // Nothing chosen leaves CaseChoisie at 0, a light square.

@@ -18,16 +18,25 @@ private:
 
 } // namespace
 
-// Every question of the game goes through here: while one is open the game under it is
-// suspended, and the watchdog must not count that time against the computer.
+// Every modal window of the game goes through here: while one is open the game under it is
+// suspended, and the watchdog must not count that time against the computer. A piece held
+// in the player's hand goes back first: the box takes the mouse's release.
 Reponse TFeuilleDamier::Demander(TypeBoite type, const std::string& texte, Boutons boutons) {
+    RemettrePieceEnMain();
     const BoiteOuverte ouverte(BoitesOuvertes);
     return plateforme_.BoiteMessage(type, texte, boutons);
 }
 
 bool TFeuilleDamier::ChoisirFichier(TDialogueFichier& dialogue) {
+    RemettrePieceEnMain();
     const BoiteOuverte ouverte(BoitesOuvertes);
     return plateforme_.ExecuterDialogue(dialogue);
+}
+
+void TFeuilleDamier::MontrerAPropos() {
+    RemettrePieceEnMain();
+    const BoiteOuverte ouverte(BoitesOuvertes);
+    plateforme_.MontrerAPropos();
 }
 
 void TFeuilleDamier::ErreurFichier(const char* echec, const std::string& chemin,

@@ -1,7 +1,8 @@
 #include "game/feuille_damier.h"
 
 void TFeuilleDamier::MenuNouveauClick(TMenuItem* sender) {
-    if (ConfirmerSansSauvegarde()) return;
+    const bool garderLaPartie = ConfirmerSansSauvegarde();
+    if (garderLaPartie) return;
     if (EstNiveau(sender)) Cocher(*sender);
     JouerSon(Son::Note);
     CouleurInverse =
@@ -35,11 +36,14 @@ void TFeuilleDamier::Close() {
 }
 
 bool TFeuilleDamier::FormClose() {
-    if (ConfirmerSansSauvegarde()) return false;
+    const bool garderLaPartie = ConfirmerSansSauvegarde();
+    if (garderLaPartie) return false;
     if (Demander(TypeBoite::Confirmation, Texte::Quitter, Boutons::OuiNon) == Reponse::Oui) {
         // The music's failure to stop must not keep the program from ending.
         plateforme_.ArreterMusique();
-        EcrireReglages(plateforme_.Reglages());
+        // Options that could not be kept are lost: the player is told, and the game ends.
+        if (!EcrireReglages(plateforme_.Reglages()))
+            Demander(TypeBoite::Erreur, Texte::ReglagesPerdus, Boutons::OK);
         return true;
     }
     DebutPartie();

@@ -88,6 +88,7 @@ public:
     void Minuterie1Timer();
     void MenuNouveauClick(TMenuItem* sender);
     void Menuniveau1Click(TMenuItem* sender);
+    // Asks about an unsaved game before it is dropped: true when the player keeps it.
     bool ConfirmerSansSauvegarde();
     void MenuQuitterClick(TMenuItem* sender = nullptr);
     void Close();
@@ -99,6 +100,8 @@ public:
     int BoitesOuvertes = 0;
     // A file dialog, modal as the questions are; false when the player cancels it.
     bool ChoisirFichier(TDialogueFichier& dialogue);
+    // The about box, modal too.
+    void MontrerAPropos();
     // The error box of a file that could not be opened or written, and the reason why.
     void ErreurFichier(const char* echec, const std::string& chemin, const std::string& raison);
 
@@ -111,7 +114,8 @@ public:
     void FormMouseMove(int X, int Y);
     void AfficherHint(const std::string& hint);
     void LireReglages(MagasinReglages& magasin);
-    void EcrireReglages(MagasinReglages& magasin);
+    // False when the options could not be kept.
+    bool EcrireReglages(MagasinReglages& magasin);
 
     // Option menus.
     void Lente1Click(TMenuItem* sender);
@@ -127,6 +131,14 @@ public:
     std::uint8_t CaseChoisie = 0; // the move chosen, 0 when none
     std::uint8_t DirectionChoisie = 0;
     TFinTour FinTourOrdi = TFinTour::Aucun;
+    // The search plays its trials on the board and scans the player's captures in them: what
+    // a handler would draw or frame meanwhile waits until the real position is back.
+    struct TAttenteRecherche {
+        std::array<std::uint8_t, MaxPrises + 1> CasesPreneuses{};
+        std::array<std::uint8_t, MaxPrises + 1> CasesPrises{};
+        bool Dessin = false;
+        std::vector<unsigned> Cadres; // the lamps clicked, by their frame's colour
+    } AttenteRecherche;
     // How long the last turn spent on its trials and its choice, without the drawing.
     std::chrono::steady_clock::duration DureeRecherche{};
 
@@ -146,21 +158,27 @@ public:
     bool MainPassee = false; // a move of the player has handed the turn over
 
     void ImageDessinMouseMove(int X, int Y);
+    // The hover worked out where the pointer rests, without waiting for it to move.
+    void SurvolerSousLePointeur();
     void ImagePionBMouseDown(TImage& image, int X, int Y);
     void ImagePionBMouseMove(TImage& image, int X, int Y);
     void ImagePionBMouseUp(TImage& image);
+    void RemettrePieceEnMain();
     void JouerCoupJoueur(std::uint8_t origine, int arrivee);
     void RappelPrise();
     bool JoueurBloque() const;
     void ImageAttaqueClick();
     void ImageDangerClick();
     void ImageDangerMouseMove(TIcone& lampe, int X, int Y);
+    void SortieBarreEtat();
     void MenuRevoirClick(TMenuItem* sender);
 
     // Display.
     int TailleCase = 80;
     std::mt19937 Hasard; // the run-time random generator: scatters the piles
     void DessinerDamier(int carre);
+    // The whole board drawn again, once the search has put the real position back.
+    void RedessinerDamier();
     void FormPaint();
     void PreparerAffichage();
     void PlacerDamier();
@@ -252,6 +270,8 @@ private:
     bool EvaluerReponses(std::int32_t& note, std::uint32_t partie);
     bool EvaluerSuite(std::uint8_t& s, std::uint32_t partie);
     void ChoisirCoup();
+    void CommencerRecherche();
+    void FinirRecherche();
     bool JouerCoupChoisi(std::uint32_t partie);
     bool DeplacerDameSecours(std::uint8_t carre);
     void Restaurer(const TPlateau& depuis);

@@ -13,11 +13,19 @@ void TFeuilleDamier::MenuTextureBoisclairClick(TMenuItem* sender) {
 
 void TFeuilleDamier::MenuDamierMarbreClick(TMenuItem* sender) {
     Cocher(*sender);
-    DessinerDamier(ToutLeDamier);
+    RedessinerDamier();
 }
 
 void TFeuilleDamier::EcritNumeroCases(TMenuItem* sender) {
     if (sender == &MenuNumeroCases) MenuNumeroCases.Checked = !MenuNumeroCases.Checked;
+    RedessinerDamier();
+}
+
+void TFeuilleDamier::RedessinerDamier() {
+    if (Simulation) {
+        AttenteRecherche.Dessin = true;
+        return;
+    }
     DessinerDamier(ToutLeDamier);
 }
 
@@ -40,5 +48,5 @@ void TFeuilleDamier::MenuRubriqueAideClick(TMenuItem*) {
 // The pointing hand stays after the box closes, until something else sets the cursor.
 void TFeuilleDamier::MenuAProposClick(TMenuItem*) {
     CurseurEcran = Curseur::MainPointee;
-    plateforme_.MontrerAPropos();
+    MontrerAPropos();
 }

@@ -82,8 +82,8 @@ void TFeuilleDamier::AppliquerNiveau(const std::optional<std::string>& valeur) {
         if (item->Tag == *nombre) Cocher(*item);
 }
 
-void TFeuilleDamier::EcrireReglages(MagasinReglages& magasin) {
-    if (!magasin.Ouvrir()) return;
+bool TFeuilleDamier::EcrireReglages(MagasinReglages& magasin) {
+    if (!magasin.Ouvrir()) return false;
     magasin.Ecrire(Reglage::Niveau, std::to_string(Niveau));
     const char* ecran = Reglage::BoisFonce;
     for (const Fond& fond : Fonds)
@@ -92,7 +92,7 @@ void TFeuilleDamier::EcrireReglages(MagasinReglages& magasin) {
     magasin.Ecrire(Reglage::Musique, MenuMusique.Checked ? Reglage::Vrai : Reglage::Faux);
     magasin.Ecrire(Reglage::Vitesse, Lente1.Checked ? "1" : Normale1.Checked ? "2" : "3");
     magasin.Ecrire(Reglage::Damier, MenuDamierMarbre.Checked ? Reglage::Marbre : Reglage::Uni);
-    magasin.Fermer();
+    return magasin.Fermer();
 }
 
 // The window covers the screen: moved away through its system menu, it comes back as soon

@@ -33,6 +33,9 @@ inline constexpr const char* SauvegardeHorsTour =
     "Vous pouvez sauvegarder la partie uniquement lorsque c'est à vous de jouer.";
 inline constexpr const char* OuvertureImpossible = "Impossible d'ouvrir";
 inline constexpr const char* SauvegardeImpossible = "Impossible d'enregistrer la partie dans";
+inline constexpr const char* ReglagesPerdus =
+    "Impossible d'enregistrer les options du jeu : elles ne seront pas gardées pour la "
+    "prochaine fois.";
 } // namespace Texte
 
 // The stored settings: their names and the words they hold.

@@ -81,7 +81,8 @@ void TFeuilleDamier::DebutTourJoueur() {
     DameEnMain = false;
     NbPrises = ChercherPrises(ToutLeDamier);
     // As in any game of draughts, a player left without a move has lost.
-    if (JoueurBloque()) FinDePartie(false);
+    if (JoueurBloque()) return FinDePartie(false);
+    SurvolerSousLePointeur();
 }
 
 // A man of the computer that ended its move on the player's back row becomes a king; the

@@ -12,6 +12,10 @@ void TFeuilleDamier::ImageDangerClick() { Encadrer(CasesPrises, Geometrie::Cadre
 // the frame stays where it is. A square listed twice is thus framed once.
 void TFeuilleDamier::Encadrer(const std::array<std::uint8_t, MaxPrises + 1>& cases,
                               unsigned couleur) {
+    if (Simulation) {
+        AttenteRecherche.Cadres.push_back(couleur);
+        return;
+    }
     if (Shape1.CouleurCadre != couleur) DerniereAide = 0;
     for (int k = 1; k <= MaxPrises; ++k) {
         const std::uint8_t carre = cases[k];
@@ -41,4 +45,14 @@ void TFeuilleDamier::ImageDangerMouseMove(TIcone& lampe, int X, int Y) {
     CurseurEcran = Curseur::Defaut;
     ImageDanger.Picture = TLampe::Rouge;
     ImageAttaque.Picture = TLampe::Vert;
+}
+
+// However fast the pointer left the status bar, a lamp it lit goes out.
+void TFeuilleDamier::SortieBarreEtat() {
+    const bool allumee =
+        ImageDanger.Picture == TLampe::RougeBrille || ImageAttaque.Picture == TLampe::VertBrille;
+    if (!allumee) return;
+    ImageDanger.Picture = TLampe::Rouge;
+    ImageAttaque.Picture = TLampe::Vert;
+    if (CurseurEcran == Curseur::MainPointee) CurseurEcran = Curseur::Defaut;
 }

@@ -13,8 +13,9 @@ void TFeuilleDamier::FinirPrise(int prise, int arrivee, bool dame) {
     PoserCase(dame ? DameJoueur : PionJoueur, arrivee);
     if (PartieChangee(partie)) return;
     NbPrises = ChercherPrises(static_cast<std::uint8_t>(arrivee));
-    if (NbPrises != 0) PanelMessage.Caption = Texte::SauterDeNouveau;
-    else PasserMainOrdinateur();
+    if (NbPrises == 0) return PasserMainOrdinateur();
+    PanelMessage.Caption = Texte::SauterDeNouveau;
+    SurvolerSousLePointeur();
 }
 
 void TFeuilleDamier::PasserMainOrdinateur() {

@@ -13,3 +13,14 @@ void TFeuilleDamier::ImagePionBMouseUp(TImage& image) {
     image.Visible = false;
     if (enMain) JouerCoupJoueur(CaseDepart, arrivee);
 }
+
+// A drag cut short (the right button, a menu, a box, the window losing the focus or hidden)
+// ends as a refused move: the piece goes back to its square, the picture in hand vanishes.
+void TFeuilleDamier::RemettrePieceEnMain() {
+    if (!EnGlissement) return;
+    EnGlissement = false;
+    CurseurEcran = Curseur::Defaut;
+    for (TImage* image : {&ImagePionB, &ImagePionN, &ImageDameB, &ImageDameN})
+        image->Visible = false;
+    Remettre(DameEnMain ? DameJoueur : PionJoueur, CaseDepart);
+}

@@ -35,6 +35,14 @@ void TFeuilleDamier::ImageDessinMouseMove(int X, int Y) {
     }
 }
 
+// The pointer may rest on a piece that has just come under it (the piece just moved, the
+// landing of a capture): a press must take it at once, as if the mouse had moved there.
+void TFeuilleDamier::SurvolerSousLePointeur() {
+    if (!TourJoueur || !ImageDessin.Enabled) return;
+    if (const auto pointeur = plateforme_.PointeurSurDamier())
+        ImageDessinMouseMove(pointeur->X, pointeur->Y);
+}
+
 // Both colours' pictures of the kind move, so that the other colour is in place too; only
 // the player's own is shown.
 void TFeuilleDamier::MontrerPiece(TImage& blanche, TImage& noire, int colonne, int ligne) {

@@ -13,5 +13,6 @@ public:
     // The value, or nothing when it is missing or is not a text.
     virtual std::optional<std::string> Lire(const std::string& nom) = 0;
     virtual void Ecrire(const std::string& nom, const std::string& valeur) = 0;
-    virtual void Fermer() = 0;
+    // Closes the key, keeping what was written; false when it could not be kept.
+    virtual bool Fermer() = 0;
 };

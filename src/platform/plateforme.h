@@ -3,6 +3,7 @@
 #include "platform/magasin_reglages.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,11 @@ enum class EtatMusique { Arretee, EnCours };
 struct TTaille {
     int Largeur = 0;
     int Hauteur = 0;
+};
+
+struct TPosition {
+    int X = 0;
+    int Y = 0;
 };
 
 // An open or save dialog of the window: what it shows, and the file chosen once it closes.
@@ -53,6 +59,9 @@ public:
     // How many of the screen's pixels make one pixel of the window (2 on a HiDPI screen):
     // the pictures are drawn at the screen's own pixels.
     virtual int EchellePixels() = 0;
+    // Where the mouse pointer rests in the board picture's pixels; nothing when it is not
+    // over the board.
+    virtual std::optional<TPosition> PointeurSurDamier() = 0;
     // A number taken from the clock, to start the random generator with.
     virtual std::uint32_t Graine() = 0;
     // Closes the main window for good; the game has already agreed to it.

@@ -1,27 +1,14 @@
 #include "game/feuille_damier.h"
 #include "savegame/lecture_dam.h"
-
-namespace {
-
-// The extension of the file's own name, in capitals: ".DAM" and ".dam" are one.
-bool ExtensionDam(const std::string& chemin) {
-    const std::string nom = chemin.substr(chemin.rfind('/') + 1);
-    const std::size_t point = nom.rfind('.');
-    if (point == std::string::npos) return false;
-    std::string extension = nom.substr(point);
-    for (char& c : extension)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return extension == Dam::Extension;
-}
-
-} // namespace
+#include "savegame/nom_fichier.h"
 
 // Opening a saved game. The file is read and checked whole before the game in progress is
 // touched: a file that cannot be played leaves that game exactly as it was, unsaved if it
 // was, and only a game read in full replaces it.
 void TFeuilleDamier::MenuOuvrirClick(TMenuItem*) {
     const bool modifiee = PartieModifiee;
-    if (ConfirmerSansSauvegarde()) return;
+    const bool garderLaPartie = ConfirmerSansSauvegarde();
+    if (garderLaPartie) return;
     const std::optional<PartieSauvegardee> partie = ChoisirPartie();
     if (!partie) {
         PartieModifiee = modifiee;
@@ -39,7 +26,7 @@ std::optional<PartieSauvegardee> TFeuilleDamier::ChoisirPartie() {
 
 // The game saved in a file; nothing when it cannot be played, which the player has been told.
 std::optional<PartieSauvegardee> TFeuilleDamier::LirePartie(const std::string& chemin) {
-    if (!ExtensionDam(chemin)) {
+    if (!FinitParDam(chemin)) {
         JouerSon(Son::Coucou);
         Demander(TypeBoite::Erreur, Texte::ExtensionDam, Boutons::OK);
         return std::nullopt;

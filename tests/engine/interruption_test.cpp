@@ -1,3 +1,5 @@
+#include "display/affichage.h"
+#include "support/application_gui.h"
 #include "support/jeu_test.h"
 
 #include <functional>
@@ -117,6 +119,42 @@ TEST_F(Interruption, LaFenetreFermeePendantLeTour) {
     EXPECT_FALSE(jeu.TourJoueur);
     EXPECT_TRUE(plateforme.casesDessinees.empty());
     EXPECT_TRUE(plateforme.sons.empty());
+}
+
+// The search plays its trials on the board and scans the player's captures in them. A board
+// style, the numbers or a lamp handled at any moment of the turn draws and frames only the
+// real position: the picture at the end is that of the board, and no frame lands on a
+// capture that only a trial offered (the man on 63 could take 54 after the trial 43-54).
+TEST_F(Interruption, LesOptionsPendantLaRechercheNeMontrentQueLaPosition) {
+    AssurerApplicationGui();
+    const std::vector<std::pair<int, std::uint8_t>> position = {
+        {43, CM}, {10, CM}, {63, PM}, {96, PM}};
+    Preparer(position, 0);
+    const int pompes = PompesDuTour();
+    for (int n = 1; n <= pompes; ++n) {
+        SCOPED_TRACE(n);
+        Preparer(position, 0);
+        jeu.DessinerDamier(ToutLeDamier);
+        bool pendantLaRecherche = false;
+        ApresPompes(n, [&] {
+            pendantLaRecherche = jeu.Simulation;
+            const TShape cadre = jeu.Shape1;
+            jeu.Cliquer(jeu.MenuDamierUni);
+            jeu.Cliquer(jeu.MenuNumeroCases);
+            jeu.ImageAttaqueClick();
+            EXPECT_EQ(jeu.Shape1.Visible, cadre.Visible);
+            EXPECT_EQ(jeu.Shape1.Left, cadre.Left);
+            EXPECT_EQ(jeu.Shape1.Top, cadre.Top);
+        });
+        jeu.TourOrdinateur();
+        ASSERT_TRUE(jeu.TourJoueur);
+        const QImage vu = jeu.Affichage().ImageDessin.copy();
+        jeu.DessinerDamier(ToutLeDamier);
+        EXPECT_TRUE(vu == jeu.Affichage().ImageDessin)
+            << (pendantLaRecherche ? "during" : "outside") << " the search";
+        jeu.Cliquer(jeu.MenuDamierMarbre);
+        jeu.Cliquer(jeu.MenuNumeroCases);
+    }
 }
 
 } // namespace

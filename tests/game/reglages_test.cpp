@@ -257,6 +257,36 @@ TEST(Reglages, UneCleInaccessibleNeLitNiNEcritRien) {
     EXPECT_EQ(plateforme.magasin.fermetures, 0); // nothing opened, nothing to close
 }
 
+// Options that cannot be kept (a key that cannot be opened, a write refused by a read-only
+// or full folder) are lost: the player is told so, and the game quits all the same.
+TEST(Reglages, DesOptionsQuiNePeuventEtreGardeesSontSignalees) {
+    struct Cas {
+        bool ouvrable;
+        bool gardable;
+    } cas[] = {{true, false}, {false, true}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message()
+                     << "ouvrable " << c.ouvrable << ", gardable " << c.gardable);
+        Fenetre f;
+        f.jeu.FormShow();
+        f.plateforme.magasin.ouvrable = c.ouvrable;
+        f.plateforme.magasin.gardable = c.gardable;
+        f.plateforme.reponses = {Reponse::Oui};
+        f.jeu.Close();
+        ASSERT_EQ(f.plateforme.boites.size(), 2u);
+        EXPECT_EQ(f.plateforme.boites[1].type, TypeBoite::Erreur);
+        EXPECT_EQ(f.plateforme.boites[1].texte,
+                  "Impossible d'enregistrer les options du jeu : elles ne seront pas gardées "
+                  "pour la prochaine fois.");
+        EXPECT_TRUE(f.plateforme.fenetreFermee);
+        EXPECT_TRUE(f.jeu.Fermee);
+    }
+    Fenetre gardees;
+    gardees.jeu.FormShow();
+    gardees.Quitter();
+    EXPECT_EQ(gardees.plateforme.boites.size(), 1u) << "only the quit question";
+}
+
 // Any refusal on closing keeps the window and stores nothing; only the quit question's
 // "Non" starts a new game.
 TEST(Reglages, RefuserDeQuitterNEnregistreRien) {

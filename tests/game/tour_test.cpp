@@ -1,5 +1,6 @@
 #include "support/jeu_test.h"
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -197,6 +198,35 @@ TEST_F(Tour, LeGardienNeCompteRienPendantUneQuestion) {
     plateforme.reponses = {Reponse::Oui};
     jeu.Minuterie1Timer();
     EXPECT_EQ(TextesBoites(), (std::vector<std::string>{TexteNonSauvee, TexteGagne}));
+}
+
+// Every modal window opened in the middle of the computer's move holds that move up, and
+// the watchdog with it: ten seconds spent in any of them give the player no false win.
+TEST_F(Tour, LeGardienNeCompteRienPendantUneFenetreModale) {
+    const std::pair<const char*, std::function<void()>> fenetres[] = {
+        {"la boîte A propos", [this] { jeu.Cliquer(jeu.MenuAPropos); }},
+        {"un dialogue de fichier",
+         [this] {
+             TDialogueFichier dialogue;
+             jeu.ChoisirFichier(dialogue);
+         }},
+        {"une boîte de message",
+         [this] { jeu.Demander(TypeBoite::Information, "?", Boutons::OK); }},
+    };
+    for (const auto& [nom, ouvrir] : fenetres) {
+        SCOPED_TRACE(nom);
+        jeu.DebutPartie();
+        jeu.TourJoueur = false;
+        jeu.CompteurMinuterie = 2;
+        plateforme.pendantUneBoite = [this] {
+            plateforme.pendantUneBoite = nullptr;
+            for (int tic = 1; tic <= 10; ++tic) jeu.Minuterie1Timer();
+        };
+        ouvrir();
+        EXPECT_EQ(jeu.CompteurMinuterie, 2);
+        EXPECT_FALSE(jeu.TourJoueur) << "the computer's move is still to finish";
+        for (const std::string& texte : TextesBoites()) EXPECT_NE(texte, TexteGagne);
+    }
 }
 
 // A box or a dialog that fails by an exception is closed all the same: the watchdog counts

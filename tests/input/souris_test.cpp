@@ -1,6 +1,9 @@
+#include "input/geometrie.h"
 #include "input/saisie.h"
 
+#include <algorithm>
 #include <climits>
+#include <functional>
 #include <tuple>
 
 namespace {
@@ -175,6 +178,63 @@ TEST_F(Souris, LaCaseDArriveeVientDeLaPlaceDeLImage) {
         EXPECT_EQ(jeu.MainPassee, c.arrivee == 54) << c.decalage;
         EXPECT_EQ(jeu.Plateau[63], c.arrivee == 54 ? CaseQuittee : PionJoueur) << c.decalage;
     }
+}
+
+// A drag cut short by anything that takes the mouse (a box, a dialog, the about box, a menu
+// or the window losing the focus, which the window turns into RemettrePieceEnMain) puts the
+// piece back on its square: the release that follows plays nothing, and nothing is lost.
+TEST_F(Souris, UnGlissementInterrompuRemetLaPiece) {
+    TDialogueFichier dialogue;
+    const std::pair<const char*, std::function<void()>> interruptions[] = {
+        {"une boîte", [&] { jeu.Demander(TypeBoite::Information, "?", Boutons::OK); }},
+        {"un dialogue", [&] { jeu.ChoisirFichier(dialogue); }},
+        {"la boîte A propos", [&] { jeu.Cliquer(jeu.MenuAPropos); }},
+        {"un menu ou la fenêtre quittée", [&] { jeu.RemettrePieceEnMain(); }},
+    };
+    for (const auto& [nom, interrompre] : interruptions) {
+        for (const std::uint8_t piece : {PionJoueur, DameJoueur}) {
+            SCOPED_TRACE(testing::Message() << nom << ", piece " << int(piece));
+            Commencer({{63, piece}, {12, PionOrdi}});
+            TImage& image = piece == PionJoueur ? jeu.ImagePionB : jeu.ImageDameB;
+            jeu.ImageDessinMouseMove(Centre(3, T()), Centre(6, T()));
+            jeu.ImagePionBMouseDown(image, 10, 10);
+            jeu.ImagePionBMouseMove(image, 10 + T() / 2, 10 - T() / 2);
+            ASSERT_EQ(jeu.Plateau[63], CaseQuittee);
+            interrompre();
+            EXPECT_FALSE(jeu.EnGlissement);
+            EXPECT_EQ(jeu.Plateau[63], piece);
+            EXPECT_FALSE(image.Visible);
+            EXPECT_EQ(jeu.CurseurEcran, Curseur::Defaut);
+            jeu.MainPassee = false;
+            jeu.ImagePionBMouseUp(image);
+            EXPECT_FALSE(jeu.MainPassee);
+            EXPECT_EQ(jeu.Plateau[63], piece);
+            EXPECT_EQ(std::count(jeu.Plateau.begin(), jeu.Plateau.end(), piece), 1);
+        }
+    }
+}
+
+// The pointer left still on a piece that has just come under it (the landing of a capture
+// that goes on, a new turn after the computer's answer): the picture is there at once, and a
+// press takes the piece without the mouse having to move.
+TEST_F(Souris, LeSurvolSeFaitSousLePointeurImmobile) {
+    Commencer({{63, PionJoueur}, {54, PionOrdi}, {34, PionOrdi}});
+    plateforme.pointeur = TPosition{Centre(5, T()), Centre(4, T())};
+    ASSERT_EQ(GlisserPiece(jeu, 63, 45), Glisse::Jouee);
+    ASSERT_EQ(jeu.RaflePion, 45);
+    EXPECT_TRUE(jeu.ImagePionB.Visible) << "the landing square is under the pointer";
+    EXPECT_EQ(jeu.ImagePionB.Left, Geometrie::Repos(5, T()));
+    EXPECT_EQ(jeu.ImagePionB.Top, Geometrie::Repos(4, T()));
+    jeu.ImagePionBMouseDown(jeu.ImagePionB, 10, 10);
+    EXPECT_TRUE(jeu.EnGlissement);
+    jeu.RemettrePieceEnMain();
+
+    plateforme.pointeur = TPosition{Centre(3, T()), Centre(6, T())};
+    Commencer({{63, PionJoueur}});
+    EXPECT_TRUE(jeu.ImagePionB.Visible) << "a turn that begins under the pointer";
+    plateforme.pointeur.reset();
+    Commencer({{63, PionJoueur}});
+    EXPECT_FALSE(jeu.ImagePionB.Visible) << "the pointer elsewhere";
 }
 
 } // namespace

@@ -66,6 +66,12 @@ TEST_F(AidesFenetre, LesLampesSAllumentEtEncadrentSousLaSouris) {
     QTest::mouseMove(verte, QPoint(2, 8)); // the ring
     EXPECT_TRUE(MemeImage(verte, TLampe::Vert));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    // Off the status bar in one jump, without crossing the ring: the lamp goes out all the same.
+    QTest::mouseMove(verte, QPoint(8, 8));
+    ASSERT_TRUE(MemeImage(verte, TLampe::VertBrille));
+    QTest::mouseMove(fenetre->Damier(), QPoint(jeu().TailleCase / 2, jeu().TailleCase / 2));
+    EXPECT_TRUE(MemeImage(verte, TLampe::Vert));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
     // Each click puts the lamp's frame over a square, the colour of the lamp.
     const int t = jeu().TailleCase;

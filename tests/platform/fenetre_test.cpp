@@ -2,7 +2,11 @@
 
 #include "platform/qt/boites_qt.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QScreen>
 #include <QSettings>
 #include <QTabBar>
 #include <QTest>
@@ -202,7 +206,11 @@ TEST_F(Fenetre, LaFenetreRestePretePendantLeCoupDeLOrdinateur) {
     for (std::uint8_t code : jeu().Plateau) pions += code == PionOrdi || code == PionJoueur;
     EXPECT_EQ(pions, 40);
     EXPECT_TRUE(jeu().TourJoueur);
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    // The pointer still rests where the drag began, on a man of the new game: the hover's
+    // open hand, no longer the hourglass.
+    const QCursor* curseur = QGuiApplication::overrideCursor();
+    ASSERT_NE(curseur, nullptr);
+    EXPECT_EQ(curseur->shape(), Qt::OpenHandCursor);
 }
 
 TEST_F(Fenetre, LesBoitesOntLeurTitreLeurIconeEtLeursBoutons) {
@@ -295,6 +303,61 @@ TEST_F(Fenetre, QuitterAvecOuiEcritLesReglagesEtFermeLaFenetre) {
     EXPECT_EQ(reglages.value("Musique").toString(), QString("false"));
     EXPECT_EQ(reglages.value("Vitesse").toString(), QString("3"));
     EXPECT_EQ(reglages.value("Damier").toString(), QString("Marbre"));
+}
+
+// The help and the about box fit in the screen's free area, whatever its size and scale: on
+// the offscreen screen (800 x 600) the help's usual 720 x 640 does not.
+TEST_F(Fenetre, LesFenetresDuJeuTiennentDansLEcran) {
+    const QRect libre = QGuiApplication::primaryScreen()->availableGeometry();
+    QTest::keyClick(fenetre.get(), Qt::Key_F1);
+    QTextBrowser* pages = fenetre->findChild<QTextBrowser*>();
+    ASSERT_NE(pages, nullptr);
+    EXPECT_TRUE(libre.contains(pages->window()->frameGeometry()))
+        << pages->window()->frameGeometry().y();
+    pages->window()->close();
+
+    QRect boite;
+    QTimer::singleShot(20, [&] {
+        QWidget* modale = QApplication::activeModalWidget();
+        ASSERT_NE(modale, nullptr);
+        boite = modale->frameGeometry();
+        modale->close();
+    });
+    fenetre->Action(jeu().MenuAPropos)->trigger();
+    EXPECT_TRUE(libre.contains(boite)) << boite.y();
+}
+
+// The pop-up menu opened in the middle of a drag (a right click, or the keyboard's menu key)
+// takes the left button's release: the piece goes back to its square, and no man is lost.
+TEST_F(Fenetre, LeMenuSurgissantPendantUnGlissementRemetLaPiece) {
+    for (const bool clicDroit : {true, false}) {
+        SCOPED_TRACE(clicDroit ? "right click" : "menu key");
+        QTest::mouseMove(fenetre->Damier(), QPoint(1, 1));
+        QTest::mouseMove(fenetre->Damier(), Centre(61));
+        ImagePiece* piece = nullptr;
+        for (int i = 0; i < 4; ++i)
+            if (fenetre->Piece(i)->isVisible()) piece = fenetre->Piece(i);
+        ASSERT_NE(piece, nullptr);
+        const QPoint prise(piece->width() / 2, piece->height() / 2);
+        QTest::mousePress(piece, Qt::LeftButton, {}, prise);
+        QTest::mouseMove(piece, prise + QPoint(jeu().TailleCase / 2, -jeu().TailleCase / 2));
+        ASSERT_TRUE(jeu().EnGlissement);
+        // What the window system sends for a right press: the press, then the menu's event.
+        if (clicDroit) QTest::mousePress(piece, Qt::RightButton, {}, prise);
+        QContextMenuEvent menu(clicDroit ? QContextMenuEvent::Mouse : QContextMenuEvent::Keyboard,
+                               prise,
+                               piece->mapToGlobal(prise));
+        QApplication::sendEvent(piece, &menu);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fenetre->MenuSurgissant()->isVisible(); }));
+        QTest::keyClick(fenetre->MenuSurgissant(), Qt::Key_Escape);
+        if (clicDroit) QTest::mouseRelease(piece, Qt::RightButton, {}, prise);
+        QTest::mouseRelease(piece, Qt::LeftButton, {}, prise);
+        EXPECT_FALSE(jeu().EnGlissement);
+        EXPECT_EQ(jeu().Plateau[61], PionJoueur);
+        EXPECT_EQ(std::count(jeu().Plateau.begin(), jeu().Plateau.end(), PionJoueur), 20);
+        EXPECT_FALSE(piece->isVisible());
+        EXPECT_TRUE(jeu().TourJoueur);
+    }
 }
 
 } // namespace

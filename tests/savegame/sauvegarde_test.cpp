@@ -71,6 +71,50 @@ TEST_F(Sauvegarde, HorsDuTourDuJoueurRien) {
     EXPECT_TRUE(jeu.TourJoueur) << "the computer's move went on";
 }
 
+// A piece in the player's hand still belongs on its square: saving in the middle of a drag
+// writes it there, and leaves the drag in the window as it was.
+TEST_F(Sauvegarde, UnePieceEnMainEstSauveeSurSaCase) {
+    const std::string chemin = dossier / "partie.dam";
+    SauverSous(chemin);
+    ASSERT_EQ(GlisserPiece(jeu, 61, 52), Glisse::Jouee);
+    jeu.ImageDessinMouseMove(2 * jeu.TailleCase + 5, 7 * jeu.TailleCase + 5);
+    ASSERT_TRUE(jeu.ImagePionB.Visible);
+    jeu.ImagePionBMouseDown(jeu.ImagePionB, 10, 10);
+    ASSERT_TRUE(jeu.EnGlissement);
+    ASSERT_EQ(jeu.Plateau[72], CaseQuittee);
+    TPlateau avant = jeu.Plateau;
+    avant[72] = PionJoueur;
+
+    jeu.Cliquer(jeu.MenuSauvegarder);
+    EXPECT_EQ(Relue(chemin).Plateau, avant);
+    EXPECT_TRUE(jeu.EnGlissement);
+    EXPECT_EQ(jeu.Plateau[72], CaseQuittee);
+    jeu.ImagePionBMouseUp(jeu.ImagePionB);
+    EXPECT_EQ(jeu.Plateau, avant) << "put back where it was pressed";
+}
+
+// Whatever name is typed, the file saved ends in ".dam", so that opening accepts it.
+TEST_F(Sauvegarde, LeNomEnregistreFinitToujoursParDam) {
+    const std::pair<std::string, std::string> noms[] = {
+        {"partie.v2", "partie.v2.dam"},
+        {"partie", "partie.dam"},
+        {"partie.dam", "partie.dam"},
+        {"PARTIE.DAM", "PARTIE.DAM"},
+        {"partie.Dam", "partie.Dam"},
+        {"partie.dam.txt", "partie.dam.txt.dam"},
+    };
+    for (const auto& [tape, ecrit] : noms) {
+        SCOPED_TRACE(tape);
+        SauverSous(dossier / tape);
+        EXPECT_EQ(jeu.NomFichier, dossier / ecrit);
+        EXPECT_TRUE(std::filesystem::exists(dossier / ecrit));
+        plateforme.boites.clear();
+        Ouvrir(dossier / ecrit);
+        EXPECT_TRUE(plateforme.boites.empty()) << "the file saved opens again";
+    }
+    EXPECT_FALSE(std::filesystem::exists(dossier / "partie.v2"));
+}
+
 // "Sauve&garder..." has nothing new to write right after an open; once the computer has
 // moved it writes the game again to the same file, without a dialog.
 TEST_F(Sauvegarde, SauvegarderReecritLeFichierOuvertSansDialogue) {

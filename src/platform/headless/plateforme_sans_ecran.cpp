@@ -22,6 +22,11 @@ void PlateformeSansEcran::PendantUneBoite() {
     pendant();
 }
 
+void PlateformeSansEcran::MontrerAPropos() {
+    ++aProposMontres;
+    PendantUneBoite();
+}
+
 bool PlateformeSansEcran::ExecuterDialogue(TDialogueFichier& dialogue) {
     dialogues.push_back(dialogue);
     PendantUneBoite();

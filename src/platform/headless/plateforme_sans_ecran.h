@@ -24,7 +24,12 @@ public:
     bool Ouvrir() override;
     std::optional<std::string> Lire(const std::string& nom) override;
     void Ecrire(const std::string& nom, const std::string& valeur) override;
-    void Fermer() override { ++fermetures; }
+    // Whether what is written is kept when the store closes.
+    bool gardable = true;
+    bool Fermer() override {
+        ++fermetures;
+        return gardable;
+    }
 };
 
 // A platform without a screen: answers message boxes from a script and records what the game
@@ -73,6 +78,8 @@ public:
     int HauteurFenetre() override { return hauteurFenetre; }
     int echelle = 1;
     int EchellePixels() override { return echelle; }
+    std::optional<TPosition> pointeur;
+    std::optional<TPosition> PointeurSurDamier() override { return pointeur; }
     std::uint32_t Graine() override;
     void FermerFenetre() override { fenetreFermee = true; }
     void JouerSon(const std::string& nom) override { sons.push_back(nom); }
@@ -85,7 +92,7 @@ public:
     int aProposMontres = 0;
     MagasinReglages& Reglages() override { return magasin; }
     void AfficherAide(const std::string& fichier) override { aides.push_back(fichier); }
-    void MontrerAPropos() override { ++aProposMontres; }
+    void MontrerAPropos() override;
 
     // The files chosen in the dialogs, in order; nothing, or none left, cancels the dialog.
     std::deque<std::optional<std::string>> fichiers;

@@ -1,10 +1,9 @@
 #include "platform/qt/a_propos.h"
 
+#include "platform/qt/ecran.h"
 #include "platform/qt/ressources.h"
 
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -73,8 +72,7 @@ BoiteAPropos::BoiteAPropos(QWidget* parent)
 
 void BoiteAPropos::Montrer() {
     onglets_->setCurrentIndex(0);
-    const QRect ecran = QGuiApplication::primaryScreen()->geometry();
-    move(ecran.center() - QPoint(Largeur / 2, Hauteur / 2));
+    AjusterALEcran(*this, QSize(Largeur, Hauteur));
     exec();
     onglets_->setCurrentIndex(0);
 }

@@ -1,17 +1,21 @@
 #include "platform/qt/aide.h"
 
+#include "platform/qt/ecran.h"
 #include "platform/qt/ressources.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QVBoxLayout>
 
+namespace {
+
+const QSize TailleUsuelle(720, 640);
+
+} // namespace
+
 FenetreAide::FenetreAide(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("Quadrelle — Aide"));
-    resize(720, 640);
     pages_ = new QTextBrowser(this);
     pages_->setOpenExternalLinks(false);
     auto* outils = new QToolBar(this);
@@ -35,8 +39,7 @@ void FenetreAide::Montrer() {
         pages_->setHtml(QStringLiteral("<p>Les pages d'aide sont introuvables : elles devraient "
                                        "se trouver dans <b>%1</b>.</p>")
                             .arg(sommaire.toHtmlEscaped()));
-    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
-    move(ecran.center() - rect().center());
+    AjusterALEcran(*this, TailleUsuelle);
     show();
     raise();
     activateWindow();

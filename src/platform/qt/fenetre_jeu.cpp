@@ -7,6 +7,7 @@
 #include "platform/qt/ressources.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -85,6 +86,7 @@ void FenetreJeu::CreerBarreEtat() {
     panelBar_->setPalette(QPalette(CouleurFace));
     panelBar_->setFrameStyle(QFrame::Box | QFrame::Plain);
     panelBar_->setLineWidth(1);
+    panelBar_->installEventFilter(this);
     auto panneau = [this](Qt::Alignment alignement) {
         auto* p = new Panneau(panelBar_);
         p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -135,6 +137,12 @@ void FenetreJeu::Disposer() {
 
 QSize FenetreJeu::TailleClient() const { return surface_->size(); }
 
+QPoint FenetreJeu::PointeurSurDamier() const { return damier_->mapFromGlobal(QCursor::pos()); }
+
+void FenetreJeu::InterrompreGlissement() {
+    if (jeu_.EnGlissement) Relayer([this] { jeu_.RemettrePieceEnMain(); });
+}
+
 void FenetreJeu::resizeEvent(QResizeEvent*) { Disposer(); }
 
 void FenetreJeu::moveEvent(QMoveEvent*) {
@@ -161,11 +169,14 @@ void FenetreJeu::closeEvent(QCloseEvent* event) {
 }
 
 void FenetreJeu::contextMenuEvent(QContextMenuEvent* event) {
+    InterrompreGlissement();
     surgissant_->popup(event->globalPos());
 }
 
 // The hint of whatever the mouse is over: a menu item, a lamp; empty when it leaves.
 bool FenetreJeu::event(QEvent* event) {
+    if (event->type() == QEvent::WindowDeactivate || event->type() == QEvent::Hide)
+        InterrompreGlissement();
     if (event->type() == QEvent::StatusTip) {
         const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
         Relayer([&] { jeu_.AfficherHint(tip.toStdString()); });
@@ -181,6 +192,10 @@ TImage& FenetreJeu::ImageDe(int indice) {
 
 bool FenetreJeu::eventFilter(QObject* objet, QEvent* event) {
     const auto type = event->type();
+    if (objet == panelBar_ && type == QEvent::Leave) {
+        Relayer([this] { jeu_.SortieBarreEtat(); });
+        return false;
+    }
     const bool souris = type == QEvent::MouseMove || type == QEvent::MouseButtonPress ||
                         type == QEvent::MouseButtonDblClick || type == QEvent::MouseButtonRelease;
     if (!souris) return false;
@@ -201,11 +216,13 @@ bool FenetreJeu::eventFilter(QObject* objet, QEvent* event) {
     }
     for (int i = 0; i < 4; ++i) {
         if (objet != pieces_[i]) continue;
-        // The right button opens the pop-up menu, which takes its release: a piece it
-        // took in hand would be left off its square.
+        // The right button opens the pop-up menu, which takes the left button's release: a
+        // piece in hand goes back to its square first.
         if (type != QEvent::MouseMove &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+            static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+            if (type == QEvent::MouseButtonPress) InterrompreGlissement();
             return false;
+        }
         TImage& image = ImageDe(i);
         if (type == QEvent::MouseMove)
             Relayer([&] { jeu_.ImagePionBMouseMove(image, p.x(), p.y()); });

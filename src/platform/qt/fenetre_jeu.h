@@ -34,16 +34,20 @@ public:
     void Synchroniser();
     // A handler of the game, then the copy of what it changed.
     template <class Gestionnaire> void Relayer(Gestionnaire&& gestionnaire) {
-        plateforme_.Bloquer();
+        plateforme_.DebutEcart();
         gestionnaire();
         Synchroniser();
-        plateforme_.Debloquer();
+        plateforme_.FinEcart();
     }
 
     // What the platform needs of the window.
     void DessinerCase(int carre);
     void SurfaceDessinee();
     QSize TailleClient() const;
+    // The mouse pointer's place in the board picture's pixels, wherever it is.
+    QPoint PointeurSurDamier() const;
+    // A drag cut short by a menu, the window losing the focus or hidden: the piece goes back.
+    void InterrompreGlissement();
     void MontrerAPropos();
     void AfficherAide();
 

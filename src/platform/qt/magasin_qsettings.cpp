@@ -19,7 +19,11 @@ void MagasinQSettings::Ecrire(const std::string& nom, const std::string& valeur)
     if (reglages_) reglages_->setValue(QString::fromStdString(nom), QString::fromStdString(valeur));
 }
 
-void MagasinQSettings::Fermer() {
-    if (reglages_) reglages_->sync();
+// A folder that cannot be written to, or a full disk, shows only once the file is written.
+bool MagasinQSettings::Fermer() {
+    if (!reglages_) return false;
+    reglages_->sync();
+    const bool garde = reglages_->status() == QSettings::NoError;
     reglages_.reset();
+    return garde;
 }

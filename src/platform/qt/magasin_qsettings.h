@@ -13,7 +13,7 @@ public:
     bool Ouvrir() override;
     std::optional<std::string> Lire(const std::string& nom) override;
     void Ecrire(const std::string& nom, const std::string& valeur) override;
-    void Fermer() override;
+    bool Fermer() override;
 
 private:
     std::optional<QSettings> reglages_;

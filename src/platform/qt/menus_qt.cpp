@@ -11,6 +11,7 @@ void FenetreJeu::CreerMenus() {
     std::map<int, QActionGroup*> groupes;
     for (const TMenu& menu : jeu_.Menus) {
         QMenu* qmenu = barre_->addMenu(QString::fromStdString(menu.Titre->Caption));
+        connect(qmenu, &QMenu::aboutToShow, this, &FenetreJeu::InterrompreGlissement);
         for (TMenuItem* item : menu.Articles) {
             if (item == nullptr) {
                 qmenu->addSeparator();
@@ -38,6 +39,7 @@ void FenetreJeu::CreerMenus() {
         }
     }
     surgissant_ = new QMenu(this);
+    connect(surgissant_, &QMenu::aboutToShow, this, &FenetreJeu::InterrompreGlissement);
     for (TMenuItem* item : jeu_.MenuSurgissant) {
         if (item == nullptr) surgissant_->addSeparator();
         else surgissant_->addAction(Action(*item));

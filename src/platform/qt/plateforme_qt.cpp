@@ -15,35 +15,35 @@
 
 Reponse PlateformeQt::BoiteMessage(TypeBoite type, const std::string& texte, Boutons boutons) {
     fenetre_.Synchroniser();
-    Debloquer();
+    FinEcart();
     const Reponse reponse = MontrerBoite(&fenetre_, type, texte, boutons);
-    Bloquer();
+    DebutEcart();
     return reponse;
 }
 
-void PlateformeQt::Bloquer() { bloqueDepuis_ = std::chrono::steady_clock::now(); }
+void PlateformeQt::DebutEcart() { ecartDepuis_ = std::chrono::steady_clock::now(); }
 
-void PlateformeQt::Debloquer() {
-    const auto duree = std::chrono::steady_clock::now() - bloqueDepuis_;
+void PlateformeQt::FinEcart() {
+    const auto duree = std::chrono::steady_clock::now() - ecartDepuis_;
     EcartMax = std::max(EcartMax, std::chrono::duration_cast<std::chrono::microseconds>(duree));
 }
 
 // Everything the window shows is copied from the game before the loop paints it.
 void PlateformeQt::TraiterMessages() {
     fenetre_.Synchroniser();
-    Debloquer();
+    FinEcart();
     QCoreApplication::processEvents();
-    Bloquer();
+    DebutEcart();
 }
 
 // A wait that keeps the window alive: the loop runs until the time is up.
 void PlateformeQt::Attendre(int millisecondes) {
     fenetre_.Synchroniser();
-    Debloquer();
+    FinEcart();
     QEventLoop boucle;
     QTimer::singleShot(millisecondes, &boucle, &QEventLoop::quit);
     boucle.exec();
-    Bloquer();
+    DebutEcart();
 }
 
 void PlateformeQt::CaseDessinee(int carre) { fenetre_.DessinerCase(carre); }
@@ -67,6 +67,12 @@ int PlateformeQt::HauteurFenetre() { return fenetre_.frameGeometry().height(); }
 
 int PlateformeQt::EchellePixels() {
     return std::max(1, static_cast<int>(std::lround(fenetre_.devicePixelRatioF())));
+}
+
+std::optional<TPosition> PlateformeQt::PointeurSurDamier() {
+    const QPoint p = fenetre_.PointeurSurDamier();
+    if (!fenetre_.Damier()->rect().contains(p)) return std::nullopt;
+    return TPosition{p.x(), p.y()};
 }
 
 std::uint32_t PlateformeQt::Graine() {
@@ -124,15 +130,15 @@ void PlateformeQt::AfficherAide(const std::string&) { fenetre_.AfficherAide(); }
 
 void PlateformeQt::MontrerAPropos() {
     fenetre_.Synchroniser();
-    Debloquer();
+    FinEcart();
     fenetre_.MontrerAPropos();
-    Bloquer();
+    DebutEcart();
 }
 
 bool PlateformeQt::ExecuterDialogue(TDialogueFichier& dialogue) {
     fenetre_.Synchroniser();
-    Debloquer();
+    FinEcart();
     const bool choisi = MontrerDialogue(&fenetre_, dialogue);
-    Bloquer();
+    DebutEcart();
     return choisi;
 }

@@ -24,6 +24,7 @@ public:
     TTaille TailleClient() override;
     int HauteurFenetre() override;
     int EchellePixels() override;
+    std::optional<TPosition> PointeurSurDamier() override;
     std::uint32_t Graine() override;
     void FermerFenetre() override;
 
@@ -41,8 +42,9 @@ public:
     // moment a handler gets the hand, or a pass of the loop inside it ends, to the next
     // pass or the handler's return.
     std::chrono::microseconds EcartMax{0};
-    void Bloquer();
-    void Debloquer();
+    // A stretch without the loop begins; it ends, and counts towards EcartMax. Only timing.
+    void DebutEcart();
+    void FinEcart();
 
     // The effects and the music, made once the board is first on the screen and kept for
     // the whole run: opening the audio and loading the music then never delay the window.
@@ -54,5 +56,5 @@ public:
 private:
     FenetreJeu& fenetre_;
     MagasinQSettings magasin_;
-    std::chrono::steady_clock::time_point bloqueDepuis_{};
+    std::chrono::steady_clock::time_point ecartDepuis_{};
 };

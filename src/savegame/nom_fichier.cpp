@@ -1,0 +1,17 @@
+#include "savegame/nom_fichier.h"
+
+#include "savegame/partie_sauvegardee.h"
+
+bool FinitParDam(const std::string& chemin) {
+    const std::string nom = chemin.substr(chemin.rfind('/') + 1);
+    const std::size_t point = nom.rfind('.');
+    if (point == std::string::npos) return false;
+    std::string extension = nom.substr(point);
+    for (char& c : extension)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return extension == Dam::Extension;
+}
+
+std::string AvecExtensionDam(const std::string& chemin) {
+    return FinitParDam(chemin) ? chemin : chemin + ".dam";
+}
