@@ -1,6 +1,7 @@
 #include "platform/fenetre_qt.h"
 
 #include "platform/qt/boites_qt.h"
+#include "platform/qt/ecran.h"
 
 #include <algorithm>
 
@@ -305,17 +306,25 @@ TEST_F(Fenetre, QuitterAvecOuiEcritLesReglagesEtFermeLaFenetre) {
     EXPECT_EQ(reglages.value("Damier").toString(), QString("Marbre"));
 }
 
-// The help and the about box fit in the screen's free area, whatever its size and scale: on
-// the offscreen screen (800 x 600) the help's usual 720 x 640 does not.
+// Every window of the game fits in the screen's free area, frame included, whatever the
+// screen's size and scale: a window asked larger than the screen is cut down to it, whether
+// it can be resized or has a fixed size, and is placed inside it.
 TEST_F(Fenetre, LesFenetresDuJeuTiennentDansLEcran) {
     const QRect libre = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const bool fixe : {false, true}) {
+        SCOPED_TRACE(fixe ? "fixed size" : "resizable");
+        QWidget fenetreTest(nullptr, Qt::Window);
+        if (fixe) fenetreTest.setFixedSize(100, 100);
+        AjusterALEcran(fenetreTest, libre.size() + QSize(300, 400));
+        fenetreTest.show();
+        EXPECT_TRUE(libre.contains(fenetreTest.frameGeometry())) << fenetreTest.frameGeometry().y();
+    }
+
     QTest::keyClick(fenetre.get(), Qt::Key_F1);
     QTextBrowser* pages = fenetre->findChild<QTextBrowser*>();
     ASSERT_NE(pages, nullptr);
-    EXPECT_TRUE(libre.contains(pages->window()->frameGeometry()))
-        << pages->window()->frameGeometry().y();
+    EXPECT_TRUE(libre.contains(pages->window()->frameGeometry()));
     pages->window()->close();
-
     QRect boite;
     QTimer::singleShot(20, [&] {
         QWidget* modale = QApplication::activeModalWidget();
@@ -324,7 +333,7 @@ TEST_F(Fenetre, LesFenetresDuJeuTiennentDansLEcran) {
         modale->close();
     });
     fenetre->Action(jeu().MenuAPropos)->trigger();
-    EXPECT_TRUE(libre.contains(boite)) << boite.y();
+    EXPECT_TRUE(libre.contains(boite));
 }
 
 // The pop-up menu opened in the middle of a drag (a right click, or the keyboard's menu key)
@@ -350,8 +359,9 @@ TEST_F(Fenetre, LeMenuSurgissantPendantUnGlissementRemetLaPiece) {
         QApplication::sendEvent(piece, &menu);
         ASSERT_TRUE(QTest::qWaitFor([&] { return fenetre->MenuSurgissant()->isVisible(); }));
         QTest::keyClick(fenetre->MenuSurgissant(), Qt::Key_Escape);
-        if (clicDroit) QTest::mouseRelease(piece, Qt::RightButton, {}, prise);
-        QTest::mouseRelease(piece, Qt::LeftButton, {}, prise);
+        // The menu took the grab: the left button's release never reaches the piece.
+        if (clicDroit) QTest::mouseRelease(fenetre->Damier(), Qt::RightButton);
+        QTest::mouseRelease(fenetre->Damier(), Qt::LeftButton);
         EXPECT_FALSE(jeu().EnGlissement);
         EXPECT_EQ(jeu().Plateau[61], PionJoueur);
         EXPECT_EQ(std::count(jeu().Plateau.begin(), jeu().Plateau.end(), PionJoueur), 20);
