@@ -2,6 +2,9 @@
 
 #include "savegame/partie_sauvegardee.h"
 
+#include <filesystem>
+#include <system_error>
+
 bool FinitParDam(const std::string& chemin) {
     const std::string nom = chemin.substr(chemin.rfind('/') + 1);
     const std::size_t point = nom.rfind('.');
@@ -12,6 +15,9 @@ bool FinitParDam(const std::string& chemin) {
     return extension == Dam::Extension;
 }
 
+// A folder keeps its name, and the writer refuses it: the file beside it was not chosen.
 std::string AvecExtensionDam(const std::string& chemin) {
-    return FinitParDam(chemin) ? chemin : chemin + ".dam";
+    std::error_code erreur;
+    if (FinitParDam(chemin) || std::filesystem::is_directory(chemin, erreur)) return chemin;
+    return chemin + ".dam";
 }

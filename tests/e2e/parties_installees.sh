@@ -58,6 +58,8 @@ for partie in rouverte nouvelle; do
     fin=$(jouer)
     [[ $fin == fin* ]] || echec "la partie $partie ne finit pas ($fin)"
     echo "Partie $partie finie après ${fin#fin } coups."
+    # The pointer off the board: a man of the new game under it would show the hover's frame.
+    xdotool mousemove 20 400
     repondre Confirmation "pas de question en fin de partie"
     attendre_plateau "$depart" "pas de nouvelle partie après « Oui »"
     attendre_ecran lancement "la nouvelle partie ne montre pas l'écran du départ"
