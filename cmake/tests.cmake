@@ -3,12 +3,11 @@
 find_package(GTest REQUIRED)
 enable_testing()
 
-# Tests never touch the real screen, sound device or settings.
+# Tests never touch the real screen, sound device or settings: the test program gives itself
+# a settings folder and a home of its own (tests/support/principal.cpp).
 set(QUADRELLE_ENV_TEST
     QT_QPA_PLATFORM=offscreen
     SDL_AUDIODRIVER=dummy
-    XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config
-    HOME=${CMAKE_BINARY_DIR}/test-home
     QUADRELLE_FIXTURES=${CMAKE_SOURCE_DIR}/tests/fixtures
     QUADRELLE_EXE=${CMAKE_BINARY_DIR}/quadrelle)
 
