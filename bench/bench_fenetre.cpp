@@ -68,15 +68,17 @@ int main(int argc, char* argv[]) {
     std::uint32_t hasard = 1;
     for (int partie = 0; partie < Parties; ++partie) {
         const std::uint32_t numero = jeu.NumeroPartie;
+        int rafle = 0;
         for (int k = 0; k < CoupsMax && jeu.NumeroPartie == numero; ++k) {
             // A computer left without a move: the watchdog ends the game within six seconds.
             if (!QTest::qWaitFor([&] { return jeu.TourJoueur || jeu.NumeroPartie != numero; },
                                  8000))
                 break;
             if (jeu.NumeroPartie != numero) break;
-            const auto legaux = CoupsLegaux(jeu);
+            const auto legaux = CoupsLegaux(jeu.Plateau, rafle);
             hasard = hasard * 1103515245u + 12345u;
             const auto [origine, arrivee] = legaux[(hasard >> 16) % legaux.size()];
+            rafle = JouerCoup(jeu.Plateau, {origine, arrivee}).rafle;
             plateforme.EcartMax = std::chrono::microseconds(0);
             QElapsedTimer duree;
             duree.start();

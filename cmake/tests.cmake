@@ -3,12 +3,11 @@
 find_package(GTest REQUIRED)
 enable_testing()
 
-# Tests never touch the real screen, sound device or settings.
+# Tests never touch the real screen, sound device or settings: the test program gives itself
+# a settings folder and a home of its own (tests/support/principal.cpp).
 set(QUADRELLE_ENV_TEST
     QT_QPA_PLATFORM=offscreen
     SDL_AUDIODRIVER=dummy
-    XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config
-    HOME=${CMAKE_BINARY_DIR}/test-home
     QUADRELLE_FIXTURES=${CMAKE_SOURCE_DIR}/tests/fixtures
     QUADRELLE_EXE=${CMAKE_BINARY_DIR}/quadrelle)
 
@@ -24,20 +23,35 @@ add_dependencies(quadrelle_tests quadrelle)
 # tests run under "cmake -E env" instead.
 set_target_properties(quadrelle_tests PROPERTIES
     CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;${QUADRELLE_ENV_TEST}")
-gtest_discover_tests(quadrelle_tests DISCOVERY_MODE PRE_TEST)
+
+# Each test is stopped as hung after some six times what it takes under the sanitizers on a
+# busy machine, rather than ctest's 25 minutes. The cases take under ten seconds; a new game
+# in the middle of the computer's level-3 turn about fifty, the whole games about a hundred.
+# The long ones go first (COST), so that two at a time finish together.
+function(quadrelle_cas filtre secondes)
+    gtest_discover_tests(quadrelle_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 30
+        TEST_FILTER "${filtre}" TEST_LIST quadrelle_cas_${secondes}
+        PROPERTIES TIMEOUT ${secondes} COST ${secondes})
+endfunction()
+set(QUADRELLE_PARTIE_INTERROMPUE Interruption.UneNouvellePartiePendantLeTourResteIntacte)
+quadrelle_cas("-Parties.*:${QUADRELLE_PARTIE_INTERROMPUE}" 60)
+quadrelle_cas("${QUADRELLE_PARTIE_INTERROMPUE}" 300)
+quadrelle_cas("Parties.*" 600)
 
 add_test(NAME LesSonsSEntendentSansSaturer
     COMMAND ecoute_disque sons/Ping.wav sons/Dame.wav sons/Coucou.wav sons/Note.wav
             sons/Musique.mid
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+set_tests_properties(LesSonsSEntendentSansSaturer PROPERTIES TIMEOUT 60)
 
 # A first run under a real X server, driven with the mouse and keyboard as a player would.
 add_test(NAME PremierLancementSousX
     COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/premier_lancement.sh
             $<TARGET_FILE:quadrelle> $<TARGET_FILE:capture_ecran>)
+set_tests_properties(PremierLancementSousX PROPERTIES TIMEOUT 120)
 # Whole games with the program as "cmake --install" lays it down, which the test does itself
 # into a temporary prefix: saving and reopening, every option kept from one run to the next.
 add_test(NAME PartiesInstalleesSousX
     COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/parties_installees.sh
             ${CMAKE_BINARY_DIR} $<TARGET_FILE:capture_ecran>)
-set_tests_properties(PartiesInstalleesSousX PROPERTIES TIMEOUT 300)
+set_tests_properties(PartiesInstalleesSousX PROPERTIES TIMEOUT 300 COST 300)

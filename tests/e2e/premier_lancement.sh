@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A first run as a player makes it, on a real X screen with an empty settings folder: the
+# A first run as a player makes it, on a real X screen with an empty home and settings: the
 # window opens, a man is dragged from square 61 to square 50 with the mouse, the computer
 # answers; Ctrl+Q, "Oui" to go on without saving, "Oui" to quit. The settings then hold the
 # five values of a first run.
@@ -9,7 +9,9 @@ quadrelle=$1
 capture=$2
 ici=$(cd "$(dirname "$0")" && pwd)
 source "$ici/ecran_x.sh"
+export HOME="$dossier/maison"
 export XDG_CONFIG_HOME="$dossier/config"
+mkdir -p "$HOME"
 
 "$quadrelle" 2>"$dossier/erreurs" &
 jeu=$!

@@ -1,9 +1,10 @@
 #include "input/souris.h"
 #include "platform/headless/plateforme_sans_ecran.h"
-#include "support/coups_legaux.h"
+#include "support/coups_acceptes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <vector>
@@ -57,7 +58,8 @@ struct Bilan {
 };
 
 // Plays one whole game at the fast speed, the player's side choosing among its legal moves
-// by a little generator started from the germe, and checks the position at every turn.
+// by a little generator started from the germe, and checks the position at every turn: the
+// moves that the rules allow there are those that the game accepts.
 void JouerPartie(int niveau, bool noirs, unsigned germe, Bilan& bilan) {
     constexpr int ToursMax = 400;
     PlateformePartie plateforme;
@@ -70,6 +72,10 @@ void JouerPartie(int niveau, bool noirs, unsigned germe, Bilan& bilan) {
     jeu.Vitesse = 0;
     jeu.DebutPartie();
     std::uint32_t hasard = germe;
+    int rafle = 0;
+    JugeDesCoups juge;
+    TPlateau debutTour{};
+    std::vector<Coup> joues;
     while (!jeu.Fermee && bilan.tours < ToursMax) {
         if (!jeu.TourJoueur) {
             // The computer did not hand the turn back: the watchdog's ticks end the game.
@@ -77,12 +83,26 @@ void JouerPartie(int niveau, bool noirs, unsigned germe, Bilan& bilan) {
             continue;
         }
         VerifierPosition(jeu, plateforme);
-        const auto coups = CoupsLegaux(jeu);
+        if (rafle == 0) {
+            debutTour = jeu.Plateau;
+            joues.clear();
+        }
+        auto coups = CoupsLegaux(jeu.Plateau, rafle);
         ASSERT_FALSE(coups.empty()) << "the player's turn began without a move to play";
+        std::sort(coups.begin(), coups.end());
+        ASSERT_EQ(coups, juge.CoupsAcceptes(debutTour, joues)) << "the rules and the game differ";
         hasard = hasard * 1103515245u + 12345u;
         const auto [origine, arrivee] = coups[(hasard >> 16) % coups.size()];
+        const Suite suite = JouerCoup(jeu.Plateau, {origine, arrivee});
         ASSERT_EQ(GlisserPiece(jeu, origine, arrivee), Glisse::Jouee)
             << origine << " -> " << arrivee << " refused";
+        // A capture that can go on keeps the turn, on the board the rules leave.
+        ASSERT_EQ(jeu.MainPassee, suite.rafle == 0) << origine << " -> " << arrivee;
+        if (suite.rafle != 0) {
+            ASSERT_EQ(jeu.Plateau, suite.plateau) << origine << " -> " << arrivee;
+        }
+        rafle = suite.rafle;
+        joues.emplace_back(origine, arrivee);
         ++bilan.tours;
     }
     ASSERT_TRUE(jeu.Fermee) << "no end after " << ToursMax << " moves of the player";

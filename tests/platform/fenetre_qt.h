@@ -1,60 +1,18 @@
 #pragma once
 
 #include "platform/qt/fenetre_jeu.h"
-
-#include <QFileDialog>
-#include <QMessageBox>
-#include <QPointer>
-#include <QStringList>
-#include <QTimer>
+#include "platform/repondeur.h"
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <memory>
-#include <vector>
+#include <optional>
 
-// A box the window showed, as a player saw it.
-struct BoiteVue {
-    QString titre;
-    QString texte;
-    QMessageBox::Icon icone;
-    QStringList boutons;
-    Qt::TextFormat format;
-};
-
-// A file dialog the window showed, as a player saw it.
-struct DialogueVu {
-    QString titre;
-    bool sauvegarde;
-    QStringList filtres;
-    QString suffixe;
-    QString nom;      // the file name proposed
-    QString accepter; // the button that accepts
-};
-
-// Answers the modal boxes and file dialogs as they open, in order: a box with the button of
-// that text, a dialog with the file typed into it (or "Annuler"); keeps what each showed.
-class Repondeur {
-public:
-    explicit Repondeur(std::deque<QString> reponses);
-    std::vector<BoiteVue> vues;
-    std::vector<DialogueVu> dialogues;
-
-private:
-    void Essayer();
-    void RepondreBoite(QMessageBox* boite);
-    void RepondreDialogue(QFileDialog* dialogue);
-
-    std::deque<QString> reponses_;
-    QTimer minuteur_;
-    // A window deleted leaves a null here, never to be taken for a new one at its address.
-    std::vector<QPointer<QWidget>> vues_;
-};
-
-// The real window on the offscreen screen, with no stored settings, its first game begun.
+// The real window on the offscreen screen, with no stored settings, its first game begun;
+// every box or file dialog it shows must be awaited by a Repondeur.
 class FenetreTest : public ::testing::Test {
 protected:
+    std::optional<GardeBoites> gardien;
     std::unique_ptr<FenetreJeu> fenetre;
     TFeuilleDamier& jeu() { return fenetre->Jeu(); }
 

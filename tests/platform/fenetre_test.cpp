@@ -246,8 +246,7 @@ TEST_F(Fenetre, LesBoitesOntLeurTitreLeurIconeEtLeursBoutons) {
         EXPECT_EQ(r, c.boutons == Boutons::OK ? Reponse::OK : Reponse::Non);
     }
     // Escape answers "Non".
-    QTimer::singleShot(20,
-                       [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
+    Repondeur echap({Repondeur::Echap});
     EXPECT_EQ(MontrerBoite(fenetre.get(), TypeBoite::Confirmation, "?", Boutons::OuiNon),
               Reponse::Non);
 }

@@ -162,15 +162,16 @@ TEST_F(SonFenetre, UnePartieEntiereSansSortieAudioOuSansSonotheque) {
         Repondeur rejouer({"&Oui"});
         const std::uint32_t partie = jeu().NumeroPartie;
         std::uint32_t hasard = 7;
-        int coups = 0;
+        int coups = 0, rafle = 0;
         while (jeu().NumeroPartie == partie && coups < 300) {
             // A computer left without a move: the watchdog ends the game within six seconds.
             ASSERT_TRUE(QTest::qWaitFor(
                 [&] { return jeu().TourJoueur || jeu().NumeroPartie != partie; }, 8000));
             if (jeu().NumeroPartie != partie) break;
-            const auto legaux = CoupsLegaux(jeu());
+            const auto legaux = CoupsLegaux(jeu().Plateau, rafle);
             hasard = hasard * 1103515245u + 12345u;
             const auto [origine, arrivee] = legaux[(hasard >> 16) % legaux.size()];
+            rafle = JouerCoup(jeu().Plateau, {origine, arrivee}).rafle;
             ASSERT_EQ(GlisserPiece(jeu(), origine, arrivee), Glisse::Jouee);
             ++coups;
         }
