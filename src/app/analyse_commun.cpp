@@ -48,8 +48,10 @@ nlohmann::json FinJson(const PlateformeSansEcran& plateforme) {
     return nullptr;
 }
 
-int Imprimer(const nlohmann::json& resultat) {
-    std::cout << resultat.dump() << '\n' << std::flush;
+int Imprimer(const nlohmann::json& resultat) { return ImprimerLigne(resultat.dump()); }
+
+int ImprimerLigne(const std::string& ligne) {
+    std::cout << ligne << '\n' << std::flush;
     // A full disk or a closed output loses the result: whoever reads it must know.
     if (!std::cout) return Refuser("Impossible d'écrire le résultat sur la sortie standard.");
     return 0;

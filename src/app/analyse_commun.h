@@ -31,8 +31,10 @@ nlohmann::json TracesJson(const TFeuilleDamier& jeu, const PlateformeSansEcran& 
 // How the game ended, from the question asked at its end: "perdu", "gagne", or null.
 nlohmann::json FinJson(const PlateformeSansEcran& plateforme);
 
-// Prints one JSON object on stdout; returns the exit status, 1 when it could not be written.
+// Prints one JSON object, or one line, on stdout; returns the exit status, 1 when it could
+// not be written.
 int Imprimer(const nlohmann::json& resultat);
+int ImprimerLigne(const std::string& ligne);
 // A whole number of the command line from minimum to maximum, in plain decimal digits; else
 // the French message that says what was expected of it ("La case", "Le niveau", ...).
 std::variant<int, std::string> LireEntier(const std::string& texte, int minimum, int maximum,
