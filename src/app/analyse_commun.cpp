@@ -19,16 +19,6 @@ std::optional<PartieSauvegardee> LirePourAnalyse(const std::string& chemin) {
     return std::get<PartieSauvegardee>(std::move(lu));
 }
 
-void PoserPartieLue(TFeuilleDamier& jeu, const PartieSauvegardee& partie) {
-    jeu.ReinitialiserPartie();
-    jeu.Plateau = partie.Plateau;
-    if (partie.Message) jeu.PanelMessage.Caption = *partie.Message;
-    jeu.TasJoueur = partie.TasJoueur;
-    jeu.TasOrdi = partie.TasOrdi;
-    jeu.CouleurInverse = partie.CouleurInverse;
-    jeu.Niveau = partie.Niveau;
-}
-
 nlohmann::json PlateauJson(const TPlateau& plateau) {
     return nlohmann::json(std::vector<int>(plateau.begin(), plateau.end()));
 }

@@ -22,9 +22,6 @@ public:
 // Reads a saved game for an analysis; on failure prints the reason on stderr.
 std::optional<PartieSauvegardee> LirePourAnalyse(const std::string& chemin);
 
-// Puts a saved game in play as opening it would, without beginning a turn.
-void PoserPartieLue(TFeuilleDamier& jeu, const PartieSauvegardee& partie);
-
 // What every analysis reports of the game and of what it asked of the platform.
 nlohmann::json PlateauJson(const TPlateau& plateau);
 nlohmann::json TracesJson(const TFeuilleDamier& jeu, const PlateformeSansEcran& plateforme);
