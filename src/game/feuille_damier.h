@@ -17,7 +17,7 @@
 #include <vector>
 
 // The one game object: every field of the game and every operation on it. Its methods are
-// defined in the folder of their subsystem (board/, engine/, game/, input/, display/, ...).
+// defined in the folder of their subsystem (board/, engine/, game/, input/, savegame/).
 class TFeuilleDamier {
 public:
     // The game draws on vue, which shows nothing unless the window or a picture is given.
