@@ -14,22 +14,29 @@ extern char** environ;
 
 namespace {
 
+std::filesystem::path Dossier() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
 // The program next to this benchmark, or the one QUADRELLE_EXE names (another build's, to
 // compare).
 std::string Programme() {
     if (const char* autre = std::getenv("QUADRELLE_EXE")) return autre;
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "quadrelle";
+    return Dossier() / "quadrelle";
 }
 
+// The build names this file from the build's folder, where the benchmark is.
 std::string Fixture(const char* nom) {
-    return std::filesystem::path(__FILE__).parent_path() / ".." / "tests" / "fixtures" / nom;
+    return Dossier() / std::filesystem::path(__FILE__).parent_path() / ".." / "tests" / "fixtures" /
+           nom;
 }
 
 // One run of the program, from its launch to its exit, its output thrown away; false when it
 // failed.
 bool Lancer(const std::vector<std::string>& arguments) {
     std::vector<char*> argv;
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -58,7 +65,10 @@ BENCHMARK_CAPTURE(Analyse, prises, {"prises", Fixture("milieu.dam")})
 BENCHMARK_CAPTURE(Analyse, ordi, {"ordi", Fixture("milieu.dam")})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(Analyse, image, {"image", Fixture("milieu.dam"), "/dev/null"})
+BENCHMARK_CAPTURE(Analyse, image,
+                  {"image",
+                   Fixture("milieu.dam"),
+                   std::filesystem::temp_directory_path() / "bench_demarrage.png"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
