@@ -11,7 +11,8 @@ namespace {
 // A game on a screen large enough for the largest squares, 80 pixels.
 struct JeuDessine {
     PlateformeSansEcran plateforme;
-    TFeuilleDamier jeu{plateforme};
+    TAffichage affichage;
+    TFeuilleDamier jeu{plateforme, affichage};
     JeuDessine() {
         plateforme.tailleClient = {1272, 970};
         jeu.PreparerAffichage();
@@ -23,7 +24,7 @@ void DessinerDamierEntier(benchmark::State& etat) {
     JeuDessine d;
     d.jeu.MenuNumeroCases.Checked = etat.range(0) != 0;
     for (auto _ : etat) d.jeu.DessinerDamier(ToutLeDamier);
-    benchmark::DoNotOptimize(d.jeu.Affichage().ImageDessin.constBits());
+    benchmark::DoNotOptimize(d.affichage.ImageDessin.constBits());
     etat.counters["T"] = d.jeu.TailleCase;
 }
 BENCHMARK(DessinerDamierEntier)->ArgName("numeros")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,11 @@ foreach(source ${BENCH_SOURCES})
     target_compile_options(${nom} PRIVATE ${QUADRELLE_AVERTISSEMENTS})
     target_link_libraries(${nom} PRIVATE quadrelle_fenetre benchmark::benchmark)
 endforeach()
+# The computer's benchmark replaces the global operator new and delete, over malloc and free:
+# seen through, as the rest of the build lets the compiler see its functions, they would
+# pair an allocation with the wrong release.
+set_source_files_properties(bench/bench_ordinateur.cpp PROPERTIES
+                            COMPILE_OPTIONS -fsemantic-interposition)
 # The window's benchmark plays its games with the tests' own picker of legal moves.
 target_sources(bench_fenetre PRIVATE tests/support/coups_legaux.cpp)
 target_include_directories(bench_fenetre PRIVATE tests)

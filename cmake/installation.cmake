@@ -1,11 +1,12 @@
 # What `cmake --install` lays down, and the Debian package CPack makes of it: the program in
-# bin/ (in games/ for the package, as Debian keeps its games: the preset "paquet"), its data
-# in share/quadrelle (found from the program's own place), the desktop entry, icons,
+# bin/ (in games/ for the package, as Debian keeps its games: the preset "paquet"), its
+# window's module in lib/quadrelle and its data in share/quadrelle (both found from the
+# program's own place), the desktop entry, icons,
 # AppStream metadata, the MIME type of saved games and the manual page.
-include(GNUInstallDirs)
 set(QUADRELLE_ID org.brenvik.quadrelle)
 
 install(TARGETS quadrelle RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS quadrelle_qt LIBRARY DESTINATION ${QUADRELLE_DOSSIER_MODULE})
 install(DIRECTORY resources/aide resources/sons DESTINATION ${CMAKE_INSTALL_DATADIR}/quadrelle)
 install(FILES packaging/quadrelle.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications RENAME ${QUADRELLE_ID}.desktop)

@@ -1,19 +1,21 @@
 #include "app/analyse.h"
 #include "app/analyse_commun.h"
-
-#include <QString>
-#include <QtGlobal>
+#include "app/module_qt.h"
 
 #include <map>
 
 int AnalyserFen(const std::vector<std::string>& arguments);
-int AnalyserImage(const std::vector<std::string>& arguments);
 int AnalyserPrises(const std::vector<std::string>& arguments);
 int AnalyserJoueur(const std::vector<std::string>& arguments);
 int AnalyserOrdi(const std::vector<std::string>& arguments);
 int AnalyserSauvegarde(const std::vector<std::string>& arguments);
 
 namespace {
+
+// A picture of the board is drawn with Qt, in its module.
+int AnalyserImage(const std::vector<std::string>& arguments) {
+    return LancerModuleQt(EntreeImage, arguments);
+}
 
 using Commande = int (*)(const std::vector<std::string>&);
 
@@ -26,16 +28,6 @@ const std::map<std::string, Commande> Commandes = {
     {"sauver", &AnalyserSauvegarde},
 };
 
-QtMessageHandler messagesQt = nullptr;
-
-// Without XDG_RUNTIME_DIR, as on a server, Qt says in English which folder it uses instead;
-// a command prints its JSON and its own French words, nothing else.
-void SansDossierExecution(QtMsgType type, const QMessageLogContext& contexte,
-                          const QString& message) {
-    if (message.startsWith(QStringLiteral("QStandardPaths:"))) return;
-    messagesQt(type, contexte, message);
-}
-
 } // namespace
 
 int Analyser(const std::vector<std::string>& arguments) {
@@ -44,6 +36,5 @@ int Analyser(const std::vector<std::string>& arguments) {
         for (const auto& [nom, commande] : Commandes) liste += (liste.empty() ? "" : "|") + nom;
         return Refuser("Usage : quadrelle analyse " + liste + " ...");
     }
-    messagesQt = qInstallMessageHandler(SansDossierExecution);
     return Commandes.at(arguments[0])({arguments.begin() + 1, arguments.end()});
 }

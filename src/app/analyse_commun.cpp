@@ -19,16 +19,6 @@ std::optional<PartieSauvegardee> LirePourAnalyse(const std::string& chemin) {
     return std::get<PartieSauvegardee>(std::move(lu));
 }
 
-void PoserPartieLue(TFeuilleDamier& jeu, const PartieSauvegardee& partie) {
-    jeu.ReinitialiserPartie();
-    jeu.Plateau = partie.Plateau;
-    if (partie.Message) jeu.PanelMessage.Caption = *partie.Message;
-    jeu.TasJoueur = partie.TasJoueur;
-    jeu.TasOrdi = partie.TasOrdi;
-    jeu.CouleurInverse = partie.CouleurInverse;
-    jeu.Niveau = partie.Niveau;
-}
-
 nlohmann::json PlateauJson(const TPlateau& plateau) {
     return nlohmann::json(std::vector<int>(plateau.begin(), plateau.end()));
 }
@@ -48,8 +38,10 @@ nlohmann::json FinJson(const PlateformeSansEcran& plateforme) {
     return nullptr;
 }
 
-int Imprimer(const nlohmann::json& resultat) {
-    std::cout << resultat.dump() << '\n' << std::flush;
+int Imprimer(const nlohmann::json& resultat) { return ImprimerLigne(resultat.dump()); }
+
+int ImprimerLigne(const std::string& ligne) {
+    std::cout << ligne << '\n' << std::flush;
     // A full disk or a closed output loses the result: whoever reads it must know.
     if (!std::cout) return Refuser("Impossible d'écrire le résultat sur la sortie standard.");
     return 0;

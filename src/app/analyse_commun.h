@@ -22,17 +22,16 @@ public:
 // Reads a saved game for an analysis; on failure prints the reason on stderr.
 std::optional<PartieSauvegardee> LirePourAnalyse(const std::string& chemin);
 
-// Puts a saved game in play as opening it would, without beginning a turn.
-void PoserPartieLue(TFeuilleDamier& jeu, const PartieSauvegardee& partie);
-
 // What every analysis reports of the game and of what it asked of the platform.
 nlohmann::json PlateauJson(const TPlateau& plateau);
 nlohmann::json TracesJson(const TFeuilleDamier& jeu, const PlateformeSansEcran& plateforme);
 // How the game ended, from the question asked at its end: "perdu", "gagne", or null.
 nlohmann::json FinJson(const PlateformeSansEcran& plateforme);
 
-// Prints one JSON object on stdout; returns the exit status, 1 when it could not be written.
+// Prints one JSON object, or one line, on stdout; returns the exit status, 1 when it could
+// not be written.
 int Imprimer(const nlohmann::json& resultat);
+int ImprimerLigne(const std::string& ligne);
 // A whole number of the command line from minimum to maximum, in plain decimal digits; else
 // the French message that says what was expected of it ("La case", "Le niveau", ...).
 std::variant<int, std::string> LireEntier(const std::string& texte, int minimum, int maximum,

@@ -51,7 +51,7 @@ int AnalyserJoueur(const std::vector<std::string>& arguments) {
     PlateformeAnalyse plateforme;
     TFeuilleDamier jeu(plateforme);
     plateforme.jeu = &jeu;
-    PoserPartieLue(jeu, *partie);
+    jeu.PoserPartie(*partie, demande.fichier);
     jeu.ArretAvantOrdinateur = !demande.suite;
     jeu.DebutTourJoueur();
 

@@ -41,14 +41,14 @@ int AnalyserOrdi(const std::vector<std::string>& arguments) {
         if (const auto* message = std::get_if<std::string>(&lu)) return Refuser(*message);
         niveau = static_cast<std::uint8_t>(std::get<int>(lu));
     }
-    const auto partie = LirePourAnalyse(arguments[0]);
+    auto partie = LirePourAnalyse(arguments[0]);
     if (!partie) return 1;
+    if (niveau) partie->Niveau = *niveau;
 
     PlateformeAnalyse plateforme;
     TFeuilleDamier jeu(plateforme);
     plateforme.jeu = &jeu;
-    PoserPartieLue(jeu, *partie);
-    if (niveau) jeu.Niveau = *niveau;
+    jeu.PoserPartie(*partie, arguments[0]);
     jeu.Vitesse = 0;
     jeu.TourOrdinateur();
     // The search alone: the first drawing of a run makes the pictures of the board and of

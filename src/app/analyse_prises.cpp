@@ -7,7 +7,7 @@ int AnalyserPrises(const std::vector<std::string>& arguments) {
     if (!partie) return 1;
     PlateformeSansEcran plateforme;
     TFeuilleDamier jeu(plateforme);
-    PoserPartieLue(jeu, *partie);
+    jeu.PoserPartie(*partie, arguments[0]);
     const std::uint8_t nb = jeu.ChercherPrises(ToutLeDamier);
     return Imprimer(
         {{"nb", nb},

@@ -1,5 +1,5 @@
 #include "app/analyse.h"
-#include "platform/qt/lancement.h"
+#include "app/module_qt.h"
 
 #include <fcntl.h>
 
@@ -25,11 +25,11 @@ int main(int argc, char* argv[]) {
     // Past a file-size limit a write fails and is reported, instead of killing the program.
     std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (arguments.empty()) return LancerFenetre(argv[0], {});
+    if (arguments.empty()) return LancerModuleQt(EntreeFenetre, {argv[0]});
     if (arguments[0] == "analyse") return Analyser({arguments.begin() + 1, arguments.end()});
     // A saved game to resume, as the file manager passes it.
     if (arguments.size() == 1 && !arguments[0].starts_with('-'))
-        return LancerFenetre(argv[0], arguments[0]);
+        return LancerModuleQt(EntreeFenetre, {argv[0], arguments[0]});
     std::cerr << "Usage : quadrelle [PARTIE.dam]\n";
     return Analyser({});
 }

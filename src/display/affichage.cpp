@@ -1,7 +1,6 @@
 #include "display/affichage.h"
 
 #include "display/utils_damier.h"
-#include "game/feuille_damier.h"
 
 #include <QPainter>
 
@@ -12,7 +11,6 @@ constexpr int LargeurDessin = 1000;
 constexpr int HauteurDessin = 1200;
 // The screen's resolution, so that a size in points reads as it does on screen.
 constexpr int PointsParMetre = 3780;
-const QColor CouleurFace(240, 240, 240);
 
 QImage Texture(const char* nom) {
     return QImage(QString(":/textures/") + nom).convertToFormat(QImage::Format_RGB32);
@@ -65,9 +63,9 @@ const QImage& TAffichage::Sprite(std::uint8_t code, bool couleurInverse) const {
     return blanche ? ImagePionB : ImagePionN;
 }
 
-void TAffichage::DessinerPieceDuTas(QPoint coin, const QImage& sprite) {
+void TAffichage::DessinerPieceDuTas(TPoint coin, const QImage& sprite) {
     CopierTransparent(
-        coin.x() * Echelle, coin.y() * Echelle, sprite.width(), sprite.height(), sprite, Fenetre);
+        coin.X * Echelle, coin.Y * Echelle, sprite.width(), sprite.height(), sprite, Fenetre);
 }
 
 void TAffichage::DessinerSprites(int cote) {
@@ -79,13 +77,12 @@ void TAffichage::DessinerSprites(int cote) {
     DessinerDame(ImageDameN, 0, 0, cote, cote, Qt::black, Aqua);
 }
 
-void LibererAffichage::operator()(TAffichage* affichage) const { delete affichage; }
+void TAffichage::PreparerPieces(int cote, int echelle) {
+    Echelonner(echelle);
+    DessinerSprites(cote * Echelle);
+}
 
-TAffichage& TFeuilleDamier::Affichage() {
-    if (!affichage_) {
-        // The window's creation: the pieces are ready before the first reset sizes them.
-        affichage_.reset(new TAffichage);
-        affichage_->DessinerSprites(static_cast<std::uint8_t>(TailleCase - 8));
-    }
-    return *affichage_;
+void TAffichage::ChoisirFond(int tag) {
+    const QImage* fonds[] = {&ImageBoisclair, &ImageBoisFonce, &ImageLiege, &ImageParchemin};
+    ImageFond = *fonds[tag - 1];
 }

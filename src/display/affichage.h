@@ -1,16 +1,21 @@
 #pragma once
 
-#include "platform/plateforme.h"
+#include "board/codes.h"
+#include "game/composants.h"
+#include "game/vue.h"
 
+#include <QColor>
 #include <QImage>
-#include <QPoint>
 
-#include <array>
 #include <cstdint>
 
+// The window's face colour: the status bar, and the window's surface before its background.
+inline const QColor CouleurFace(240, 240, 240);
+
 // The pictures of the main window, held apart from the game object so that the rules code
-// never sees Qt. Each picture bears the name of the window control that shows it.
-struct TAffichage {
+// never sees Qt: the game's view. Each picture bears the name of the window control that
+// shows it.
+struct TAffichage : Vue {
     TAffichage();
 
     // Screen pixels per window pixel: every picture below is drawn at the screen's pixels,
@@ -31,9 +36,13 @@ struct TAffichage {
     QImage ImageFond;
     // The window's own surface, the size of its client area: background and piles.
     QImage Fenetre;
-    // Top-left corners of the pieces of each captured pile, slots 1..20.
-    std::array<QPoint, 21> PositionsTasJoueur{};
-    std::array<QPoint, 21> PositionsTasOrdi{};
+
+    void PreparerPieces(int cote, int echelle) override;
+    void DessinerCase(const TFeuilleDamier& jeu, int carre) override;
+    void NumeroterCases(const TFeuilleDamier& jeu) override;
+    void DessinerHautDuTas(const TFeuilleDamier& jeu, bool joueur, TTaille client) override;
+    void PeindreFenetre(const TFeuilleDamier& jeu, TTaille client) override;
+    void ChoisirFond(int tag) override;
 
     // Gives the window's surface the size of the client area (in screen pixels), in the
     // window's face colour.
@@ -41,7 +50,7 @@ struct TAffichage {
     // The sprite of a cell code (1..4): the player is white unless couleurInverse.
     const QImage& Sprite(std::uint8_t code, bool couleurInverse) const;
     // One piece of a pile, a man's sprite, on the window's surface; coin in window pixels.
-    void DessinerPieceDuTas(QPoint coin, const QImage& sprite);
-    // The four sprites, of side cote in screen pixels, on an aqua ground.
+    void DessinerPieceDuTas(TPoint coin, const QImage& sprite);
+    // The four sprites, of side cote in screen pixels, on the key colour, aqua.
     void DessinerSprites(int cote);
 };

@@ -1,6 +1,7 @@
 #include "game/feuille_damier.h"
 
-TFeuilleDamier::TFeuilleDamier(Plateforme& plateforme) : plateforme_(plateforme) {
+TFeuilleDamier::TFeuilleDamier(Plateforme& plateforme, Vue& vue)
+    : plateforme_(plateforme), vue_(vue) {
     InitialiserMenus();
     PanelMessage.Caption = Texte::Chargement;
     // The dragged-piece pictures wait hidden until the hover shows one.

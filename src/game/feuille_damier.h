@@ -4,29 +4,24 @@
 #include "engine/fin_tour.h"
 #include "game/composants.h"
 #include "game/textes.h"
+#include "game/vue.h"
 #include "platform/plateforme.h"
 #include "savegame/partie_sauvegardee.h"
 
 #include <array>
 #include <chrono>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
-// The pictures of the display (display/affichage.h), kept out of sight of the rules code.
-struct TAffichage;
-struct LibererAffichage {
-    void operator()(TAffichage* affichage) const;
-};
-
 // The one game object: every field of the game and every operation on it. Its methods are
-// defined in the folder of their subsystem (board/, engine/, game/, input/, display/, ...).
+// defined in the folder of their subsystem (board/, engine/, game/, input/, savegame/).
 class TFeuilleDamier {
 public:
-    explicit TFeuilleDamier(Plateforme& plateforme);
+    // The game draws on vue, which shows nothing unless the window or a picture is given.
+    explicit TFeuilleDamier(Plateforme& plateforme, Vue& vue = SansVue());
     TFeuilleDamier(const TFeuilleDamier&) = delete;
     TFeuilleDamier& operator=(const TFeuilleDamier&) = delete;
 
@@ -173,9 +168,12 @@ public:
     void SortieBarreEtat();
     void MenuRevoirClick(TMenuItem* sender);
 
-    // Display.
+    // Display: the layout is the game's, the pictures its view's.
     int TailleCase = 80;
     std::mt19937 Hasard; // the run-time random generator: scatters the piles
+    // Top-left corners of the pieces of each captured pile, slots 1..20, in window pixels.
+    std::array<TPoint, PiecesParCamp + 1> PositionsTasJoueur{};
+    std::array<TPoint, PiecesParCamp + 1> PositionsTasOrdi{};
     void DessinerDamier(int carre);
     // The whole board drawn again, once the search has put the real position back.
     void RedessinerDamier();
@@ -185,9 +183,9 @@ public:
     // One more taken piece on its side's pile; a king, worth two, is added twice.
     void AjouterTasJoueur();
     void AjouterTasOrdi();
-    TAffichage& Affichage();
     // The background texture of this tag (1 light wood, 2 dark wood, 3 cork, 4 parchment)
     // becomes the window's; TagFond remembers it (2, with no picture, at creation).
+    static constexpr int NbFonds = 4;
     void ChoisirFond(int tag);
     int TagFond = 2;
 
@@ -198,6 +196,9 @@ public:
     void MenuSauvegarderClick(TMenuItem* sender);
     // The game in progress as a saved game holds it.
     PartieSauvegardee PartieEnCours() const;
+    // A saved game, read from fichier, put in play as opening it does, up to the player's
+    // turn that begins on it.
+    void PoserPartie(const PartieSauvegardee& partie, const std::string& fichier);
 
     // Sound.
     void JouerSon(const char* nom);
@@ -277,7 +278,7 @@ private:
     void Restaurer(const TPlateau& depuis);
 
     Plateforme& plateforme_;
-    std::unique_ptr<TAffichage, LibererAffichage> affichage_;
+    Vue& vue_;
     int appelsDepuisPompe_ = 0;
     std::chrono::steady_clock::time_point dernierePompe_{};
 };

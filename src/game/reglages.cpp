@@ -34,7 +34,6 @@ void TFeuilleDamier::FormCreate() {
     MenuSauvegarder.Enabled = false;
     Niveau = 1;
     EnGlissement = false;
-    Affichage();
     LireReglages(plateforme_.Reglages());
 }
 

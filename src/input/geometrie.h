@@ -1,14 +1,19 @@
 #pragma once
 
-// Pixel geometry of the board panel. The piece pictures and the frame are placed in the
-// panel's coordinates; the mouse over the board is read in the board picture's, which starts
-// two pixels inside the panel's border.
+// Pixel geometry of the window: the board panel and the status bar. The piece pictures and
+// the frame are placed in the panel's coordinates; the mouse over the board is read in the board
+// picture's, which starts two pixels inside the panel's border.
 namespace Geometrie {
 
+// The board panel: a border of four pixels between two bevels of one.
 inline constexpr int BordCentre = 4;
-inline constexpr int DebutDessin = BordCentre + 2;
+inline constexpr int BiseauCentre = 1;
+inline constexpr int DebutDessin = BordCentre + 2 * BiseauCentre;
 // A piece picture rests 4 pixels inside its square, exactly over the piece drawn there.
 inline constexpr int MargePiece = 4;
+inline constexpr int CotePiece(int taille) { return taille - 2 * MargePiece; }
+// The status bar along the bottom of the window's client area.
+inline constexpr int HauteurBarreEtat = 24;
 // The frame's pens: white for the hover, lime for the green lamp's hints, red for the red's.
 inline constexpr unsigned CadreBlanc = 0xFFFFFF;
 inline constexpr unsigned CadreVert = 0x00FF00;

@@ -25,7 +25,7 @@ std::string Liste(char couleur, const std::string (&pieces)[CasesJouables + 1]) 
 std::string PositionFen(const TPlateau& plateau, bool couleurInverse) {
     std::string blancs[CasesJouables + 1], noirs[CasesJouables + 1];
     for (int carre = 0; carre < NbCases; ++carre) {
-        const std::uint8_t code = plateau[carre];
+        const std::uint8_t code = plateau[static_cast<std::size_t>(carre)];
         if (code < PionJoueur || code > DameOrdi) continue;
         const int vu = Numero(carre);
         const int n = couleurInverse ? CasesJouables + 1 - vu : vu;

@@ -40,6 +40,14 @@ std::optional<PartieSauvegardee> TFeuilleDamier::LirePartie(const std::string& c
 }
 
 void TFeuilleDamier::MettreEnJeu(const PartieSauvegardee& partie, const std::string& fichier) {
+    PoserPartie(partie, fichier);
+    const std::uint32_t numero = NumeroPartie;
+    DebutTourJoueur();
+    // The turn has just enabled saving again to the file: the game has not moved since.
+    if (!PartieChangee(numero)) MenuSauvegarder.Enabled = false;
+}
+
+void TFeuilleDamier::PoserPartie(const PartieSauvegardee& partie, const std::string& fichier) {
     ReinitialiserPartie();
     NomFichier = fichier;
     Plateau = partie.Plateau;
@@ -54,8 +62,4 @@ void TFeuilleDamier::MettreEnJeu(const PartieSauvegardee& partie, const std::str
     MettreTitre();
     DessinerDamier(ToutLeDamier);
     plateforme_.RepeindreFenetre();
-    const std::uint32_t numero = NumeroPartie;
-    DebutTourJoueur();
-    // The turn has just enabled saving again to the file: the game has not moved since.
-    if (!PartieChangee(numero)) MenuSauvegarder.Enabled = false;
 }

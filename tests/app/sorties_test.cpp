@@ -5,14 +5,15 @@
 
 namespace {
 
-// What every command writes: its JSON on stdout and nothing else, not even Qt's notes on a
-// missing runtime folder; and when the JSON cannot be written, a failure.
+// What every command writes: its result (JSON, or the FEN line) on stdout and nothing else,
+// not even Qt's notes on a missing runtime folder; and when it cannot be written, a failure.
 TEST(SortiesDesAnalyses, RienQueLeResultatEtUnEchecQuandIlSePerd) {
     DossierTemporaire dossier;
     struct Cas {
         std::vector<std::string> arguments;
-        bool json;
+        bool resultat; // printed on stdout; the picture goes to its file
     } cas[] = {
+        {{"analyse", "fen", Fixture("depart.dam")}, true},
         {{"analyse", "prises", Fixture("depart.dam")}, true},
         {{"analyse", "ordi", Fixture("milieu.dam")}, true},
         {{"analyse", "joueur", Fixture("depart.dam"), "61", "50"}, true},
@@ -24,8 +25,8 @@ TEST(SortiesDesAnalyses, RienQueLeResultatEtUnEchecQuandIlSePerd) {
         const auto seule = LancerQuadrelle(c.arguments, {.sansDossierExecution = true});
         EXPECT_EQ(seule.statut, 0);
         EXPECT_EQ(seule.erreurs, "");
-        EXPECT_EQ(seule.sortie.empty(), !c.json);
-        if (!c.json) continue;
+        EXPECT_EQ(seule.sortie.empty(), !c.resultat);
+        if (!c.resultat) continue;
         for (auto perdue : {Lancement::Sortie::Pleine, Lancement::Sortie::Fermee}) {
             const auto resultat = LancerQuadrelle(c.arguments, {.sortie = perdue});
             EXPECT_EQ(resultat.statut, 1) << static_cast<int>(perdue);

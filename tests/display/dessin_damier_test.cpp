@@ -15,7 +15,7 @@ protected:
         T = jeu.TailleCase;
     }
     int T;
-    const QImage& Dessin() { return jeu.Affichage().ImageDessin; }
+    const QImage& Dessin() { return affichage.ImageDessin; }
     // The board's square carre as drawn.
     QImage Case(int carre) { return Dessin().copy(carre % 10 * T, carre / 10 * T, T, T); }
 };
@@ -37,7 +37,7 @@ TEST_F(DessinDamierTest, ChaqueCaseAUnBordNoirADroiteEtEnBasEtSaTexture) {
         jeu.Cocher(c.uni ? jeu.MenuDamierUni : jeu.MenuDamierMarbre);
         jeu.DessinerDamier(ToutLeDamier);
         const QImage carre = Case(c.carre);
-        const QImage& texture = jeu.Affichage().*c.texture;
+        const QImage& texture = affichage.*c.texture;
         const QImage attendue = texture.copy(0, 0, T, T).scaled(T - 2, T - 2);
         for (int y = 1; y < T - 1; ++y)
             for (int x = 1; x < T - 1; ++x)
@@ -96,7 +96,7 @@ TEST_F(DessinDamierTest, LesPiecesSontCopieesTransparentesSelonLaCouleurDuJoueur
         jeu.CouleurInverse = c.inverse;
         jeu.Plateau[carre] = c.code;
         jeu.DessinerDamier(carre);
-        const QImage& sprite = jeu.Affichage().*c.sprite;
+        const QImage& sprite = affichage.*c.sprite;
         ASSERT_EQ(sprite.width(), T - 8);
         const QImage dessinee = Case(carre);
         for (int y = 0; y < T; ++y)

@@ -19,7 +19,8 @@ TEST(Disposition, TailleDesCasesPanneauEtSpritesSelonLaZoneClient) {
         SCOPED_TRACE(testing::Message() << c.client.Largeur << " x " << c.client.Hauteur);
         PlateformeSansEcran plateforme;
         plateforme.tailleClient = c.client;
-        TFeuilleDamier jeu(plateforme);
+        TAffichage affichage;
+        TFeuilleDamier jeu(plateforme, affichage);
         jeu.PreparerAffichage();
         EXPECT_EQ(jeu.TailleCase, c.taille);
         EXPECT_EQ(jeu.PanelCentre.Width, c.panneau);
@@ -27,10 +28,10 @@ TEST(Disposition, TailleDesCasesPanneauEtSpritesSelonLaZoneClient) {
         EXPECT_EQ(jeu.PanelCentre.Left, c.gauche);
         EXPECT_EQ(jeu.PanelCentre.Top, c.haut);
         EXPECT_EQ(jeu.ImageDessin.Width, 10 * c.taille - 1);
-        for (const QImage* sprite : {&jeu.Affichage().ImagePionB,
-                                     &jeu.Affichage().ImagePionN,
-                                     &jeu.Affichage().ImageDameB,
-                                     &jeu.Affichage().ImageDameN})
+        for (const QImage* sprite : {&affichage.ImagePionB,
+                                     &affichage.ImagePionN,
+                                     &affichage.ImageDameB,
+                                     &affichage.ImageDameN})
             EXPECT_EQ(sprite->size(), QSize(c.sprite, c.sprite));
         EXPECT_EQ(jeu.ImageDameN.Width, c.sprite);
     }
@@ -71,15 +72,14 @@ TEST(Disposition, LesTasSontEparpillesAutourDeLeursPiles) {
         jeu.PreparerAffichage();
         const int R = jeu.PanelCentre.Left + jeu.PanelCentre.Width;
         const int Hb = 768 - 24;
-        const TAffichage& ecran = jeu.Affichage();
         for (int k = 1; k <= 20; ++k) {
             SCOPED_TRACE(testing::Message() << "slot " << k << ", graine " << graine);
-            const QPoint joueur = ecran.PositionsTasJoueur[k];
-            const QPoint ordi = ecran.PositionsTasOrdi[k];
-            EXPECT_EQ(joueur.y(), PlacesJoueur[k].haut);
-            EXPECT_EQ(ordi.y(), Hb + PlacesOrdi[k].haut);
-            const int dj = joueur.x() - PlacesJoueur[k].gauche;
-            const int dor = ordi.x() - R - PlacesOrdi[k].gauche;
+            const TPoint joueur = jeu.PositionsTasJoueur[k];
+            const TPoint ordi = jeu.PositionsTasOrdi[k];
+            EXPECT_EQ(joueur.Y, PlacesJoueur[k].haut);
+            EXPECT_EQ(ordi.Y, Hb + PlacesOrdi[k].haut);
+            const int dj = joueur.X - PlacesJoueur[k].gauche;
+            const int dor = ordi.X - R - PlacesOrdi[k].gauche;
             EXPECT_TRUE(dj >= 0 && dj <= 9) << dj;
             EXPECT_TRUE(dor >= 0 && dor <= 9) << dor;
             decalages.insert(dj);
@@ -95,34 +95,34 @@ TEST(Disposition, UneMemeGraineDonneLesMemesTas) {
     TFeuilleDamier a(plateforme), b(plateforme);
     a.PreparerAffichage();
     b.PreparerAffichage();
-    EXPECT_EQ(a.Affichage().PositionsTasOrdi, b.Affichage().PositionsTasOrdi);
-    EXPECT_EQ(a.Affichage().PositionsTasJoueur, b.Affichage().PositionsTasJoueur);
+    EXPECT_EQ(a.PositionsTasOrdi, b.PositionsTasOrdi);
+    EXPECT_EQ(a.PositionsTasJoueur, b.PositionsTasJoueur);
     a.PreparerAffichage();
-    EXPECT_NE(a.Affichage().PositionsTasJoueur, b.Affichage().PositionsTasJoueur)
-        << "every reset scatters the piles anew";
+    EXPECT_NE(a.PositionsTasJoueur, b.PositionsTasJoueur) << "every reset scatters the piles anew";
 }
 
 // The window's surface as it should look: the background tiled, then the men of each pile
 // laid one by one, their aqua pixels left out.
-QImage FenetreAttendue(TFeuilleDamier& jeu, TTaille client, int tasJoueur, int tasOrdi) {
-    const TAffichage& ecran = jeu.Affichage();
+QImage FenetreAttendue(const TFeuilleDamier& jeu, const TAffichage& ecran, TTaille client,
+                       int tasJoueur, int tasOrdi) {
     QImage attendue(client.Largeur, client.Hauteur, QImage::Format_RGB32);
     const QImage& fond = ecran.ImageFond;
     for (int y = 0; y < client.Hauteur; ++y)
         for (int x = 0; x < client.Largeur; ++x)
             attendue.setPixel(x, y, fond.pixel(x % fond.width(), y % fond.height()));
-    auto poser = [&](const QImage& sprite, QPoint coin) {
+    auto poser = [&](const QImage& sprite, TPoint coin) {
         for (int y = 0; y < sprite.height(); ++y)
-            for (int x = 0; x < sprite.width(); ++x)
-                if (sprite.pixel(x, y) != qRgb(0, 255, 255) &&
-                    attendue.rect().contains(coin + QPoint(x, y)))
-                    attendue.setPixel(coin + QPoint(x, y), sprite.pixel(x, y));
+            for (int x = 0; x < sprite.width(); ++x) {
+                const QPoint p(coin.X + x, coin.Y + y);
+                if (sprite.pixel(x, y) != qRgb(0, 255, 255) && attendue.rect().contains(p))
+                    attendue.setPixel(p, sprite.pixel(x, y));
+            }
     };
     const bool inverse = jeu.CouleurInverse;
     for (int k = 1; k <= tasJoueur; ++k)
-        poser(inverse ? ecran.ImagePionN : ecran.ImagePionB, ecran.PositionsTasJoueur[k]);
+        poser(inverse ? ecran.ImagePionN : ecran.ImagePionB, jeu.PositionsTasJoueur[k]);
     for (int k = 1; k <= tasOrdi; ++k)
-        poser(inverse ? ecran.ImagePionB : ecran.ImagePionN, ecran.PositionsTasOrdi[k]);
+        poser(inverse ? ecran.ImagePionB : ecran.ImagePionN, jeu.PositionsTasOrdi[k]);
     return attendue;
 }
 
@@ -130,7 +130,7 @@ class FenetreTest : public JeuTest {
 protected:
     FenetreTest() {
         jeu.PreparerAffichage();
-        jeu.Affichage().ImageFond = jeu.Affichage().ImageLiege;
+        affichage.ImageFond = affichage.ImageLiege;
     }
 };
 
@@ -141,7 +141,7 @@ TEST_F(FenetreTest, LeFondEstPaveJusquALaRangeeCoupeeComprise) {
         SCOPED_TRACE(testing::Message() << client.Largeur << " x " << client.Hauteur);
         plateforme.tailleClient = client;
         jeu.FormPaint();
-        EXPECT_EQ(jeu.Affichage().Fenetre, FenetreAttendue(jeu, client, 0, 0));
+        EXPECT_EQ(affichage.Fenetre, FenetreAttendue(jeu, affichage, client, 0, 0));
     }
 }
 
@@ -162,16 +162,17 @@ TEST_F(FenetreTest, LesTasSontPeintsJusquAVingtPiecesAuPlus) {
         jeu.TasOrdi = static_cast<std::uint8_t>(c.tasOrdi);
         jeu.CouleurInverse = c.inverse;
         jeu.FormPaint();
-        EXPECT_EQ(jeu.Affichage().Fenetre,
-                  FenetreAttendue(jeu, plateforme.tailleClient, c.montresJoueur, c.montresOrdi));
+        EXPECT_EQ(affichage.Fenetre,
+                  FenetreAttendue(
+                      jeu, affichage, plateforme.tailleClient, c.montresJoueur, c.montresOrdi));
     }
 }
 
 TEST_F(FenetreTest, SansImageDeFondRienNEstPeint) {
-    jeu.Affichage().ImageFond = QImage();
+    affichage.ImageFond = QImage();
     jeu.TasOrdi = 3;
     jeu.FormPaint();
-    EXPECT_TRUE(jeu.Affichage().Fenetre.isNull());
+    EXPECT_TRUE(affichage.Fenetre.isNull());
 }
 
 TEST_F(FenetreTest, UnePiecePriseEstPoseeAussitotAuTasDeSonCamp) {
@@ -184,7 +185,7 @@ TEST_F(FenetreTest, UnePiecePriseEstPoseeAussitotAuTasDeSonCamp) {
     jeu.AjouterTasJoueur();
     EXPECT_EQ(jeu.TasJoueur, 1);
     EXPECT_EQ(plateforme.fenetresDessinees, 3);
-    EXPECT_EQ(jeu.Affichage().Fenetre, FenetreAttendue(jeu, plateforme.tailleClient, 1, 2));
+    EXPECT_EQ(affichage.Fenetre, FenetreAttendue(jeu, affichage, plateforme.tailleClient, 1, 2));
 }
 
 TEST_F(FenetreTest, UnTasPleinNePrendPlusRien) {
@@ -194,9 +195,9 @@ TEST_F(FenetreTest, UnTasPleinNePrendPlusRien) {
     jeu.AjouterTasJoueur();
     EXPECT_EQ(jeu.TasJoueur, 20);
     jeu.FormPaint();
-    const QImage repeinte = jeu.Affichage().Fenetre;
+    const QImage repeinte = affichage.Fenetre;
     jeu.AjouterTasJoueur();
-    EXPECT_EQ(jeu.Affichage().Fenetre, repeinte) << "nothing drawn past the twentieth slot";
+    EXPECT_EQ(affichage.Fenetre, repeinte) << "nothing drawn past the twentieth slot";
 }
 
 } // namespace

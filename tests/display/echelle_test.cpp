@@ -16,10 +16,10 @@ protected:
         plateforme.graine = 7;
         jeu.Cocher(jeu.MenuNumeroCases);
         jeu.DebutPartie();
-        jeu.Affichage().ImageFond = jeu.Affichage().ImageParchemin;
+        affichage.ImageFond = affichage.ImageParchemin;
         jeu.TasOrdi = 3;
         jeu.FormPaint();
-        return jeu.Affichage();
+        return affichage;
     }
 };
 
@@ -29,7 +29,7 @@ TEST_F(EchelleTest, LesImagesSontDessineesAuxPixelsDeLEcran) {
     const QImage damier1 = simple.ImageDessin.copy(0, 0, 10 * t, 10 * t);
     const QImage sprite1 = simple.ImagePionB;
     const QImage fenetre1 = simple.Fenetre;
-    const QPoint coin1 = simple.PositionsTasOrdi[1];
+    const QPoint coin1(jeu.PositionsTasOrdi[1].X, jeu.PositionsTasOrdi[1].Y);
 
     const TAffichage& double_ = Dessiner(2);
     ASSERT_EQ(jeu.TailleCase, t) << "the layout does not depend on the scale";
@@ -55,7 +55,7 @@ TEST_F(EchelleTest, LesImagesSontDessineesAuxPixelsDeLEcran) {
 
     // A taken piece lies at twice its place on the window's surface (each game lays its
     // piles anew).
-    const QPoint coin2 = double_.PositionsTasOrdi[1];
+    const QPoint coin2(jeu.PositionsTasOrdi[1].X, jeu.PositionsTasOrdi[1].Y);
     const QPoint milieu(sprite1.width() / 2, sprite1.height() / 3);
     EXPECT_EQ(double_.Fenetre.pixel((coin2 + milieu) * 2), fenetre1.pixel(coin1 + milieu));
 }

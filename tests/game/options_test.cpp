@@ -19,7 +19,7 @@ protected:
         plateforme.casesDessinees.clear();
         plateforme.repeints = 0;
     }
-    const QImage& Dessin() { return jeu.Affichage().ImageDessin; }
+    const QImage& Dessin() { return affichage.ImageDessin; }
 };
 
 // The level never changes in the middle of a game: the item already checked does nothing at
@@ -91,8 +91,8 @@ TEST_F(Options, ChaqueFondEtSonImage) {
             jeu.Cliquer(jeu.*c.article);
             EXPECT_EQ(plateforme.repeints, repeints + 1);
             EXPECT_EQ(jeu.TagFond, c.tag);
-            EXPECT_FALSE(jeu.Affichage().ImageFond.isNull());
-            EXPECT_TRUE(jeu.Affichage().ImageFond == jeu.Affichage().*c.image);
+            EXPECT_FALSE(affichage.ImageFond.isNull());
+            EXPECT_TRUE(affichage.ImageFond == affichage.*c.image);
             for (TMenuItem* fond : fonds) EXPECT_EQ(fond->Checked, fond == &(jeu.*c.article));
         }
     }

@@ -1,3 +1,4 @@
+#include "display/affichage.h"
 #include "input/souris.h"
 #include "platform/headless/plateforme_sans_ecran.h"
 #include "support/coups_acceptes.h"
@@ -64,7 +65,9 @@ void JouerPartie(int niveau, bool noirs, unsigned germe, Bilan& bilan) {
     constexpr int ToursMax = 400;
     PlateformePartie plateforme;
     plateforme.reponses = {Reponse::Non, Reponse::Oui}; // no new game, then close
-    TFeuilleDamier jeu(plateforme);
+    // Drawn as the window draws it: every square and pile the game reaches.
+    TAffichage affichage;
+    TFeuilleDamier jeu(plateforme, affichage);
     plateforme.jeu = &jeu;
     TMenuItem* niveaux[] = {&jeu.Menuniveau1, &jeu.Menuniveau2, &jeu.Menuniveau3};
     jeu.Cocher(*niveaux[niveau - 1]);

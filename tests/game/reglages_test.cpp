@@ -25,7 +25,8 @@ const Valeurs ReglagesDeDepart = {
 // one, since reading a value only ever changes what differs from the window's initial state.
 struct Fenetre {
     PlateformeSansEcran plateforme;
-    TFeuilleDamier jeu{plateforme};
+    TAffichage affichage;
+    TFeuilleDamier jeu{plateforme, affichage};
 
     explicit Fenetre(const Valeurs& valeurs = {}, std::vector<std::string> illisibles = {}) {
         AssurerApplicationGui();
@@ -43,7 +44,7 @@ struct Fenetre {
         return plateforme.magasin.valeurs;
     }
 
-    const QImage& Fond() { return jeu.Affichage().ImageFond; }
+    const QImage& Fond() { return affichage.ImageFond; }
 };
 
 // The checked items of one radio group.
@@ -57,7 +58,7 @@ TEST(Reglages, UnPremierLancementPrendLesValeursDeDepartEtLesEnregistre) {
     Fenetre f;
     EXPECT_EQ(f.jeu.TagFond, 4);
     EXPECT_FALSE(f.Fond().isNull());
-    EXPECT_TRUE(f.Fond() == f.jeu.Affichage().ImageParchemin);
+    EXPECT_TRUE(f.Fond() == f.affichage.ImageParchemin);
     EXPECT_TRUE(f.jeu.MenuTextureParchemin.Checked);
     EXPECT_FALSE(f.jeu.MenuTextureBoisFonce.Checked);
     EXPECT_TRUE(f.jeu.MenuDamierMarbre.Checked);
@@ -169,7 +170,7 @@ TEST(Reglages, LeFondLuEstUnDesQuatreMots) {
         EXPECT_EQ(f.jeu.TagFond, c.tag);
         if (c.image) {
             EXPECT_FALSE(f.Fond().isNull());
-            EXPECT_TRUE(f.Fond() == f.jeu.Affichage().*c.image);
+            EXPECT_TRUE(f.Fond() == f.affichage.*c.image);
         } else {
             EXPECT_TRUE(f.Fond().isNull());
         }
@@ -239,10 +240,11 @@ TEST(Reglages, UneCleInaccessibleNeLitNiNEcritRien) {
                                   {"Musique", "true"},
                                   {"Vitesse", "1"},
                                   {"Damier", "Uni"}};
-    TFeuilleDamier jeu(plateforme);
+    TAffichage affichage;
+    TFeuilleDamier jeu(plateforme, affichage);
     jeu.FormCreate();
     EXPECT_EQ(jeu.TagFond, 4);
-    EXPECT_TRUE(jeu.Affichage().ImageFond == jeu.Affichage().ImageParchemin);
+    EXPECT_TRUE(affichage.ImageFond == affichage.ImageParchemin);
     EXPECT_TRUE(jeu.MenuDamierMarbre.Checked);
     EXPECT_FALSE(jeu.MenuMusique.Checked);
     EXPECT_EQ(jeu.Vitesse, 0);
@@ -345,7 +347,7 @@ TEST(Reglages, LesChoixDuJoueurPassentDUnLancementAuSuivant) {
     EXPECT_EQ(second.jeu.Niveau, 2);
     EXPECT_EQ(second.jeu.Vitesse, 7);
     EXPECT_EQ(second.jeu.TagFond, 3);
-    EXPECT_TRUE(second.Fond() == second.jeu.Affichage().ImageLiege);
+    EXPECT_TRUE(second.Fond() == second.affichage.ImageLiege);
     EXPECT_TRUE(second.jeu.MenuDamierUni.Checked);
     EXPECT_TRUE(second.jeu.MenuMusique.Checked);
     EXPECT_EQ(second.Quitter(), stockes);

@@ -217,4 +217,23 @@ TEST_F(Ouverture, PendantLeTourDeLOrdinateur) {
     }
 }
 
+// The analyses of the command line put a saved game in play as opening it does, up to the
+// turn, which they play themselves: the level item, its caption and the title follow the
+// file, and the board is drawn.
+TEST_F(Ouverture, UnePartiePoseeMontreSonNiveauEtSonNomSansCommencerLeTour) {
+    const std::string chemin = Fixture("milieu.dam");
+    const PartieSauvegardee partie = Relue(chemin);
+    ASSERT_EQ(partie.Niveau, 3);
+    plateforme.casesDessinees.clear();
+    jeu.PoserPartie(partie, chemin);
+    EXPECT_EQ(jeu.Plateau, partie.Plateau);
+    EXPECT_EQ(jeu.Niveau, 3);
+    EXPECT_TRUE(jeu.Menuniveau3.Checked);
+    EXPECT_FALSE(jeu.Menuniveau1.Checked);
+    EXPECT_EQ(jeu.PanelNiveau.Caption, "Difficulté = niveau 3");
+    EXPECT_EQ(jeu.Caption, "Quadrelle [milieu.dam]");
+    EXPECT_EQ(plateforme.casesDessinees, std::vector<int>{ToutLeDamier});
+    EXPECT_FALSE(jeu.TourJoueur);
+}
+
 } // namespace

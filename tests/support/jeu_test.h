@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/affichage.h"
 #include "game/feuille_damier.h"
 #include "platform/headless/plateforme_sans_ecran.h"
 
@@ -13,12 +14,13 @@ using Pieces = std::vector<std::pair<int, std::uint8_t>>;
 // Empties the board, lays these pieces and returns the position.
 TPlateau Position(TFeuilleDamier& jeu, const Pieces& pieces);
 
-// A game on the headless platform. The pump calls the platform at every write, so that a
-// queued message runs exactly where a test expects it.
+// A game on the headless platform, drawn as the window draws it. The pump calls the platform at
+// every write, so that a queued message runs exactly where a test expects it.
 class JeuTest : public ::testing::Test {
 protected:
     PlateformeSansEcran plateforme;
-    TFeuilleDamier jeu{plateforme};
+    TAffichage affichage;
+    TFeuilleDamier jeu{plateforme, affichage};
 
     JeuTest() {
         jeu.AppelsEntrePompes = 1;

@@ -1,5 +1,8 @@
 #include "platform/qt/composants_qt.h"
 
+#include "display/utils_damier.h"
+#include "input/geometrie.h"
+
 #include <QBitmap>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -8,14 +11,14 @@
 void Panneau::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
 
 void PanneauCentre::paintEvent(QPaintEvent*) {
-    constexpr int Bordure = 4;
+    using Geometrie::BordCentre;
     const QColor marron(128, 0, 0);
     QPainter peintre(this);
     peintre.fillRect(rect(), marron);
     const QColor clair = marron.lighter(170);
     const QColor sombre = marron.darker(200);
     // The outer bevel on the panel's edge, the inner one just inside the border.
-    for (int retrait : {0, Bordure + 1}) {
+    for (int retrait : {0, BordCentre + Geometrie::BiseauCentre}) {
         const QRect r = rect().adjusted(retrait, retrait, -retrait - 1, -retrait - 1);
         peintre.setPen(clair);
         peintre.drawLine(r.topLeft(), r.topRight());
@@ -44,7 +47,7 @@ QPixmap SansCouleurCle(const QImage& image, QColor cle) {
 
 void ImagePiece::MontrerSprite(const QImage& sprite, int echelle) {
     cle_ = sprite.cacheKey();
-    pixmap_ = SansCouleurCle(sprite, QColor(0, 255, 255));
+    pixmap_ = SansCouleurCle(sprite, Aqua);
     pixmap_.setDevicePixelRatio(echelle);
     update();
 }

@@ -1,6 +1,6 @@
 #include "platform/qt/fenetre_jeu.h"
 
-#include "display/affichage.h"
+#include "input/geometrie.h"
 #include "platform/qt/a_propos.h"
 #include "platform/qt/aide.h"
 #include "platform/qt/chrono_demarrage.h"
@@ -16,10 +16,9 @@
 
 namespace {
 
-constexpr int HauteurBarre = 24;
+using Geometrie::HauteurBarreEtat;
 constexpr int LargeurHint = 280;
 constexpr int LargeurNiveau = 198;
-const QColor CouleurFace(240, 240, 240);
 
 // The part of a picture drawn at the screen's pixels that shows in this part of a widget.
 QRect AuxPixelsDeLEcran(const QRect& zone, int echelle) {
@@ -40,7 +39,7 @@ FenetreJeu::FenetreJeu(std::string fichier) : fichierDemarrage_(std::move(fichie
     surface_->installEventFilter(this);
     panneauCentre_ = new PanneauCentre(surface_);
     damier_ = new VueImage(panneauCentre_, [this](QPainter& p, const QRect& zone) {
-        const TAffichage& ecran = jeu_.Affichage();
+        const TAffichage& ecran = affichage_;
         p.drawImage(zone, ecran.ImageDessin, AuxPixelsDeLEcran(zone, ecran.Echelle));
         if (jeu_.TourJoueur) NoterPremierDessin();
         // The audio opens once the board is on the screen, never on the window's way there.
@@ -126,8 +125,8 @@ void FenetreJeu::Disposer() {
     barre_->setGeometry(0, 0, width(), hauteurMenus);
     surface_->setGeometry(0, hauteurMenus, width(), height() - hauteurMenus);
     const int largeur = surface_->width();
-    panelBar_->setGeometry(0, surface_->height() - HauteurBarre, largeur, HauteurBarre);
-    const int h = HauteurBarre - 2;
+    panelBar_->setGeometry(0, surface_->height() - HauteurBarreEtat, largeur, HauteurBarreEtat);
+    const int h = HauteurBarreEtat - 2;
     panelHint_->setGeometry(1, 1, LargeurHint, h);
     progression_->setGeometry(2, 2, LargeurHint - 4, h - 4);
     panelNiveau_->setGeometry(1 + LargeurHint, 1, LargeurNiveau, h);
@@ -251,7 +250,7 @@ void FenetreJeu::RelayerLampe(TIcone& lampe, QMouseEvent* event) {
 
 void FenetreJeu::PeindreSurface(QPainter& peintre, const QRect& zone) {
     jeu_.FormPaint();
-    const TAffichage& ecran = jeu_.Affichage();
+    const TAffichage& ecran = affichage_;
     if (ecran.ImageFond.isNull() || ecran.Fenetre.size() != surface_->size() * ecran.Echelle)
         peintre.fillRect(zone, CouleurFace);
     else peintre.drawImage(zone, ecran.Fenetre, AuxPixelsDeLEcran(zone, ecran.Echelle));
@@ -328,7 +327,7 @@ void FenetreJeu::SynchroniserPanneaux() {
 }
 
 void FenetreJeu::SynchroniserPieces() {
-    const TAffichage& ecran = jeu_.Affichage();
+    const TAffichage& ecran = affichage_;
     const QImage* sprites[] = {
         &ecran.ImagePionB, &ecran.ImagePionN, &ecran.ImageDameB, &ecran.ImageDameN};
     for (int i = 0; i < 4; ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/affichage.h"
 #include "game/feuille_damier.h"
 #include "platform/qt/composants_qt.h"
 #include "platform/qt/plateforme_qt.h"
@@ -89,7 +90,8 @@ private:
     TImage& ImageDe(int indice);
 
     PlateformeQt plateforme_{*this};
-    TFeuilleDamier jeu_{plateforme_};
+    TAffichage affichage_;
+    TFeuilleDamier jeu_{plateforme_, affichage_};
 
     QMenuBar* barre_;
     QMenu* surgissant_;

@@ -1,14 +1,10 @@
-#include "display/affichage.h"
 #include "game/feuille_damier.h"
+#include "input/geometrie.h"
 
 namespace {
 
 // The width of the dark marble's picture control caps the square's side.
 constexpr int LargeurImageMarbre = 80;
-// The board panel: a raised bevel and a border round the board picture.
-constexpr int BiseauPanelCentre = 1;
-constexpr int BordurePanelCentre = 4;
-constexpr int HauteurPanelBar = 24;
 
 // One loop of the pile positions: for i = 1..nombre, the computer's slot premiereOrdi + i at
 // (R + xOrdi + ρ, Hb − yOrdi − 10·i), then the player's slot premiereJoueur + i at
@@ -40,34 +36,31 @@ void TFeuilleDamier::PreparerAffichage() {
     }
     if (LargeurImageMarbre < TailleCase) TailleCase = LargeurImageMarbre;
     PlacerDamier();
-    const int cote = static_cast<std::uint8_t>(TailleCase - 8);
+    const int cote = Geometrie::CotePiece(TailleCase);
     for (TImage* image : {&ImagePionB, &ImagePionN, &ImageDameB, &ImageDameN})
         image->Width = image->Height = cote;
-    TAffichage& ecran = Affichage();
-    ecran.Echelonner(plateforme_.EchellePixels());
-    ecran.DessinerSprites(cote * ecran.Echelle);
+    vue_.PreparerPieces(cote, plateforme_.EchellePixels());
 }
 
 void TFeuilleDamier::PlacerDamier() {
+    using namespace Geometrie;
     const TTaille client = plateforme_.TailleClient();
-    PanelCentre.Width = PanelCentre.Height =
-        10 * TailleCase + 2 * BiseauPanelCentre + 2 * BordurePanelCentre + 1;
-    PanelCentre.Left = (client.Largeur - PanelCentre.Width) / 2;
-    PanelCentre.Top = (client.Hauteur - PanelCentre.Height - HauteurPanelBar) / 2;
     // The board picture fills the panel's inside, within its border and both bevels.
-    ImageDessin.Left = ImageDessin.Top = BordurePanelCentre + 2 * BiseauPanelCentre;
+    ImageDessin.Left = ImageDessin.Top = DebutDessin;
     ImageDessin.Width = ImageDessin.Height = 10 * TailleCase - 1;
+    PanelCentre.Width = PanelCentre.Height = ImageDessin.Width + 2 * DebutDessin;
+    PanelCentre.Left = (client.Largeur - PanelCentre.Width) / 2;
+    PanelCentre.Top = (client.Hauteur - PanelCentre.Height - HauteurBarreEtat) / 2;
 
-    TAffichage& ecran = Affichage();
     const int droite = PanelCentre.Left + PanelCentre.Width;
-    const int bas = plateforme_.HauteurFenetre() - HauteurPanelBar;
+    const int bas = plateforme_.HauteurFenetre() - HauteurBarreEtat;
     std::uniform_int_distribution<int> rho(0, 9);
     for (const BoucleTas& b : BouclesTas) {
         for (int i = 1; i <= b.nombre; ++i) {
             const int xOrdi = droite + b.xOrdi + rho(Hasard);
-            ecran.PositionsTasOrdi[b.premiereOrdi + i] = {xOrdi, bas - b.yOrdi - 10 * i};
+            PositionsTasOrdi[b.premiereOrdi + i] = {xOrdi, bas - b.yOrdi - 10 * i};
             const int xJoueur = b.xJoueur + rho(Hasard);
-            ecran.PositionsTasJoueur[b.premiereJoueur + i] = {xJoueur, b.yJoueur - 10 * i};
+            PositionsTasJoueur[b.premiereJoueur + i] = {xJoueur, b.yJoueur - 10 * i};
         }
     }
 }

@@ -48,8 +48,9 @@ int AnalyserImage(const std::vector<std::string>& arguments) {
     const auto lues = LireOptions(arguments);
     if (const auto* message = std::get_if<std::string>(&lues)) return Refuser(*message);
     const OptionsImage& options = std::get<OptionsImage>(lues);
-    const auto partie = LirePourAnalyse(options.partie);
+    auto partie = LirePourAnalyse(options.partie);
     if (!partie) return 1;
+    if (options.noir) partie->CouleurInverse = true;
 
     // Text needs a Gui application; with no screen, the offscreen one does.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -61,18 +62,17 @@ int AnalyserImage(const std::vector<std::string>& arguments) {
     // A client area in which the board's square has exactly the side asked for.
     PlateformeSansEcran plateforme;
     plateforme.tailleClient = {10 * options.taille + 11, 10 * options.taille + 61};
-    TFeuilleDamier jeu(plateforme);
-    PoserPartieLue(jeu, *partie);
-    if (options.noir) jeu.CouleurInverse = true;
+    TAffichage affichage;
+    TFeuilleDamier jeu(plateforme, affichage);
     jeu.Cocher(options.uni ? jeu.MenuDamierUni : jeu.MenuDamierMarbre);
     jeu.MenuNumeroCases.Checked = options.numeros;
-    jeu.DessinerDamier(ToutLeDamier);
+    jeu.PoserPartie(*partie, options.partie);
 
     const int cote = 10 * jeu.TailleCase - 1;
     QByteArray png;
     QBuffer tampon(&png);
     tampon.open(QIODevice::WriteOnly);
-    jeu.Affichage().ImageDessin.copy(0, 0, cote, cote).save(&tampon, "PNG");
+    affichage.ImageDessin.copy(0, 0, cote, cote).save(&tampon, "PNG");
     // The file keeps the name as given, whatever its bytes, and an old one survives a
     // failed write.
     if (const auto raison = EcrireEnEntier(options.sortie, png.toStdString()))
