@@ -148,9 +148,9 @@ TEST_F(Interruption, LesOptionsPendantLaRechercheNeMontrentQueLaPosition) {
         });
         jeu.TourOrdinateur();
         ASSERT_TRUE(jeu.TourJoueur);
-        const QImage vu = jeu.Affichage().ImageDessin.copy();
+        const QImage vu = affichage.ImageDessin.copy();
         jeu.DessinerDamier(ToutLeDamier);
-        EXPECT_TRUE(vu == jeu.Affichage().ImageDessin)
+        EXPECT_TRUE(vu == affichage.ImageDessin)
             << (pendantLaRecherche ? "during" : "outside") << " the search";
         jeu.Cliquer(jeu.MenuDamierMarbre);
         jeu.Cliquer(jeu.MenuNumeroCases);
