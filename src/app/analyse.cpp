@@ -11,6 +11,7 @@ int AnalyserImage(const std::vector<std::string>& arguments);
 int AnalyserPrises(const std::vector<std::string>& arguments);
 int AnalyserJoueur(const std::vector<std::string>& arguments);
 int AnalyserOrdi(const std::vector<std::string>& arguments);
+int AnalyserPerft(const std::vector<std::string>& arguments);
 int AnalyserSauvegarde(const std::vector<std::string>& arguments);
 
 namespace {
@@ -23,6 +24,7 @@ const std::map<std::string, Commande> Commandes = {
     {"prises", &AnalyserPrises},
     {"joueur", &AnalyserJoueur},
     {"ordi", &AnalyserOrdi},
+    {"perft", &AnalyserPerft},
     {"sauver", &AnalyserSauvegarde},
 };
 
