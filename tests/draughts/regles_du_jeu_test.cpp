@@ -19,10 +19,19 @@ using Chutes = std::vector<std::pair<int, int>>;
 // generator must have no other; on either colour, through the one conversion of boards.
 class DamesReglesDuJeu : public Saisie {
 protected:
-    void Rejouer(const TPlateau& plateau, const Chutes& chutes) {
+    DamesReglesDuJeu() {
         jeu.ReinitialiserPartie();
-        jeu.Plateau = plateau;
         jeu.ArretAvantOrdinateur = true;
+    }
+
+    // The player's turn begins on the board, and the drops are made again. Only what a new
+    // game resets and the move entry reads is put back: drawing the pieces anew each time
+    // would cost ten times the rest.
+    void Rejouer(const TPlateau& plateau, const Chutes& chutes) {
+        jeu.Plateau = plateau;
+        jeu.RaflePion = jeu.RafleDame = 0;
+        jeu.TasJoueur = jeu.TasOrdi = 0;
+        jeu.EnGlissement = false;
         jeu.DebutTourJoueur();
         for (auto [origine, arrivee] : chutes) GlisserPiece(jeu, origine, arrivee);
     }
@@ -37,21 +46,26 @@ protected:
         return cases;
     }
 
+    // A drop on a square that is not empty goes back at once: only the others are tried.
     void Explorer(const TPlateau& plateau, Chutes& chutes, std::set<CoupJeu>& coups) {
-        std::vector<int> origines;
-        if (!chutes.empty()) origines.push_back(chutes.back().second);
-        else
-            for (int carre = 0; carre < NbCases; ++carre)
-                if (EstJoueur(plateau[static_cast<std::size_t>(carre)])) origines.push_back(carre);
-        for (int origine : origines)
-            for (int arrivee : Diagonales(origine)) {
-                Rejouer(plateau, chutes);
-                if (GlisserPiece(jeu, origine, arrivee) != Glisse::Jouee) continue;
-                chutes.emplace_back(origine, arrivee);
-                if (jeu.MainPassee) coups.insert(Fin(plateau, chutes));
-                else Explorer(plateau, chutes, coups);
-                chutes.pop_back();
-            }
+        Rejouer(plateau, chutes);
+        std::vector<std::pair<int, int>> essais;
+        for (int origine = 0; origine < NbCases; ++origine) {
+            const bool enMain = chutes.empty()
+                                    ? EstJoueur(plateau[static_cast<std::size_t>(origine)])
+                                    : origine == chutes.back().second;
+            if (!enMain) continue;
+            for (int arrivee : Diagonales(origine))
+                if (jeu.LireCase(arrivee) == Vide) essais.emplace_back(origine, arrivee);
+        }
+        for (auto [origine, arrivee] : essais) {
+            Rejouer(plateau, chutes);
+            if (GlisserPiece(jeu, origine, arrivee) != Glisse::Jouee) continue;
+            chutes.emplace_back(origine, arrivee);
+            if (jeu.MainPassee) coups.insert(Fin(plateau, chutes));
+            else Explorer(plateau, chutes, coups);
+            chutes.pop_back();
+        }
     }
 
     CoupJeu Fin(const TPlateau& plateau, const Chutes& chutes) const {
@@ -100,7 +114,7 @@ protected:
                 libres.push_back(carre);
             }
         std::shuffle(libres.begin(), libres.end(), hasard);
-        const int nombre = 4 + static_cast<int>(hasard() % 12);
+        const int nombre = 4 + static_cast<int>(hasard() % 16);
         for (int k = 0; k < nombre; ++k) {
             const int carre = libres[static_cast<std::size_t>(k)];
             const bool joueur = k % 2 == 0;
@@ -129,7 +143,7 @@ TEST_F(DamesReglesDuJeu, CeQueLaSourisAccepteLaOuLesReglesDifferent) {
 TEST_F(DamesReglesDuJeu, CeQueLaSourisAccepteSurDesPositionsAuHasard) {
     std::mt19937 hasard(18);
     int avecPrises = 0;
-    for (int essai = 0; essai < 60; ++essai) {
+    for (int essai = 0; essai < 300; ++essai) {
         const TPlateau plateau = Hasard(hasard);
         Rejouer(plateau, {});
         // The hover offers only the pieces of the first twenty pairs of the scan.
@@ -141,7 +155,7 @@ TEST_F(DamesReglesDuJeu, CeQueLaSourisAccepteSurDesPositionsAuHasard) {
             EXPECT_EQ(CoupsDuGenerateur(plateau, couleurInverse), souris)
                 << "essai " << essai << (couleurInverse ? ", on Black" : "");
     }
-    EXPECT_GE(avecPrises, 20);
+    EXPECT_GE(avecPrises, 100);
 }
 
 } // namespace
