@@ -10,7 +10,8 @@ namespace {
 
 constexpr const char* Usage =
     "Usage : quadrelle analyse perft FEN N [--regles officielles|classiques]";
-// Already a long wait at today's speeds: ten more plies multiply it by some ten thousand.
+// Far past any wait: each ply multiplies the time by about six, and perft(11) of the opening
+// position already takes some ten seconds.
 constexpr int ProfondeurMax = 20;
 
 struct NomRegles {
