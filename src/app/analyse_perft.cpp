@@ -1,0 +1,60 @@
+#include "app/analyse_commun.h"
+#include "draughts/fen.h"
+#include "draughts/perft.h"
+
+#include <chrono>
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+constexpr const char* Usage =
+    "Usage : quadrelle analyse perft FEN N [--regles officielles|classiques]";
+// Far past any wait: each ply multiplies the time by about six, and perft(11) of the opening
+// position already takes some ten seconds.
+constexpr int ProfondeurMax = 20;
+
+struct NomRegles {
+    const char* nom;
+    Dames::Regles regles;
+};
+constexpr NomRegles LesRegles[] = {{"officielles", Dames::Regles::Officielles},
+                                   {"classiques", Dames::Regles::Classiques}};
+
+} // namespace
+
+// quadrelle analyse perft FEN N [--regles officielles|classiques]: the number of positions
+// after 1..N plies from the position, the standard check of a move generator, and its speed
+// over all of them. Nothing is drawn, so no window system is started.
+int AnalyserPerft(const std::vector<std::string>& arguments) {
+    if (arguments.size() != 2 && !(arguments.size() == 4 && arguments[2] == "--regles"))
+        return Refuser(Usage);
+    const NomRegles* regles = &LesRegles[0];
+    if (arguments.size() == 4) {
+        regles = nullptr;
+        for (const NomRegles& connues : LesRegles)
+            if (arguments[3] == connues.nom) regles = &connues;
+        if (regles == nullptr)
+            return Refuser("Les règles sont « officielles » ou « classiques », pas « " +
+                           arguments[3] + " ».");
+    }
+    const auto lue = Dames::LireFen(arguments[0]);
+    if (const auto* message = std::get_if<std::string>(&lue)) return Refuser(*message);
+    const auto profondeur = LireEntier(arguments[1], 1, ProfondeurMax, "La profondeur");
+    if (const auto* message = std::get_if<std::string>(&profondeur)) return Refuser(*message);
+
+    const Dames::Position& position = std::get<Dames::Position>(lue);
+    const auto debut = std::chrono::steady_clock::now();
+    const auto comptes = Dames::Perft(position, regles->regles, std::get<int>(profondeur));
+    const std::chrono::duration<double> duree = std::chrono::steady_clock::now() - debut;
+    const auto noeuds = std::accumulate(comptes.begin(), comptes.end(), std::uint64_t{0});
+    // A walk too short for the clock is not timed.
+    const nlohmann::json vitesse =
+        duree.count() > 0
+            ? nlohmann::json(std::llround(static_cast<double>(noeuds) / duree.count()))
+            : nlohmann::json(nullptr);
+    return Imprimer({{"fen", Dames::EcrireFen(position)},
+                     {"regles", regles->nom},
+                     {"comptes", comptes},
+                     {"noeuds_par_seconde", vitesse}});
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "draughts/position.h"
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace Dames {
+
+// A legal move as players write it: "32-28", "28x19", or the squares it lands on in full,
+// "47x38x24x13x36", when another legal capture goes from the same square to the same square
+// taking other pieces.
+std::string NoterCoup(const Coup& coup, const ListeCoups& legaux);
+
+// The legal move that the text names, in any of those forms; a capture's path may be given
+// even where it is not needed. Otherwise the French reason.
+std::variant<Coup, std::string> LireCoup(std::string_view texte, const Position& position,
+                                         Regles regles);
+
+} // namespace Dames

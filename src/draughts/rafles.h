@@ -1,0 +1,51 @@
+#pragma once
+
+#include "draughts/deplacements.h"
+
+namespace Dames {
+
+// The pieces that can take in direction D with a short jump: an opponent on the next square,
+// the one after it empty.
+template <int D> constexpr Bitboard SautsPossibles(Bitboard pieces, Bitboard eux, Bitboard vides) {
+    return pieces & Decaler<-Pas[D]>(eux & Decaler<-Pas[D]>(vides));
+}
+
+template <Camp C> Bitboard PionsPreneurs(const Position& position) {
+    const Bitboard vides = position.Vides();
+    const Bitboard eux = position.De(Adversaire(C));
+    const Bitboard pions = position.De(C) & ~position.dames;
+    return SautsPossibles<HautGauche>(pions, eux, vides) |
+           SautsPossibles<HautDroite>(pions, eux, vides) |
+           SautsPossibles<BasGauche>(pions, eux, vides) |
+           SautsPossibles<BasDroite>(pions, eux, vides);
+}
+
+// Whether a king can take in direction D: past the empty squares of its ray an opponent,
+// and an empty square behind it.
+template <int D> constexpr bool DamesPrennent(Bitboard dames, Bitboard eux, Bitboard vides) {
+    return Avancer<D>(Avancer<D>(Remplir<D>(dames, vides)) & eux) & vides;
+}
+
+// Whether the side to move must capture. The first jump is the same under both rules.
+template <Camp C> bool PriseExiste(const Position& position) {
+    if (PionsPreneurs<C>(position)) return true;
+    const Bitboard dames = position.De(C) & position.dames;
+    if (!dames) return false;
+    const Bitboard vides = position.Vides();
+    const Bitboard eux = position.De(Adversaire(C));
+    return DamesPrennent<HautGauche>(dames, eux, vides) ||
+           DamesPrennent<HautDroite>(dames, eux, vides) ||
+           DamesPrennent<BasGauche>(dames, eux, vides) ||
+           DamesPrennent<BasDroite>(dames, eux, vides);
+}
+
+// Every whole capture of the side to move, which must have one, into an empty list: under the
+// official rules those that take the most pieces, under the game's own all of them.
+template <Camp C, Regles R> void GenererPrises(const Position& position, ListeCoups& coups);
+
+extern template void GenererPrises<Camp::Blanc, Regles::Officielles>(const Position&, ListeCoups&);
+extern template void GenererPrises<Camp::Noir, Regles::Officielles>(const Position&, ListeCoups&);
+extern template void GenererPrises<Camp::Blanc, Regles::Classiques>(const Position&, ListeCoups&);
+extern template void GenererPrises<Camp::Noir, Regles::Classiques>(const Position&, ListeCoups&);
+
+} // namespace Dames

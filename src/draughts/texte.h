@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Dames {
+
+// What the readers of FEN and moves share: blanks around a field do not count, and a field
+// at fault is quoted in French.
+inline std::string_view SansBlancs(std::string_view texte) {
+    constexpr std::string_view blancs = " \t\r\n";
+    const auto debut = texte.find_first_not_of(blancs);
+    if (debut == std::string_view::npos) return {};
+    return texte.substr(debut, texte.find_last_not_of(blancs) - debut + 1);
+}
+
+inline std::string Cite(std::string_view texte) { return "« " + std::string(texte) + " »"; }
+
+inline std::string CaseInexistante(std::string_view numero) {
+    return "la case " + std::string(numero) + " n'existe pas (de 1 à 50).";
+}
+
+} // namespace Dames
