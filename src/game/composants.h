@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/plateforme.h"
+
 #include <string>
 #include <vector>
 
@@ -10,12 +12,6 @@ using TClic = void (TFeuilleDamier::*)(TMenuItem* sender);
 
 // The window's components that the game drives, as plain data: the game sets them, the Qt
 // window mirrors them, tests read them. Texts are UTF-8.
-
-struct TPoint {
-    int X = 0;
-    int Y = 0;
-    bool operator==(const TPoint&) const = default;
-};
 
 struct TPanel {
     std::string Caption;

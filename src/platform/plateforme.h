@@ -21,9 +21,10 @@ struct TTaille {
     int Hauteur = 0;
 };
 
-struct TPosition {
+struct TPoint {
     int X = 0;
     int Y = 0;
+    bool operator==(const TPoint&) const = default;
 };
 
 // An open or save dialog of the window: what it shows, and the file chosen once it closes.
@@ -61,7 +62,7 @@ public:
     virtual int EchellePixels() = 0;
     // Where the mouse pointer rests in the board picture's pixels; nothing when it is not
     // over the board.
-    virtual std::optional<TPosition> PointeurSurDamier() = 0;
+    virtual std::optional<TPoint> PointeurSurDamier() = 0;
     // A number taken from the clock, to start the random generator with.
     virtual std::uint32_t Graine() = 0;
     // Closes the main window for good; the game has already agreed to it.

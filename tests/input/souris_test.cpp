@@ -219,7 +219,7 @@ TEST_F(Souris, UnGlissementInterrompuRemetLaPiece) {
 // press takes the piece without the mouse having to move.
 TEST_F(Souris, LeSurvolSeFaitSousLePointeurImmobile) {
     Commencer({{63, PionJoueur}, {54, PionOrdi}, {34, PionOrdi}});
-    plateforme.pointeur = TPosition{Centre(5, T()), Centre(4, T())};
+    plateforme.pointeur = TPoint{Centre(5, T()), Centre(4, T())};
     ASSERT_EQ(GlisserPiece(jeu, 63, 45), Glisse::Jouee);
     ASSERT_EQ(jeu.RaflePion, 45);
     EXPECT_TRUE(jeu.ImagePionB.Visible) << "the landing square is under the pointer";
@@ -229,7 +229,7 @@ TEST_F(Souris, LeSurvolSeFaitSousLePointeurImmobile) {
     EXPECT_TRUE(jeu.EnGlissement);
     jeu.RemettrePieceEnMain();
 
-    plateforme.pointeur = TPosition{Centre(3, T()), Centre(6, T())};
+    plateforme.pointeur = TPoint{Centre(3, T()), Centre(6, T())};
     Commencer({{63, PionJoueur}});
     EXPECT_TRUE(jeu.ImagePionB.Visible) << "a turn that begins under the pointer";
     plateforme.pointeur.reset();

@@ -78,8 +78,8 @@ public:
     int HauteurFenetre() override { return hauteurFenetre; }
     int echelle = 1;
     int EchellePixels() override { return echelle; }
-    std::optional<TPosition> pointeur;
-    std::optional<TPosition> PointeurSurDamier() override { return pointeur; }
+    std::optional<TPoint> pointeur;
+    std::optional<TPoint> PointeurSurDamier() override { return pointeur; }
     std::uint32_t Graine() override;
     void FermerFenetre() override { fenetreFermee = true; }
     void JouerSon(const std::string& nom) override { sons.push_back(nom); }

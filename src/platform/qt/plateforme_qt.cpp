@@ -69,10 +69,10 @@ int PlateformeQt::EchellePixels() {
     return std::max(1, static_cast<int>(std::lround(fenetre_.devicePixelRatioF())));
 }
 
-std::optional<TPosition> PlateformeQt::PointeurSurDamier() {
+std::optional<TPoint> PlateformeQt::PointeurSurDamier() {
     const QPoint p = fenetre_.PointeurSurDamier();
     if (!fenetre_.Damier()->rect().contains(p)) return std::nullopt;
-    return TPosition{p.x(), p.y()};
+    return TPoint{p.x(), p.y()};
 }
 
 std::uint32_t PlateformeQt::Graine() {

@@ -24,7 +24,7 @@ public:
     TTaille TailleClient() override;
     int HauteurFenetre() override;
     int EchellePixels() override;
-    std::optional<TPosition> PointeurSurDamier() override;
+    std::optional<TPoint> PointeurSurDamier() override;
     std::uint32_t Graine() override;
     void FermerFenetre() override;
 
