@@ -57,11 +57,11 @@ private:
     void SuitePion(int ici, Bitboard prises, int nb) {
         if (!Nouvel(ici, prises, nb)) return;
         const Bitboard passables = Passables(prises);
-        // Every direction is tried: no short circuit.
-        const bool suite = SautDePion<HautGauche>(ici, prises, nb, passables) |
-                           SautDePion<HautDroite>(ici, prises, nb, passables) |
-                           SautDePion<BasGauche>(ici, prises, nb, passables) |
-                           SautDePion<BasDroite>(ici, prises, nb, passables);
+        // Every direction is tried, whatever the ones before it found.
+        bool suite = SautDePion<HautGauche>(ici, prises, nb, passables);
+        suite = SautDePion<HautDroite>(ici, prises, nb, passables) || suite;
+        suite = SautDePion<BasGauche>(ici, prises, nb, passables) || suite;
+        suite = SautDePion<BasDroite>(ici, prises, nb, passables) || suite;
         if (!suite && nb > 0) Noter(ici, prises, nb);
     }
 
