@@ -16,6 +16,7 @@ void TFeuilleDamier::TourOrdinateur() {
     DameEnMain = false;
     DerniereAide = 0;
     TourJoueur = false;
+    MettreAJourReprise();
     EffacerTraces();
     PartieModifiee = true;
     ImageDessin.Enabled = false;

@@ -3,6 +3,7 @@
 #include "board/codes.h"
 #include "engine/fin_tour.h"
 #include "game/composants.h"
+#include "game/reprise.h"
 #include "game/textes.h"
 #include "game/vue.h"
 #include "platform/plateforme.h"
@@ -86,6 +87,12 @@ public:
     // Asks about an unsaved game before it is dropped: true when the player keeps it.
     bool ConfirmerSansSauvegarde();
     void MenuQuitterClick(TMenuItem* sender = nullptr);
+    // Take-back: every player's turn of the game is kept as it began.
+    THistorique Historique;
+    void MenuAnnulerClick(TMenuItem* sender);
+    void MenuRetablirClick(TMenuItem* sender);
+    bool PeutAnnuler() const;
+    bool PeutRetablir() const;
     void Close();
     bool FormClose();
     // Set once the window has agreed to close: nothing may run on the game any more.
@@ -220,6 +227,7 @@ public:
 
     TMenuItem MenuFichier, MenuOuvrir, MenuSauvegarder, MenuSauvegardersous, MenuQuitter;
     TMenuItem MenuEdition, MenuNouveau, Menuniveau1, Menuniveau2, Menuniveau3, MenuRevoir;
+    TMenuItem MenuAnnuler, MenuRetablir;
     TMenuItem MenuOptions, Lente1, Normale1, Rapide1;
     TMenuItem MenuTextureBoisclair, MenuTextureBoisFonce, MenuTextureLiege, MenuTextureParchemin;
     TMenuItem MenuDamierMarbre, MenuDamierUni, MenuNumeroCases, MenuMusique;
@@ -254,6 +262,14 @@ private:
     void AppliquerVitesse(const std::optional<std::string>& valeur);
     void AppliquerNiveau(const std::optional<std::string>& valeur);
     void CouronnerPionsOrdi();
+    bool OuvrirTourJoueur();
+    void ReprendreTourJoueur();
+    bool EnTourLibre() const;
+    void NoterDebutTour();
+    void MettreAJourReprise();
+    void GarderOuOublierTours();
+    void OublierToursRepris();
+    void AllerAuTour(std::size_t tour);
     void MontrerPiece(TImage& blanche, TImage& noire, int colonne, int ligne);
     void JouerCoupPion(int origine, int arrivee);
     void JouerCoupDame(int origine, int arrivee);

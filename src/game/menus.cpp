@@ -76,6 +76,18 @@ void TFeuilleDamier::InitialiserMenus() {
           "F11",
           "Il faudra réfléchir");
     Menuniveau1.Checked = true;
+    Definir(MenuAnnuler,
+            "Annuler le coup",
+            &F::MenuAnnulerClick,
+            "Ctrl+Z",
+            "Vous pouvez reprendre votre dernier coup");
+    MenuAnnuler.Enabled = false;
+    Definir(MenuRetablir,
+            "Rétablir le coup",
+            &F::MenuRetablirClick,
+            "Ctrl+Y",
+            "Le coup annulé revient sur le damier");
+    MenuRetablir.Enabled = false;
     Definir(MenuRevoir, Texte::RevoirPosition, &F::MenuRevoirClick, "", "A vous de voir...", 3);
     MenuRevoir.Enabled = false;
 
@@ -112,7 +124,16 @@ void TFeuilleDamier::InitialiserMenus() {
         {&MenuFichier,
          {&MenuOuvrir, &MenuSauvegarder, &MenuSauvegardersous, nullptr, &MenuQuitter}},
         {&MenuEdition,
-         {&MenuNouveau, nullptr, &Menuniveau1, &Menuniveau2, &Menuniveau3, nullptr, &MenuRevoir}},
+         {&MenuNouveau,
+          nullptr,
+          &Menuniveau1,
+          &Menuniveau2,
+          &Menuniveau3,
+          nullptr,
+          &MenuAnnuler,
+          &MenuRetablir,
+          nullptr,
+          &MenuRevoir}},
         {&MenuOptions,
          {&Lente1,
           &Normale1,

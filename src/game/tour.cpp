@@ -7,6 +7,7 @@ void TFeuilleDamier::ReinitialiserPartie() {
     // the new game is no trial of its search.
     ++NumeroPartie;
     Simulation = false;
+    GarderOuOublierTours();
     NomFichier.clear();
     MenuSauvegarder.Enabled = false;
     MenuRevoir.Caption = Texte::RevoirPosition;
@@ -28,6 +29,7 @@ void TFeuilleDamier::ReinitialiserPartie() {
     RafleDame = 0;
     // A piece held over from the game that ends here must not be put back on the next one.
     EnGlissement = false;
+    MettreAJourReprise();
     ViderPlateaux();
     PreparerAffichage();
 }
@@ -61,15 +63,29 @@ void TFeuilleDamier::MettreTitre() {
 }
 
 void TFeuilleDamier::DebutTourJoueur() {
+    if (!OuvrirTourJoueur()) return;
+    NoterDebutTour();
+    SurvolerSousLePointeur();
+}
+
+// The turn as it began, again: after the review, or a take-back. No new turn is noted.
+void TFeuilleDamier::ReprendreTourJoueur() {
+    if (!OuvrirTourJoueur()) return;
+    MettreAJourReprise();
+    SurvolerSousLePointeur();
+}
+
+// False when the turn is not the player's after all: the game has ended, or was replaced.
+bool TFeuilleDamier::OuvrirTourJoueur() {
     ProgressBar1.Visible = false;
     if (!NomFichier.empty()) MenuSauvegarder.Enabled = true;
     if (TasJoueur >= PiecesParCamp) {
         FinDePartie(false);
-        return;
+        return false;
     }
     const std::uint32_t partie = NumeroPartie;
     CouronnerPionsOrdi();
-    if (PartieChangee(partie)) return;
+    if (PartieChangee(partie)) return false;
     ImageDessin.Enabled = true;
     PanelMessage.Caption = Texte::AVousDeJouer;
     TourJoueur = true;
@@ -81,8 +97,11 @@ void TFeuilleDamier::DebutTourJoueur() {
     DameEnMain = false;
     NbPrises = ChercherPrises(ToutLeDamier);
     // As in any game of draughts, a player left without a move has lost.
-    if (JoueurBloque()) return FinDePartie(false);
-    SurvolerSousLePointeur();
+    if (JoueurBloque()) {
+        FinDePartie(false);
+        return false;
+    }
+    return true;
 }
 
 // A man of the computer that ended its move on the player's back row becomes a king; the
@@ -102,6 +121,7 @@ void TFeuilleDamier::FinDePartie(bool gagnee) {
     JouerSon(Son::Note);
     PartieModifiee = false;
     Minuterie1.Enabled = false;
+    Historique.Terminee = true;
     const std::string texte =
         std::string(gagnee ? Texte::Gagne : Texte::Perdu) + "\n" + Texte::Rejouer;
     if (Demander(TypeBoite::Confirmation, texte, Boutons::OuiNon) == Reponse::Oui) DebutPartie();

@@ -15,10 +15,12 @@ void TFeuilleDamier::FinirPrise(int prise, int arrivee, bool dame) {
     NbPrises = ChercherPrises(static_cast<std::uint8_t>(arrivee));
     if (NbPrises == 0) return PasserMainOrdinateur();
     PanelMessage.Caption = Texte::SauterDeNouveau;
+    MettreAJourReprise();
     SurvolerSousLePointeur();
 }
 
 void TFeuilleDamier::PasserMainOrdinateur() {
     MainPassee = true;
+    OublierToursRepris();
     if (!ArretAvantOrdinateur) TourOrdinateur();
 }

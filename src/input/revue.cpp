@@ -19,7 +19,7 @@ void TFeuilleDamier::MenuRevoirClick(TMenuItem*) {
     // A king put back after a refused move leaves DameEnMain set, and the scan of the
     // turn would then miss the men's captures.
     DameEnMain = false;
-    DebutTourJoueur();
+    ReprendreTourJoueur();
 }
 
 // The game waits while the player looks: nothing can be played, opened or saved over it,
@@ -39,6 +39,7 @@ void TFeuilleDamier::EntrerRevue() {
     EnGlissement = false;
     PlateauRetour = Plateau;
     Plateau = PlateauAvant;
+    MettreAJourReprise();
 }
 
 void TFeuilleDamier::QuitterRevue() {

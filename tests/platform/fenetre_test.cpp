@@ -37,6 +37,9 @@ const std::vector<std::pair<const char*, std::vector<ArticleAttendu>>> BarreAtte
       {"Niveau 2", "F10"},
       {"Niveau 3", "F11"},
       {"-", ""},
+      {"Annuler le coup", "Ctrl+Z"},
+      {"Rétablir le coup", "Ctrl+Y"},
+      {"-", ""},
       {"&Revoir position des pions avant jeu de l'adversaire", ""}}},
     {"   &Options   ",
      {{"Vitesse du jeu = lente", ""},
@@ -79,10 +82,12 @@ TEST_F(Fenetre, LaBarreDeMenusMontreChaqueArticleDuJeu) {
 }
 
 TEST_F(Fenetre, LesArticlesSuiventLeJeuEtLeurJumeauAussi) {
-    // Fresh game: review and save disabled, level 1, fast, marbled board, no music.
+    // Fresh game: review, take-back and save disabled, level 1, fast, marbled board, no music.
     const auto etat = [&](const TMenuItem& item) { return fenetre->Action(item); };
     EXPECT_FALSE(etat(jeu().MenuSauvegarder)->isEnabled());
     EXPECT_FALSE(etat(jeu().MenuRevoir)->isEnabled());
+    EXPECT_FALSE(etat(jeu().MenuAnnuler)->isEnabled());
+    EXPECT_FALSE(etat(jeu().MenuRetablir)->isEnabled());
     EXPECT_TRUE(etat(jeu().Menuniveau1)->isChecked());
     EXPECT_TRUE(etat(jeu().Rapide1)->isChecked());
     EXPECT_TRUE(etat(jeu().MenuDamierMarbre)->isChecked());
@@ -115,7 +120,7 @@ TEST_F(Fenetre, LesArticlesSuiventLeJeuEtLeurJumeauAussi) {
     fenetre->Synchroniser();
     EXPECT_TRUE(surgissant[3]->isEnabled());
     EXPECT_EQ(surgissant[6]->text(), QString("&Retour au jeu"));
-    EXPECT_EQ(fenetre->BarreMenus()->actions()[1]->menu()->actions()[6]->text(),
+    EXPECT_EQ(fenetre->BarreMenus()->actions()[1]->menu()->actions()[9]->text(),
               QString("&Retour au jeu"));
 }
 
