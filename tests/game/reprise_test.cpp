@@ -100,13 +100,7 @@ protected:
     // position, so that there is a turn to go back to.
     void CommencerAvecUnTourAvant(const Cases& pieces) {
         Commencer(pieces);
-        int joueur = 0, ordi = 0;
-        for (auto [carre, code] : pieces) {
-            joueur += code == PionJoueur ? 1 : code == DameJoueur ? 2 : 0;
-            ordi += code == PionOrdi ? 1 : code == DameOrdi ? 2 : 0;
-        }
-        jeu.TasJoueur = static_cast<std::uint8_t>(20 - joueur);
-        jeu.TasOrdi = static_cast<std::uint8_t>(20 - ordi);
+        CompterTas(pieces);
         jeu.ArretAvantOrdinateur = false;
         jeu.DebutTourJoueur();
     }

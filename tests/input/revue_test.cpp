@@ -14,13 +14,7 @@ protected:
     // Lays the pieces with the piles that go with them, and plays the player's move.
     void JouerPuisLaisserRepondre(const Cases& pieces, int origine, int arrivee) {
         Commencer(pieces);
-        int joueur = 0, ordi = 0;
-        for (auto [carre, code] : pieces) {
-            joueur += code == PionJoueur ? 1 : code == DameJoueur ? 2 : 0;
-            ordi += code == PionOrdi ? 1 : code == DameOrdi ? 2 : 0;
-        }
-        jeu.TasJoueur = static_cast<std::uint8_t>(20 - joueur);
-        jeu.TasOrdi = static_cast<std::uint8_t>(20 - ordi);
+        CompterTas(pieces);
         jeu.ArretAvantOrdinateur = false;
         ASSERT_EQ(GlisserPiece(jeu, origine, arrivee), Glisse::Jouee);
         ASSERT_TRUE(jeu.TourJoueur);

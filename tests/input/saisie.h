@@ -22,5 +22,17 @@ protected:
         jeu.DebutTourJoueur();
     }
 
+    // The piles that go with these pieces: what each side's twenty lack on the board, a king
+    // counting two.
+    void CompterTas(const Cases& pieces) {
+        int joueur = 0, ordi = 0;
+        for (auto [carre, code] : pieces) {
+            joueur += code == PionJoueur ? 1 : code == DameJoueur ? 2 : 0;
+            ordi += code == PionOrdi ? 1 : code == DameOrdi ? 2 : 0;
+        }
+        jeu.TasJoueur = static_cast<std::uint8_t>(20 - joueur);
+        jeu.TasOrdi = static_cast<std::uint8_t>(20 - ordi);
+    }
+
     int T() const { return jeu.TailleCase; }
 };
