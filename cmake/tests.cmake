@@ -49,6 +49,12 @@ add_test(NAME PremierLancementSousX
     COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/premier_lancement.sh
             $<TARGET_FILE:quadrelle> $<TARGET_FILE:capture_ecran>)
 set_tests_properties(PremierLancementSousX PROPERTIES TIMEOUT 120)
+# Take-back from the keyboard: six moves, Ctrl+Z three times, Ctrl+Y once, the board read
+# off the screen after each.
+add_test(NAME RepriseSousX
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/reprise_sous_x.sh
+            $<TARGET_FILE:quadrelle> $<TARGET_FILE:capture_ecran>)
+set_tests_properties(RepriseSousX PROPERTIES TIMEOUT 120)
 # Whole games with the program as "cmake --install" lays it down, which the test does itself
 # into a temporary prefix: saving and reopening, every option kept from one run to the next.
 add_test(NAME PartiesInstalleesSousX
