@@ -23,23 +23,26 @@ QTableWidgetItem* Coup(const std::string& texte) {
     return item;
 }
 
-// The largest rectangle of the free area beside the board on one side, its height cut where
-// that side's pile begins or ends, whichever leaves more.
-QRect Cote(const QRect& libre, int gauche, int droite, const QRect& tas) {
-    const QRect bande(QPoint(gauche, libre.top()), QPoint(droite, libre.bottom()));
-    if (bande.width() <= 0 || !bande.intersects(tas)) return bande;
-    const QRect dessus(bande.topLeft(), QPoint(bande.right(), tas.top() - 1));
-    const QRect dessous(QPoint(bande.left(), tas.bottom() + 1), bande.bottomRight());
-    return dessus.height() >= dessous.height() ? dessus : dessous;
+// The free area beside the board on one side, its height cut where each pile standing there
+// begins or ends, whichever leaves more.
+QRect Cote(const QRect& libre, int gauche, int droite, const std::array<QRect, 2>& tas) {
+    QRect bande(QPoint(gauche, libre.top()), QPoint(droite, libre.bottom()));
+    for (const QRect& pile : tas) {
+        if (bande.width() <= 0 || !bande.intersects(pile)) continue;
+        const QRect dessus(bande.topLeft(), QPoint(bande.right(), pile.top() - 1));
+        const QRect dessous(QPoint(bande.left(), pile.bottom() + 1), bande.bottomRight());
+        bande = dessus.height() >= dessous.height() ? dessus : dessous;
+    }
+    return bande;
 }
 
 } // namespace
 
 QRect PlaceFeuille(const QRect& libre, const QRect& damier, const QRect& tasJoueur,
                    const QRect& tasOrdi) {
-    const std::array<QRect, 2> cotes = {
-        Cote(libre, damier.right() + 1, libre.right(), tasOrdi.united(tasJoueur)),
-        Cote(libre, libre.left(), damier.left() - 1, tasJoueur.united(tasOrdi))};
+    const std::array<QRect, 2> tas = {tasJoueur, tasOrdi};
+    const std::array<QRect, 2> cotes = {Cote(libre, damier.right() + 1, libre.right(), tas),
+                                        Cote(libre, libre.left(), damier.left() - 1, tas)};
     const auto aire = [](const QRect& r) {
         return r.isValid() ? static_cast<long>(r.width()) * r.height() : 0L;
     };
@@ -47,8 +50,8 @@ QRect PlaceFeuille(const QRect& libre, const QRect& damier, const QRect& tasJoue
     const QRect interieur = cote.adjusted(Marge, Marge, -Marge, -Marge);
     const QSize taille = TailleUsuelle.boundedTo(interieur.size().expandedTo(QSize(0, 0)));
     // Against the board, on the right; against the screen's edge, on the left.
-    const int x = cote.left() > damier.right() ? interieur.left()
-                                               : interieur.right() + 1 - taille.width();
+    const int x =
+        cote.left() > damier.right() ? interieur.left() : interieur.right() + 1 - taille.width();
     return {QPoint(x, interieur.top()), taille};
 }
 
