@@ -20,7 +20,7 @@ inline constexpr unsigned CadreVert = 0x00FF00;
 inline constexpr unsigned CadreRouge = 0xFF0000;
 
 // The frame of the computer's landing square, inside the square and clear of its piece.
-inline constexpr int EpaisseurArrivee = 2;
+inline constexpr int EpaisseurArrivee = 3;
 
 // The column (or row) under a pixel; negative left of (or above) the board, which truncating
 // division would fold onto column 0.

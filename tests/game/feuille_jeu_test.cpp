@@ -21,7 +21,8 @@ protected:
         return Dames::CaseDuBit(Dames::BitDeLIndex(cellule, jeu.CouleurInverse));
     }
     void Jouer(int de, int vers) {
-        ASSERT_EQ(GlisserPiece(jeu, Cellule(de), Cellule(vers)), Glisse::Jouee) << de << "-" << vers;
+        ASSERT_EQ(GlisserPiece(jeu, Cellule(de), Cellule(vers)), Glisse::Jouee)
+            << de << "-" << vers;
     }
 
     // The computer's step, read off the board: the square it left shows the mark, the one it

@@ -46,12 +46,14 @@ TEST(PlaceFeuille, NiSurLeDamierNiSurLesTas) {
     struct Cas {
         QRect libre;
         int taille; // a square's side
-    } cas[] = {{{0, 0, 1024, 768}, 66}, {{0, 0, 800, 600}, 49}, {{0, 0, 1920, 1080}, 80},
+    } cas[] = {{{0, 0, 1024, 768}, 66},
+               {{0, 0, 800, 600}, 49},
+               {{0, 0, 1920, 1080}, 80},
                {{0, 30, 1280, 994}, 80}};
     for (const Cas& c : cas) {
         const int cote = 10 * c.taille + 11;
-        const QRect damier((c.libre.width() - cote) / 2, (c.libre.height() - cote - 24) / 2,
-                           cote, cote);
+        const QRect damier(
+            (c.libre.width() - cote) / 2, (c.libre.height() - cote - 24) / 2, cote, cote);
         const QRect tasJoueur(5, 0, 95, 200);
         const QRect tasOrdi(damier.right() + 1, c.libre.bottom() - 260, 100, 210);
         const QRect place = PlaceFeuille(c.libre, damier, tasJoueur, tasOrdi);
