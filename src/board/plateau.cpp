@@ -1,5 +1,7 @@
 #include "game/feuille_damier.h"
 
+#include <utility>
+
 namespace {
 
 // The pause of one animated write, per unit of Vitesse (7 slow, 5 medium, 0 fast). The
@@ -66,6 +68,8 @@ void TFeuilleDamier::EffacerTraces() {
         Plateau[carre] = Vide;
         DessinerDamier(carre);
     }
+    if (const int arrivee = std::exchange(CaseArriveeOrdi, 0); arrivee != 0)
+        DessinerDamier(arrivee);
 }
 
 void TFeuilleDamier::ViderPlateaux() {

@@ -51,6 +51,8 @@ struct TAffichage : Vue {
     const QImage& Sprite(std::uint8_t code, bool couleurInverse) const;
     // One piece of a pile, a man's sprite, on the window's surface; coin in window pixels.
     void DessinerPieceDuTas(TPoint coin, const QImage& sprite);
+    // The frame of the computer's landing square, whose corner is at (x, y), of side cote.
+    void EncadrerArrivee(int x, int y, int cote);
     // The four sprites, of side cote in screen pixels, on the key colour, aqua.
     void DessinerSprites(int cote);
 };

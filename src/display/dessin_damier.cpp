@@ -46,8 +46,22 @@ void TAffichage::DessinerCase(const TFeuilleDamier& jeu, int carre) {
     case CaseQuittee: DessinerContour(ImageDessin, x + marge, y, sprite, sprite); break;
     default: break;
     }
+    if (jeu.EstArriveeOrdi(carre)) EncadrerArrivee(x, y, cote);
+}
+
+// The computer's landing square: a frame along the square's edges, in the grey of the mark
+// on the square it left, clear of the piece.
+void TAffichage::EncadrerArrivee(int x, int y, int cote) {
+    const int epaisseur = Geometrie::EpaisseurArrivee * Echelle;
+    const QColor gris(128, 128, 128);
+    QPainter peintre(&ImageDessin);
+    const QRect carre(x + 1, y + 1, cote - 2, cote - 2);
+    peintre.fillRect(carre.x(), carre.y(), carre.width(), epaisseur, gris);
+    peintre.fillRect(carre.x(), carre.bottom() - epaisseur + 1, carre.width(), epaisseur, gris);
+    peintre.fillRect(carre.x(), carre.y(), epaisseur, carre.height(), gris);
+    peintre.fillRect(carre.right() - epaisseur + 1, carre.y(), epaisseur, carre.height(), gris);
 }
 
 void TAffichage::NumeroterCases(const TFeuilleDamier& jeu) {
-    EcrireNumeros(ImageDessin, jeu.TailleCase * Echelle);
+    EcrireNumeros(ImageDessin, jeu.TailleCase * Echelle, jeu.CouleurInverse);
 }

@@ -1,12 +1,15 @@
 #include "display/numeros.h"
 
 #include "display/toile.h"
+#include "draughts/cases.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 
 namespace {
+
+using Dames::NbCasesJouables;
 
 QFont PoliceNumeros() {
     QFont police(QStringLiteral("Sans Serif"), 8);
@@ -27,14 +30,14 @@ QPoint PlaceNumero(int n, int cote, QSize tampon) {
 
 } // namespace
 
-void EcrireNumeros(QImage& dessin, int cote) {
+void EcrireNumeros(QImage& dessin, int cote, bool couleurInverse) {
     const QFont police = PoliceNumeros();
     const QFontMetrics mesure(police, &dessin);
     QImage tampon(
         mesure.horizontalAdvance(QStringLiteral("00")), mesure.height(), QImage::Format_RGB32);
     tampon.setDotsPerMeterX(dessin.dotsPerMeterX());
     tampon.setDotsPerMeterY(dessin.dotsPerMeterY());
-    for (int n = 1; n <= 50; ++n) {
+    for (int n = 1; n <= NbCasesJouables; ++n) {
         // A white box with a black outline, which the digits, written on an opaque white
         // ground, cover whole: only the digits are left black.
         Toile(tampon).Rectangle(0, 0, tampon.width(), tampon.height());
@@ -43,7 +46,8 @@ void EcrireNumeros(QImage& dessin, int cote) {
         peintre.setPen(Qt::black);
         peintre.setBackgroundMode(Qt::OpaqueMode);
         peintre.setBackground(Qt::white);
-        peintre.drawText(0, mesure.ascent(), QStringLiteral("%1").arg(n, 2, 10, QChar('0')));
+        const int numero = couleurInverse ? NbCasesJouables + 1 - n : n;
+        peintre.drawText(0, mesure.ascent(), QStringLiteral("%1").arg(numero, 2, 10, QChar('0')));
         peintre.end();
         QPainter plateau(&dessin);
         plateau.setCompositionMode(QPainter::RasterOp_SourceAndDestination);

@@ -46,6 +46,7 @@ public:
         if (colonne < 0 || colonne > 9 || ligne < 0 || ligne > 9) return HorsDamier;
         return colonne + 10 * ligne;
     }
+    // The marks of the last move: the squares left, and the computer's landing square.
     void EffacerTraces();
     void ViderPlateaux();
     void PoserPositionDepart();
@@ -87,6 +88,9 @@ public:
     // Asks about an unsaved game before it is dropped: true when the player keeps it.
     bool ConfirmerSansSauvegarde();
     void MenuQuitterClick(TMenuItem* sender = nullptr);
+    // The record of the game's moves, and the window that shows it.
+    TFeuilleMatch Feuille;
+    void MenuFeuilleMatchClick(TMenuItem* sender);
     // Take-back: every player's turn of the game is kept as it began.
     THistorique Historique;
     void MenuAnnulerClick(TMenuItem* sender);
@@ -133,6 +137,10 @@ public:
     std::uint8_t CaseChoisie = 0; // the move chosen, 0 when none
     std::uint8_t DirectionChoisie = 0;
     TFinTour FinTourOrdi = TFinTour::Aucun;
+    // Where the computer's last move ended, framed on the board until the player's move
+    // begins; 0 (a light square) when no frame is drawn.
+    std::uint8_t CaseArriveeOrdi = 0;
+    bool EstArriveeOrdi(int carre) const;
     // The search plays its trials on the board and scans the player's captures in them: what
     // a handler would draw or frame meanwhile waits until the real position is back.
     struct TAttenteRecherche {
@@ -227,7 +235,7 @@ public:
 
     TMenuItem MenuFichier, MenuOuvrir, MenuSauvegarder, MenuSauvegardersous, MenuQuitter;
     TMenuItem MenuEdition, MenuNouveau, Menuniveau1, Menuniveau2, Menuniveau3, MenuRevoir;
-    TMenuItem MenuAnnuler, MenuRetablir;
+    TMenuItem MenuAnnuler, MenuRetablir, MenuFeuilleMatch;
     TMenuItem MenuOptions, Lente1, Normale1, Rapide1;
     TMenuItem MenuTextureBoisclair, MenuTextureBoisFonce, MenuTextureLiege, MenuTextureParchemin;
     TMenuItem MenuDamierMarbre, MenuDamierUni, MenuNumeroCases, MenuMusique;
@@ -270,6 +278,10 @@ private:
     void GarderOuOublierTours();
     void OublierToursRepris();
     void AllerAuTour(std::size_t tour);
+    void CommencerFeuille(Dames::Camp trait);
+    bool NoterCoupJoue(Dames::Camp trait);
+    void NoterCoupOrdi();
+    void MontrerFeuille();
     void MontrerPiece(TImage& blanche, TImage& noire, int colonne, int ligne);
     void JouerCoupPion(int origine, int arrivee);
     void JouerCoupDame(int origine, int arrivee);

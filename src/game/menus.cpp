@@ -88,6 +88,11 @@ void TFeuilleDamier::InitialiserMenus() {
             "Ctrl+Y",
             "Le coup annulé revient sur le damier");
     MenuRetablir.Enabled = false;
+    Definir(MenuFeuilleMatch,
+            "Feuille de match",
+            &F::MenuFeuilleMatchClick,
+            "Ctrl+F",
+            "Les coups de la partie, numérotés");
     Definir(MenuRevoir, Texte::RevoirPosition, &F::MenuRevoirClick, "", "A vous de voir...", 3);
     MenuRevoir.Enabled = false;
 
@@ -133,7 +138,9 @@ void TFeuilleDamier::InitialiserMenus() {
           &MenuAnnuler,
           &MenuRetablir,
           nullptr,
-          &MenuRevoir}},
+          &MenuRevoir,
+          nullptr,
+          &MenuFeuilleMatch}},
         {&MenuOptions,
          {&Lente1,
           &Normale1,

@@ -35,7 +35,8 @@ void TFeuilleDamier::MettreAJourReprise() {
 void TFeuilleDamier::NoterDebutTour() {
     THistorique& h = Historique;
     if (!h.Tours.empty()) h.Tours.resize(h.Courant + 1);
-    h.Tours.push_back({Plateau, PlateauAvant, TasJoueur, TasOrdi, MenuRevoir.Enabled});
+    h.Tours.push_back(
+        {Plateau, PlateauAvant, TasJoueur, TasOrdi, MenuRevoir.Enabled, Feuille, CaseArriveeOrdi});
     h.Courant = h.Tours.size() - 1;
     MettreAJourReprise();
 }
@@ -80,6 +81,8 @@ void TFeuilleDamier::AllerAuTour(std::size_t tour) {
     TasJoueur = debut.TasJoueur;
     TasOrdi = debut.TasOrdi;
     MenuRevoir.Enabled = debut.RevuePossible;
+    Feuille = debut.Feuille;
+    CaseArriveeOrdi = debut.ArriveeOrdi;
     // A piece held when the command came belongs to the position left.
     EnGlissement = false;
     DerniereAide = 0;
@@ -89,5 +92,6 @@ void TFeuilleDamier::AllerAuTour(std::size_t tour) {
     MettreTitre();
     DessinerDamier(ToutLeDamier);
     plateforme_.RepeindreFenetre();
+    MontrerFeuille();
     ReprendreTourJoueur();
 }

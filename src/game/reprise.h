@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/codes.h"
+#include "game/feuille_match.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +16,8 @@ struct TDebutTour {
     std::uint8_t TasJoueur = 0;
     std::uint8_t TasOrdi = 0;
     bool RevuePossible = false; // the computer has moved since the game began
+    TFeuilleMatch Feuille;
+    std::uint8_t ArriveeOrdi = 0; // the landing square framed, 0 when none
 };
 
 // The player's turns of the game, the one in play at Courant; those after it were taken back

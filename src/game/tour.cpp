@@ -29,6 +29,7 @@ void TFeuilleDamier::ReinitialiserPartie() {
     RafleDame = 0;
     // A piece held over from the game that ends here must not be put back on the next one.
     EnGlissement = false;
+    CaseArriveeOrdi = 0;
     MettreAJourReprise();
     ViderPlateaux();
     PreparerAffichage();
@@ -37,6 +38,7 @@ void TFeuilleDamier::ReinitialiserPartie() {
 void TFeuilleDamier::DebutPartie() {
     ReinitialiserPartie();
     PoserPositionDepart();
+    CommencerFeuille(Dames::Camp::Blanc);
     if (Menuniveau1.Checked) Niveau = 1;
     else if (Menuniveau2.Checked) Niveau = 2;
     else if (Menuniveau3.Checked) Niveau = 3;
@@ -63,6 +65,7 @@ void TFeuilleDamier::MettreTitre() {
 }
 
 void TFeuilleDamier::DebutTourJoueur() {
+    NoterCoupOrdi();
     if (!OuvrirTourJoueur()) return;
     NoterDebutTour();
     SurvolerSousLePointeur();

@@ -1,3 +1,4 @@
+#include "draughts/plateau.h"
 #include "game/feuille_damier.h"
 
 // The piece moved by the player has taken the one on the jumped square and landed: the taken
@@ -21,6 +22,7 @@ void TFeuilleDamier::FinirPrise(int prise, int arrivee, bool dame) {
 
 void TFeuilleDamier::PasserMainOrdinateur() {
     MainPassee = true;
+    NoterCoupJoue(Dames::Adversaire(Dames::CampDuJoueur(CouleurInverse)));
     OublierToursRepris();
     if (!ArretAvantOrdinateur) TourOrdinateur();
 }

@@ -19,6 +19,9 @@ inline constexpr unsigned CadreBlanc = 0xFFFFFF;
 inline constexpr unsigned CadreVert = 0x00FF00;
 inline constexpr unsigned CadreRouge = 0xFF0000;
 
+// The frame of the computer's landing square, inside the square and clear of its piece.
+inline constexpr int EpaisseurArrivee = 3;
+
 // The column (or row) under a pixel; negative left of (or above) the board, which truncating
 // division would fold onto column 0.
 inline int Indice(int pixel, int taille) { return pixel < 0 ? -1 : pixel / taille; }

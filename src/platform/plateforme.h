@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ligne_feuille.h"
 #include "platform/magasin_reglages.h"
 
 #include <cstdint>
@@ -81,4 +82,8 @@ public:
     virtual void MontrerAPropos() = 0;
     // Runs an open or save dialog, modal; false when the player cancels it.
     virtual bool ExecuterDialogue(TDialogueFichier& dialogue) = 0;
+    // The "Feuille de match" window, beside the board: shown with these rows, the last one in
+    // view, or closed.
+    virtual void MontrerFeuilleMatch(const std::vector<TLigneFeuille>& lignes) = 0;
+    virtual void FermerFeuilleMatch() = 0;
 };

@@ -1,3 +1,4 @@
+#include "draughts/plateau.h"
 #include "game/feuille_damier.h"
 #include "savegame/lecture_dam.h"
 #include "savegame/nom_fichier.h"
@@ -56,6 +57,7 @@ void TFeuilleDamier::PoserPartie(const PartieSauvegardee& partie, const std::str
     TasOrdi = partie.TasOrdi;
     CouleurInverse = partie.CouleurInverse;
     Niveau = partie.Niveau;
+    CommencerFeuille(Dames::CampDuJoueur(CouleurInverse));
     TMenuItem* const niveaux[] = {&Menuniveau1, &Menuniveau2, &Menuniveau3};
     Cocher(*niveaux[Niveau - 1]);
     MettreLegendeNiveau();

@@ -233,16 +233,19 @@ TEST_F(TourOrdi, LesPionsDuJoueurSurLaLigne0SontCouronnesAvantLesEssais) {
     }
 }
 
-// Nothing of the trials is drawn or heard: only the real move, square by square.
+// Nothing of the trials is drawn or heard: only the real move, square by square, then the
+// frame of its landing square.
 TEST_F(TourOrdi, SeulLeVraiCoupSeVoitEtSEntend) {
     jeu.Cocher(jeu.Menuniveau3);
     jeu.CouleurInverse = true;
     jeu.DebutPartie();
     plateforme.casesDessinees.erase(plateforme.casesDessinees.begin()); // the whole board
     EXPECT_EQ(plateforme.sons, std::vector<std::string>{"Ping"});
-    ASSERT_EQ(plateforme.casesDessinees.size(), 2u);
+    ASSERT_EQ(plateforme.casesDessinees.size(), 3u);
     const int depart = plateforme.casesDessinees[1];
     const int arrivee = plateforme.casesDessinees[0];
+    EXPECT_EQ(plateforme.casesDessinees[2], arrivee);
+    EXPECT_EQ(jeu.CaseArriveeOrdi, arrivee);
     EXPECT_EQ(jeu.Plateau[depart], CaseQuittee);
     EXPECT_EQ(jeu.Plateau[arrivee], PionOrdi);
     EXPECT_EQ(jeu.PlateauAvant[depart], PionOrdi);

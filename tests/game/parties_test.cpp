@@ -1,4 +1,6 @@
 #include "display/affichage.h"
+#include "draughts/generation.h"
+#include "draughts/plateau.h"
 #include "input/souris.h"
 #include "platform/headless/plateforme_sans_ecran.h"
 #include "support/coups_acceptes.h"
@@ -53,8 +55,31 @@ void VerifierPosition(const TFeuilleDamier& jeu, const PlateformePartie& platefo
     }
 }
 
+// The record follows the board: its moves, played from where it began, are each a move of the
+// game's rules (or the computer's fallback step, which may pass over a capture) and lead to
+// the position on the board, the player to move.
+void VerifierFeuille(const TFeuilleDamier& jeu, int& secours) {
+    secours = 0;
+    ASSERT_TRUE(jeu.Feuille.Tenue);
+    Dames::Position position = jeu.Feuille.Depart;
+    for (const TCoupNote& note : jeu.Feuille.Coups) {
+        Dames::ListeCoups legaux;
+        Dames::GenererCoups(position, Dames::Regles::Classiques, legaux);
+        const bool legal = std::find(legaux.begin(), legaux.end(), note.Coup) != legaux.end();
+        if (!legal) {
+            ASSERT_FALSE(note.Coup.EstPrise()) << note.Texte;
+            ++secours;
+        }
+        position.Jouer(note.Coup);
+    }
+    ASSERT_EQ(position, jeu.Feuille.Actuelle);
+    const Dames::Camp joueur = Dames::CampDuJoueur(jeu.CouleurInverse);
+    ASSERT_EQ(Dames::PositionDuPlateau(jeu.Plateau, jeu.CouleurInverse, joueur), position);
+}
+
 struct Bilan {
     int tours = 0;
+    int secours = 0; // moves of the record that the rules do not list, at the last turn
     std::string fin;
 };
 
@@ -89,6 +114,7 @@ void JouerPartie(int niveau, bool noirs, unsigned germe, Bilan& bilan) {
         if (rafle == 0) {
             debutTour = jeu.Plateau;
             joues.clear();
+            VerifierFeuille(jeu, bilan.secours);
         }
         auto coups = CoupsLegaux(jeu.Plateau, rafle);
         ASSERT_FALSE(coups.empty()) << "the player's turn began without a move to play";
@@ -127,6 +153,7 @@ TEST(Parties, ChaquePartieVaJusquAuBoutSansFaute) {
     const unsigned Germes = GermesDemandes();
     int gagnees = 0, perdues = 0;
     long coups = 0;
+    int secours = 0;
     for (int niveau = 1; niveau <= 3; ++niveau) {
         for (bool noirs : {false, true}) {
             for (unsigned germe = 1; germe <= Germes; ++germe) {
@@ -138,6 +165,7 @@ TEST(Parties, ChaquePartieVaJusquAuBoutSansFaute) {
                 // No game of draughts ends in a handful of moves from the starting position.
                 EXPECT_GE(bilan.tours, 10);
                 coups += bilan.tours;
+                secours += bilan.secours;
                 if (bilan.fin.starts_with(Texte::Gagne)) ++gagnees;
                 else if (bilan.fin.starts_with(Texte::Perdu)) ++perdues;
                 else ADD_FAILURE() << "unexpected box: " << bilan.fin;
@@ -148,7 +176,8 @@ TEST(Parties, ChaquePartieVaJusquAuBoutSansFaute) {
     RecordProperty("gagnees", gagnees);
     RecordProperty("perdues", perdues);
     std::cout << 3 * 2 * Germes << " parties, " << coups << " coups du joueur, " << gagnees
-              << " gagnées, " << perdues << " perdues\n";
+              << " gagnées, " << perdues << " perdues, " << secours
+              << " coups de secours de l'ordinateur notés\n";
 }
 
 } // namespace

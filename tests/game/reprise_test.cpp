@@ -1,3 +1,4 @@
+#include "draughts/fen.h"
 #include "input/saisie.h"
 #include "support/coups_legaux.h"
 
@@ -50,6 +51,15 @@ const std::vector<std::pair<const char*, std::function<std::string(const TFeuill
          [](const TFeuilleDamier& j) { return std::to_string(j.ImageDessin.Enabled); }},
         {"TourJoueur", [](const TFeuilleDamier& j) { return std::to_string(j.TourJoueur); }},
         {"EnGlissement", [](const TFeuilleDamier& j) { return std::to_string(j.EnGlissement); }},
+        {"Feuille",
+         [](const TFeuilleDamier& j) {
+             std::string feuille = Dames::EcrireFen(j.Feuille.Actuelle);
+             for (const TLigneFeuille& l : LignesFeuille(j.Feuille))
+                 feuille += " " + std::to_string(l.Numero) + ". " + l.Blancs + " " + l.Noirs;
+             return feuille;
+         }},
+        {"CaseArriveeOrdi",
+         [](const TFeuilleDamier& j) { return std::to_string(j.CaseArriveeOrdi); }},
 };
 
 using Releve = std::vector<std::string>;

@@ -100,6 +100,13 @@ public:
     std::vector<TDialogueFichier> dialogues;
     bool ExecuterDialogue(TDialogueFichier& dialogue) override;
 
+    // The rows the "Feuille de match" shows; nothing while it is closed.
+    std::optional<std::vector<TLigneFeuille>> feuilleMatch;
+    void MontrerFeuilleMatch(const std::vector<TLigneFeuille>& lignes) override {
+        feuilleMatch = lignes;
+    }
+    void FermerFeuilleMatch() override { feuilleMatch.reset(); }
+
 private:
     void PendantUneBoite();
 };

@@ -12,19 +12,19 @@ namespace {
 constexpr int CadreSupposeHaut = 32;
 constexpr int CadreSupposeCote = 4;
 
-QSize Cadre(const QWidget& fenetre) {
+} // namespace
+
+QSize CadreFenetre(const QWidget& fenetre) {
     const QSize mesure = fenetre.frameGeometry().size() - fenetre.geometry().size();
     return mesure.isEmpty() ? QSize(2 * CadreSupposeCote, CadreSupposeHaut + CadreSupposeCote)
                             : mesure;
 }
 
-} // namespace
-
 void AjusterALEcran(QWidget& fenetre, QSize usuelle) {
     const QScreen* ecran =
         fenetre.screen() != nullptr ? fenetre.screen() : QGuiApplication::primaryScreen();
     const QRect libre = ecran->availableGeometry();
-    const QSize cadre = Cadre(fenetre);
+    const QSize cadre = CadreFenetre(fenetre);
     const QSize taille = usuelle.boundedTo(libre.size() - cadre);
     if (fenetre.minimumSize() == fenetre.maximumSize()) fenetre.setFixedSize(taille);
     else fenetre.resize(taille);

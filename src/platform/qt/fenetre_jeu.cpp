@@ -4,6 +4,7 @@
 #include "platform/qt/a_propos.h"
 #include "platform/qt/aide.h"
 #include "platform/qt/chrono_demarrage.h"
+#include "platform/qt/feuille_match_qt.h"
 #include "platform/qt/ressources.h"
 
 #include <QCloseEvent>
@@ -160,6 +161,7 @@ void FenetreJeu::closeEvent(QCloseEvent* event) {
     if (jeu_.Fermee) {
         aPropos_->close();
         if (aide_ != nullptr) aide_->close();
+        if (feuille_ != nullptr) feuille_->hide();
         event->accept();
         return;
     }
@@ -349,4 +351,39 @@ void FenetreJeu::SynchroniserCurseur() {
     if (curseur_ == Curseur::Defaut) QGuiApplication::restoreOverrideCursor();
     else if (pose) QGuiApplication::changeOverrideCursor(Pointeur(curseur_));
     else QGuiApplication::setOverrideCursor(Pointeur(curseur_));
+}
+
+void FenetreJeu::MontrerFeuilleMatch(const std::vector<TLigneFeuille>& lignes) {
+    if (feuille_ == nullptr) {
+        feuille_ = new FenetreFeuilleMatch(
+            this, [this] { Relayer([this] { jeu_.Cliquer(jeu_.MenuFeuilleMatch); }); });
+        // Its shortcut closes it from there too.
+        feuille_->addAction(Action(jeu_.MenuFeuilleMatch));
+    }
+    const QScreen* ecran = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    feuille_->Montrer(lignes,
+                      PlaceFeuille(ecran->availableGeometry(),
+                                   RectangleDamier(),
+                                   RectangleTas(jeu_.PositionsTasJoueur),
+                                   RectangleTas(jeu_.PositionsTasOrdi)));
+}
+
+void FenetreJeu::FermerFeuilleMatch() {
+    if (feuille_ != nullptr) feuille_->hide();
+}
+
+QRect FenetreJeu::RectangleDamier() const {
+    return {panneauCentre_->mapToGlobal(QPoint(0, 0)), panneauCentre_->size()};
+}
+
+// Every slot of a pile, filled or not, and as far sideways as a new game may scatter them.
+QRect FenetreJeu::RectangleTas(const std::array<TPoint, PiecesParCamp + 1>& positions) const {
+    constexpr int Ecart = 10;
+    const int cote = Geometrie::CotePiece(jeu_.TailleCase);
+    QRect tas;
+    for (std::size_t k = 1; k < positions.size(); ++k) {
+        const QPoint coin = surface_->mapToGlobal(QPoint(positions[k].X, positions[k].Y));
+        tas |= QRect(coin, QSize(cote, cote)).adjusted(-Ecart, 0, Ecart, 0);
+    }
+    return tas;
 }

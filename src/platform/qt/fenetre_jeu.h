@@ -17,6 +17,7 @@
 #include <vector>
 
 class BoiteAPropos;
+class FenetreFeuilleMatch;
 class QMouseEvent;
 class FenetreAide;
 
@@ -51,6 +52,10 @@ public:
     void InterrompreGlissement();
     void MontrerAPropos();
     void AfficherAide();
+    void MontrerFeuilleMatch(const std::vector<TLigneFeuille>& lignes);
+    void FermerFeuilleMatch();
+    // The board panel on the screen, in the screen's coordinates.
+    QRect RectangleDamier() const;
 
     // The widgets, for the tests that drive the window as a player would.
     QWidget* Damier() const { return damier_; }
@@ -66,6 +71,7 @@ public:
     QWidget* Cadre() const { return cadre_; }
     bool MinuterieActive() const { return minuterie_.isActive(); }
     QProgressBar* Progression() const { return progression_; }
+    FenetreFeuilleMatch* FeuilleMatch() const { return feuille_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -88,6 +94,7 @@ private:
     void SynchroniserCurseur();
     void PeindreSurface(QPainter& peintre, const QRect& zone);
     TImage& ImageDe(int indice);
+    QRect RectangleTas(const std::array<TPoint, PiecesParCamp + 1>& positions) const;
 
     PlateformeQt plateforme_{*this};
     TAffichage affichage_;
@@ -111,6 +118,7 @@ private:
     QTimer minuterie_;
     BoiteAPropos* aPropos_;
     FenetreAide* aide_ = nullptr;
+    FenetreFeuilleMatch* feuille_ = nullptr;
     int curseur_ = Curseur::Defaut;
     bool montree_ = false;
     std::string fichierDemarrage_;

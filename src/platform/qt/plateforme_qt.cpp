@@ -48,6 +48,12 @@ void PlateformeQt::Attendre(int millisecondes) {
 
 void PlateformeQt::CaseDessinee(int carre) { fenetre_.DessinerCase(carre); }
 
+void PlateformeQt::MontrerFeuilleMatch(const std::vector<TLigneFeuille>& lignes) {
+    fenetre_.MontrerFeuilleMatch(lignes);
+}
+
+void PlateformeQt::FermerFeuilleMatch() { fenetre_.FermerFeuilleMatch(); }
+
 void PlateformeQt::RepeindreFenetre() {
     fenetre_.Synchroniser();
     fenetre_.repaint();

@@ -37,6 +37,8 @@ public:
     void AfficherAide(const std::string& fichier) override;
     void MontrerAPropos() override;
     bool ExecuterDialogue(TDialogueFichier& dialogue) override;
+    void MontrerFeuilleMatch(const std::vector<TLigneFeuille>& lignes) override;
+    void FermerFeuilleMatch() override;
 
     // The longest stretch for which the game kept the event loop from running: from the
     // moment a handler gets the hand, or a pass of the loop inside it ends, to the next

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+// A row of the game's record as the "Feuille de match" shows it: the move number, White's
+// move and Black's answer.
+struct TLigneFeuille {
+    int Numero = 0;
+    std::string Blancs;
+    std::string Noirs;
+    bool operator==(const TLigneFeuille&) const = default;
+};

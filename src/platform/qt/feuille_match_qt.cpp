@@ -1,0 +1,100 @@
+#include "platform/qt/feuille_match_qt.h"
+
+#include "platform/qt/ecran.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace {
+
+const QSize TailleUsuelle(240, 560);
+// Between the window and the board, the piles or the screen's edges.
+constexpr int Marge = 8;
+
+QTableWidgetItem* Coup(const std::string& texte) {
+    auto* item = new QTableWidgetItem(QString::fromStdString(texte));
+    item->setTextAlignment(Qt::AlignCenter);
+    return item;
+}
+
+// The free area beside the board on one side, its height cut where each pile standing there
+// begins or ends, whichever leaves more.
+QRect Cote(const QRect& libre, int gauche, int droite, const std::array<QRect, 2>& tas) {
+    QRect bande(QPoint(gauche, libre.top()), QPoint(droite, libre.bottom()));
+    for (const QRect& pile : tas) {
+        if (bande.width() <= 0 || !bande.intersects(pile)) continue;
+        const QRect dessus(bande.topLeft(), QPoint(bande.right(), pile.top() - 1));
+        const QRect dessous(QPoint(bande.left(), pile.bottom() + 1), bande.bottomRight());
+        bande = dessus.height() >= dessous.height() ? dessus : dessous;
+    }
+    return bande;
+}
+
+} // namespace
+
+QRect PlaceFeuille(const QRect& libre, const QRect& damier, const QRect& tasJoueur,
+                   const QRect& tasOrdi) {
+    const std::array<QRect, 2> tas = {tasJoueur, tasOrdi};
+    const std::array<QRect, 2> cotes = {Cote(libre, damier.right() + 1, libre.right(), tas),
+                                        Cote(libre, libre.left(), damier.left() - 1, tas)};
+    const auto aire = [](const QRect& r) {
+        return r.isValid() ? static_cast<long>(r.width()) * r.height() : 0L;
+    };
+    const QRect cote = aire(cotes[0]) >= aire(cotes[1]) ? cotes[0] : cotes[1];
+    const QRect interieur = cote.adjusted(Marge, Marge, -Marge, -Marge);
+    const QSize taille = TailleUsuelle.boundedTo(interieur.size().expandedTo(QSize(0, 0)));
+    // Against the board, on the right; against the screen's edge, on the left.
+    const int x =
+        cote.left() > damier.right() ? interieur.left() : interieur.right() + 1 - taille.width();
+    return {QPoint(x, interieur.top()), taille};
+}
+
+FenetreFeuilleMatch::FenetreFeuilleMatch(QWidget* parent, std::function<void()> fermee)
+    : QWidget(parent, Qt::Tool), fermee_(std::move(fermee)) {
+    setWindowTitle(QStringLiteral("Feuille de match"));
+    // The board keeps the keyboard: the window shows, it does not take the hand.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    tableau_ = new QTableWidget(0, 2, this);
+    tableau_->setHorizontalHeaderLabels({QStringLiteral("Blancs"), QStringLiteral("Noirs")});
+    tableau_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    tableau_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tableau_->setSelectionMode(QAbstractItemView::NoSelection);
+    tableau_->setFocusPolicy(Qt::NoFocus);
+    auto* disposition = new QVBoxLayout(this);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->addWidget(tableau_);
+}
+
+void FenetreFeuilleMatch::Montrer(const std::vector<TLigneFeuille>& lignes, const QRect& place) {
+    Remplir(lignes);
+    if (!isVisible()) {
+        // The place includes the frame, which the window manager adds around the table.
+        resize(place.size() - CadreFenetre(*this));
+        move(place.topLeft());
+        show();
+    }
+    tableau_->scrollToBottom();
+}
+
+void FenetreFeuilleMatch::Remplir(const std::vector<TLigneFeuille>& lignes) {
+    tableau_->setRowCount(static_cast<int>(lignes.size()));
+    QStringList numeros;
+    for (int rang = 0; rang < static_cast<int>(lignes.size()); ++rang) {
+        const TLigneFeuille& ligne = lignes[static_cast<std::size_t>(rang)];
+        numeros << QStringLiteral("%1.").arg(ligne.Numero);
+        tableau_->setItem(rang, 0, Coup(ligne.Blancs));
+        tableau_->setItem(rang, 1, Coup(ligne.Noirs));
+    }
+    tableau_->setVerticalHeaderLabels(numeros);
+}
+
+void FenetreFeuilleMatch::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    fermee_();
+}

@@ -1,0 +1,69 @@
+#include "platform/fenetre_qt.h"
+#include "platform/qt/feuille_match_qt.h"
+
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+using FeuilleFenetre = FenetreTest;
+
+// Ctrl+F opens the record beside the board, never over it; it shows the moves as they are
+// played, and closing it by its frame clears the item. The test's screen is square, where the
+// board leaves no room at its sides: the window is made a usual screen's size, and a new game
+// lays the board out in it.
+TEST_F(FeuilleFenetre, LaFeuilleDeMatchSOuvreACoteDuDamier) {
+    fenetre->setFixedSize(1024, 768);
+    fenetre->Relayer([this] { jeu().DebutPartie(); });
+    Activer();
+    QTest::keyClick(fenetre.get(), Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(jeu().MenuFeuilleMatch.Checked);
+    FenetreFeuilleMatch* feuille = fenetre->FeuilleMatch();
+    ASSERT_NE(feuille, nullptr);
+    ASSERT_TRUE(feuille->isVisible());
+    EXPECT_EQ(feuille->windowTitle(), QString("Feuille de match"));
+    EXPECT_FALSE(feuille->frameGeometry().intersects(fenetre->RectangleDamier()))
+        << "the record over the board";
+    EXPECT_GE(feuille->width(), 100);
+
+    Glisser(61, 50);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return jeu().TourJoueur; }));
+    const QTableWidget* tableau = feuille->Tableau();
+    ASSERT_EQ(tableau->rowCount(), 1);
+    EXPECT_EQ(tableau->item(0, 0)->text(), QString("31-26"));
+    EXPECT_FALSE(tableau->item(0, 1)->text().isEmpty()) << "the computer's answer";
+    EXPECT_EQ(tableau->verticalHeaderItem(0)->text(), QString("1."));
+
+    feuille->close();
+    EXPECT_FALSE(jeu().MenuFeuilleMatch.Checked);
+    EXPECT_FALSE(feuille->isVisible());
+    EXPECT_FALSE(fenetre->Action(jeu().MenuFeuilleMatch)->isChecked());
+}
+
+// On screens of several sizes, the board centred with its piles as the game lays them: the
+// record lies in the free area, off the board and off both piles.
+TEST(PlaceFeuille, NiSurLeDamierNiSurLesTas) {
+    struct Cas {
+        QRect libre;
+        int taille; // a square's side
+    } cas[] = {{{0, 0, 1024, 768}, 66},
+               {{0, 0, 800, 600}, 49},
+               {{0, 0, 1920, 1080}, 80},
+               {{0, 30, 1280, 994}, 80}};
+    for (const Cas& c : cas) {
+        const int cote = 10 * c.taille + 11;
+        const QRect damier(
+            (c.libre.width() - cote) / 2, (c.libre.height() - cote - 24) / 2, cote, cote);
+        const QRect tasJoueur(5, 0, 95, 200);
+        const QRect tasOrdi(damier.right() + 1, c.libre.bottom() - 260, 100, 210);
+        const QRect place = PlaceFeuille(c.libre, damier, tasJoueur, tasOrdi);
+        EXPECT_TRUE(c.libre.contains(place)) << c.libre.width();
+        EXPECT_FALSE(place.intersects(damier)) << c.libre.width();
+        EXPECT_FALSE(place.intersects(tasJoueur)) << c.libre.width();
+        EXPECT_FALSE(place.intersects(tasOrdi)) << c.libre.width();
+        EXPECT_GE(place.width(), 100) << c.libre.width();
+        EXPECT_GE(place.height(), 200) << c.libre.width();
+    }
+}
+
+} // namespace
