@@ -40,7 +40,8 @@ const std::string* Valeur(const Partie& partie, std::string_view nom) {
 }
 
 bool Usuelle(std::string_view nom) {
-    return std::any_of(Usuelles.begin(), Usuelles.end(),
+    return std::any_of(Usuelles.begin(),
+                       Usuelles.end(),
                        [nom](const EtiquetteUsuelle& e) { return e.nom == nom; }) ||
            std::find(DesChamps.begin(), DesChamps.end(), nom) != DesChamps.end();
 }
@@ -96,9 +97,7 @@ std::string Coups(const Partie& partie) {
 
 } // namespace
 
-std::string EcrirePdn(const Partie& partie) {
-    return Etiquettes(partie) + "\n" + Coups(partie);
-}
+std::string EcrirePdn(const Partie& partie) { return Etiquettes(partie) + "\n" + Coups(partie); }
 
 std::string EcrirePdn(const std::vector<Partie>& parties) {
     std::string texte;

@@ -39,8 +39,8 @@ std::size_t CaractereUtf8(std::string_view texte, std::size_t i) {
             point = (point << 6) | (octet(i + k) & 0x3Fu);
         }
         // An overlong form, a surrogate or a point past Unicode is no character.
-        const bool valide = point >= forme.minimum && point <= 0x10FFFF &&
-                            (point < 0xD800 || point > 0xDFFF);
+        const bool valide =
+            point >= forme.minimum && point <= 0x10FFFF && (point < 0xD800 || point > 0xDFFF);
         return valide ? forme.longueur : 0;
     }
     return 0;
@@ -79,9 +79,8 @@ std::string TropGrandPourDuPdn(std::string_view quoi, std::uintmax_t octets) {
 }
 
 int LigneDe(std::string_view texte, std::size_t position) {
-    return 1 + static_cast<int>(std::count(texte.begin(), texte.begin() + static_cast<long>(
-                                                                            position),
-                                           '\n'));
+    return 1 + static_cast<int>(
+                   std::count(texte.begin(), texte.begin() + static_cast<long>(position), '\n'));
 }
 
 std::optional<std::string> EnUtf8(std::string_view octets, std::string& texte) {

@@ -56,8 +56,8 @@ private:
         ++i_;
         Sauter(Blancs);
         const std::size_t debut = i_;
-        while (i_ < texte_.size() && (std::isalnum(static_cast<unsigned char>(texte_[i_])) ||
-                                      texte_[i_] == '_'))
+        while (i_ < texte_.size() &&
+               (std::isalnum(static_cast<unsigned char>(texte_[i_])) || texte_[i_] == '_'))
             ++i_;
         const std::string nom(texte_.substr(debut, i_ - debut));
         Sauter(Blancs);
@@ -66,7 +66,8 @@ private:
         std::string valeur;
         for (++i_; i_ < texte_.size() && texte_[i_] != '"'; ++i_) {
             if (texte_[i_] == '\\' && i_ + 1 < texte_.size()) ++i_;
-            if (texte_[i_] == '\n') Refuser("la valeur de l'étiquette " + nom + " n'est pas fermée.");
+            if (texte_[i_] == '\n')
+                Refuser("la valeur de l'étiquette " + nom + " n'est pas fermée.");
             valeur += texte_[i_];
         }
         ++i_;
@@ -147,8 +148,8 @@ std::variant<std::vector<PartiePdn>, std::string> LireTexte(std::string_view tex
 } // namespace
 
 std::optional<std::string> PartiePdn::Valeur(std::string_view nom) const {
-    const auto etiquette = std::find_if(etiquettes.begin(), etiquettes.end(),
-                                        [nom](const Etiquette& e) { return e.nom == nom; });
+    const auto etiquette = std::find_if(
+        etiquettes.begin(), etiquettes.end(), [nom](const Etiquette& e) { return e.nom == nom; });
     if (etiquette == etiquettes.end()) return std::nullopt;
     return etiquette->valeur;
 }

@@ -15,8 +15,8 @@ namespace {
 // (the board's size, the notation...), which only repeats what 20 means.
 constexpr std::string_view DamesInternationales = "20";
 // Tags that the game's own fields stand for.
-constexpr std::array<std::string_view, 4> EtiquettesDeChamps = {"FEN", "SetUp", "GameType",
-                                                                "Result"};
+constexpr std::array<std::string_view, 4> EtiquettesDeChamps = {
+    "FEN", "SetUp", "GameType", "Result"};
 
 const char* NomCamp(Camp camp) { return camp == Camp::Blanc ? "des Blancs" : "des Noirs"; }
 
@@ -38,8 +38,7 @@ std::optional<std::string> TypeRefuse(const PartiePdn& lue) {
     const auto type = lue.Valeur("GameType");
     if (!type || SansBlancs(type->substr(0, type->find(','))) == DamesInternationales)
         return std::nullopt;
-    return "Étiquette GameType : " + Cite(*type) +
-           " n'est pas le jeu de dames international (20).";
+    return "Étiquette GameType : " + Cite(*type) + " n'est pas le jeu de dames international (20).";
 }
 
 // The move number and side of the ply-th move: White's first move and Black's answer make
@@ -49,7 +48,9 @@ CoupRefuse Refus(const Position& depart, std::size_t demiCoup, const std::string
     const std::size_t rang = demiCoup + (depart.trait == Camp::Noir ? 1 : 0);
     const int numero = static_cast<int>(rang / 2 + 1);
     const Camp camp = rang % 2 == 0 ? Camp::Blanc : Camp::Noir;
-    return {numero, camp, texte,
+    return {numero,
+            camp,
+            texte,
             "Coup " + std::to_string(numero) + " " + NomCamp(camp) + " : " + raison};
 }
 
@@ -73,9 +74,12 @@ std::variant<PartieRejouee, std::string> Rejouer(const PartiePdn& lue) {
 
     PartieRejouee rejouee;
     Partie& partie = rejouee.partie;
-    std::copy_if(lue.etiquettes.begin(), lue.etiquettes.end(),
-                 std::back_inserter(partie.etiquettes), [](const Etiquette& etiquette) {
-                     return std::find(EtiquettesDeChamps.begin(), EtiquettesDeChamps.end(),
+    std::copy_if(lue.etiquettes.begin(),
+                 lue.etiquettes.end(),
+                 std::back_inserter(partie.etiquettes),
+                 [](const Etiquette& etiquette) {
+                     return std::find(EtiquettesDeChamps.begin(),
+                                      EtiquettesDeChamps.end(),
                                       etiquette.nom) == EtiquettesDeChamps.end();
                  });
     partie.depart = std::get<Position>(depart);

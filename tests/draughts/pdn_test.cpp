@@ -55,7 +55,9 @@ TEST(Pdn, LesPartiesJoueesSeRejouentEtSeRelisent) {
          "W:W28,30,31,33,35,36,37,38,39,40,41,42,43,45,46,48:"
          "B2,3,4,7,8,9,12,13,15,16,18,19,20,21,24,26",
          "2-0"},
-        {"classique_ouverture.pdn", 30, "W:W31,32,36,38,42,43,44,45,46,47,48,49,50:B1-5,8,9,15-17",
+        {"classique_ouverture.pdn",
+         30,
+         "W:W31,32,36,38,42,43,44,45,46,47,48,49,50:B1-5,8,9,15-17",
          "2-0"},
         {"classique_fen.pdn", 13, "W:W21,28,37,38,K42:B12,18,K35", "1-1"},
     };
@@ -102,9 +104,15 @@ TEST(Pdn, LesFormesDuTexte) {
         {"the other side's point", "1. 32-28 0-1", {"32-28"}, "0-2"},
         {"both lost", "1. 32-28 0-0", {"32-28"}, "0-0"},
         {"no result", "1. 32-28 19-23", {"32-28", "19-23"}, ""},
-        {"CR LF", "[Event \"e\"]\r\n\r\n1. 32-28 19-23\r\n2. 28x19 *\r\n", {"32-28", "19-23", "28x19"},
+        {"CR LF",
+         "[Event \"e\"]\r\n\r\n1. 32-28 19-23\r\n2. 28x19 *\r\n",
+         {"32-28", "19-23", "28x19"},
          "*"},
-        {"a byte-order mark", "\xEF\xBB\xBF" "1. 32-28 *", {"32-28"}, "*"},
+        {"a byte-order mark",
+         "\xEF\xBB\xBF"
+         "1. 32-28 *",
+         {"32-28"},
+         "*"},
     };
     for (const Cas& c : cas) {
         const auto parties = Parties(c.texte);
@@ -120,11 +128,14 @@ TEST(Pdn, EtiquettesUtf8OuLatin1) {
         std::string texte;
         std::vector<Etiquette> etiquettes;
     } cas[] = {
-        {"UTF-8", "[Event \"F\xC3\xAAte\"]\n[Site \"Ath\xC3\xA8nes\"] *",
+        {"UTF-8",
+         "[Event \"F\xC3\xAAte\"]\n[Site \"Ath\xC3\xA8nes\"] *",
          {{"Event", "Fête"}, {"Site", "Athènes"}}},
-        {"Latin-1, converted", "[Event \"F\xEAte\"]\r\n[Site \"Ath\xE8nes\"]\r\n*",
+        {"Latin-1, converted",
+         "[Event \"F\xEAte\"]\r\n[Site \"Ath\xE8nes\"]\r\n*",
          {{"Event", "Fête"}, {"Site", "Athènes"}}},
-        {"escapes", "[Event \"le \\\"grand\\\" \\\\ tournoi\"] *",
+        {"escapes",
+         "[Event \"le \\\"grand\\\" \\\\ tournoi\"] *",
          {{"Event", "le \"grand\" \\ tournoi"}}},
         {"blanks inside the brackets", "[ Round   \"3\" ] *", {{"Round", "3"}}},
     };
@@ -161,7 +172,8 @@ TEST(Pdn, LeDepart) {
         const char* depart;
     } cas[] = {
         {"no FEN tag", "1. 32-28 *", "W:W31-50:B1-20"},
-        {"FEN with SetUp", "[SetUp \"1\"]\n[FEN \"B:W31-50:B1-20\"]\n1... 19-23 *",
+        {"FEN with SetUp",
+         "[SetUp \"1\"]\n[FEN \"B:W31-50:B1-20\"]\n1... 19-23 *",
          "B:W31-50:B1-20"},
         {"FEN without SetUp", "[FEN \"W:WK46:B1\"]\n1. 46-37 *", "W:WK46:B1"},
         {"a FEN alone", " B:W31,32:B1,2. ", "B:W31,32:B1,2"},
@@ -185,48 +197,69 @@ TEST(Pdn, RefusClairs) {
         {"an illegal move of Black",
          "1. 32-28 19-23 2. 28x19 14x23 3. 37-32 23x32 *",
          "Coup 3 des Noirs : « 23x32 » n'est pas un coup permis dans cette position."},
-        {"an illegal first move of Black", "[FEN \"B:W31-50:B1-20\"]\n1... 32-28 *",
+        {"an illegal first move of Black",
+         "[FEN \"B:W31-50:B1-20\"]\n1... 32-28 *",
          "Coup 1 des Noirs : « 32-28 » n'est pas un coup permis dans cette position."},
-        {"Black moving first, White's answer", "[FEN \"B:W31-50:B1-20\"]\n1... 19-23 2. 23-28 *",
+        {"Black moving first, White's answer",
+         "[FEN \"B:W31-50:B1-20\"]\n1... 19-23 2. 23-28 *",
          "Coup 2 des Blancs : « 23-28 » n'est pas un coup permis dans cette position."},
-        {"a square out of 1-50", "1. 51-46 *",
+        {"a square out of 1-50",
+         "1. 51-46 *",
          "Coup 1 des Blancs : « 51-46 » : la case 51 n'existe pas (de 1 à 50)."},
-        {"no move", "1. Ke4 *",
+        {"no move",
+         "1. Ke4 *",
          "Coup 1 des Blancs : « Ke4 » n'est pas un coup : on écrit 32-28 pour un déplacement, "
          "28x19 pour une prise."},
         {"a capture by start and end taking different pieces",
          "[FEN \"W:WK24:B11,12,18,19\"]\n1. 24x6 *",
          "Coup 1 des Blancs : « 24x6 » ne dit pas quelles pièces prendre : écrivez 24x8x17x6 ou "
          "24x13x22x6."},
-        {"a man on its crowning row", "[FEN \"W:W3,31:B20\"]\n*",
+        {"a man on its crowning row",
+         "[FEN \"W:W3,31:B20\"]\n*",
          "Étiquette FEN, pièces blanches : le pion de la case 3 est déjà sur la rangée où il "
          "devient dame."},
-        {"more than twenty pieces a side", "[FEN \"W:W21-41:B1-10\"]\n*",
+        {"more than twenty pieces a side",
+         "[FEN \"W:W21-41:B1-10\"]\n*",
          "Étiquette FEN, pièces blanches : 21 pièces, 20 au plus."},
-        {"a FEN alone, at fault", "W:W31-50:B1-20:B4",
+        {"a FEN alone, at fault",
+         "W:W31-50:B1-20:B4",
          "FEN : il faut trois champs séparés par « : », le trait, les blancs et les noirs, pas 4."},
-        {"another game", "[GameType \"21\"]\n1. 32-28 *",
+        {"another game",
+         "[GameType \"21\"]\n1. 32-28 *",
          "Étiquette GameType : « 21 » n'est pas le jeu de dames international (20)."},
-        {"no result", "[Result \"3-0\"]\n*",
+        {"no result",
+         "[Result \"3-0\"]\n*",
          "Étiquette Result : « 3-0 » n'est pas un résultat (2-0, 1-1, 0-2, 0-0 ou *)."},
         {"an empty text", " \r\n\t", "Le texte est vide : ni position FEN ni partie PDN."},
-        {"comments only", "{nothing} ; else", "Ce texte ne contient aucune partie : ni étiquette ni coup."},
-        {"a NUL byte", std::string("[Event \"a\"]\n1. 32-28\0 *", 23),
+        {"comments only",
+         "{nothing} ; else",
+         "Ce texte ne contient aucune partie : ni étiquette ni coup."},
+        {"a NUL byte",
+         std::string("[Event \"a\"]\n1. 32-28\0 *", 23),
          "Ligne 2 : l'octet 0x00 n'a pas sa place dans un texte ; ce n'est pas du PDN."},
-        {"a control code", "1. 32-28 \x1B *",
+        {"a control code",
+         "1. 32-28 \x1B *",
          "Ligne 1 : l'octet 0x1B n'a pas sa place dans un texte ; ce n'est pas du PDN."},
-        {"a text too large", std::string(TailleMaxPdn + 1, ' '),
+        {"a text too large",
+         std::string(TailleMaxPdn + 1, ' '),
          "Le texte fait 5 Mo : des parties PDN en font bien moins (4 Mo au plus)."},
-        {"a comment left open", "1. 32-28\n{ 19-23 *", "Ligne 2 : le commentaire « { » n'est jamais fermé."},
-        {"a variation left open", "1. 32-28\n\n(1. 33-28 *",
+        {"a comment left open",
+         "1. 32-28\n{ 19-23 *",
+         "Ligne 2 : le commentaire « { » n'est jamais fermé."},
+        {"a variation left open",
+         "1. 32-28\n\n(1. 33-28 *",
          "Ligne 3 : la variante « ( » n'est jamais fermée."},
-        {"a variation never opened", "1. 32-28 ) *",
+        {"a variation never opened",
+         "1. 32-28 ) *",
          "Ligne 1 : « ) » ferme une variante qui n'a pas été ouverte."},
-        {"a tag without quotes", "[Event Tournoi]\n*",
+        {"a tag without quotes",
+         "[Event Tournoi]\n*",
          "Ligne 1 : une étiquette s'écrit [Nom \"valeur\"]."},
-        {"a tag's value left open", "[Event \"Tournoi]\n*",
+        {"a tag's value left open",
+         "[Event \"Tournoi]\n*",
          "Ligne 1 : la valeur de l'étiquette Event n'est pas fermée."},
-        {"a tag left open", "[Event \"Tournoi\"\n1. 32-28 *",
+        {"a tag left open",
+         "[Event \"Tournoi\"\n1. 32-28 *",
          "Ligne 2 : l'étiquette Event n'est pas fermée par « ] »."},
     };
     for (const Cas& c : cas) EXPECT_EQ(Refus(c.texte), c.message) << c.quoi;
@@ -248,21 +281,23 @@ TEST(Pdn, LeRejeuSArreteAuPremierRefus) {
 // The game's PDN: the tags in order, unknown ones "?", the FEN tag only away from the
 // opening, Black's first move as 1..., other tags after, lines of at most 80 characters.
 TEST(Pdn, CeQueLeJeuEcrit) {
-    Partie depuisFen = Jouee("[Black \"Quadrelle niveau 3\"]\n[Event \"L'\\\"essai\\\"\"]\n"
-                             "[Annotator \"moi\"]\n[FEN \"B:W28,32,37,38,43,K48:BK1,12,13,17,19,24\"]\n"
-                             "1... 17-21 2. 43-39 19-23 3. 28x30 1-7 2-0");
-    EXPECT_EQ(EcrirePdn(depuisFen), "[Event \"L'\\\"essai\\\"\"]\n"
-                                    "[Site \"?\"]\n"
-                                    "[Date \"????.??.??\"]\n"
-                                    "[Round \"?\"]\n"
-                                    "[White \"?\"]\n"
-                                    "[Black \"Quadrelle niveau 3\"]\n"
-                                    "[Result \"2-0\"]\n"
-                                    "[GameType \"20\"]\n"
-                                    "[FEN \"B:W28,32,37,38,43,K48:BK1,12,13,17,19,24\"]\n"
-                                    "[Annotator \"moi\"]\n"
-                                    "\n"
-                                    "1... 17-21 2. 43-39 19-23 3. 28x30 1-7 2-0\n");
+    Partie depuisFen =
+        Jouee("[Black \"Quadrelle niveau 3\"]\n[Event \"L'\\\"essai\\\"\"]\n"
+              "[Annotator \"moi\"]\n[FEN \"B:W28,32,37,38,43,K48:BK1,12,13,17,19,24\"]\n"
+              "1... 17-21 2. 43-39 19-23 3. 28x30 1-7 2-0");
+    EXPECT_EQ(EcrirePdn(depuisFen),
+              "[Event \"L'\\\"essai\\\"\"]\n"
+              "[Site \"?\"]\n"
+              "[Date \"????.??.??\"]\n"
+              "[Round \"?\"]\n"
+              "[White \"?\"]\n"
+              "[Black \"Quadrelle niveau 3\"]\n"
+              "[Result \"2-0\"]\n"
+              "[GameType \"20\"]\n"
+              "[FEN \"B:W28,32,37,38,43,K48:BK1,12,13,17,19,24\"]\n"
+              "[Annotator \"moi\"]\n"
+              "\n"
+              "1... 17-21 2. 43-39 19-23 3. 28x30 1-7 2-0\n");
 
     const Partie longue = Jouee(LireOctets(Fixture("pdn/schwarzman_chizhov_2007.pdn")));
     const std::string texte = EcrirePdn(longue);
