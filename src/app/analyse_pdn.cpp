@@ -10,14 +10,17 @@ nlohmann::json RefusJson(const Dames::CoupRefuse& refus) {
     return {{"numero", refus.numero}, {"texte", refus.texte}, {"raison", refus.message}};
 }
 
-// What a game comes to: its plies, its final position and its result, or where it stopped.
+// What a game comes to: its plies, its final position and its result, or where it stopped; a
+// game refused for a tag has no position, and only the result its tag gives.
 nlohmann::json PartieJson(const Dames::PartiePdn& lue,
                           const std::variant<Dames::PartieRejouee, std::string>& rejouee) {
-    if (const auto* erreur = std::get_if<std::string>(&rejouee))
+    if (const auto* erreur = std::get_if<std::string>(&rejouee)) {
+        const auto etiquette = lue.Valeur("Result");
         return {{"demi_coups", 0},
                 {"fen", nullptr},
-                {"resultat", lue.Valeur("Result").value_or(lue.fin)},
+                {"resultat", etiquette ? nlohmann::json(*etiquette) : nlohmann::json(nullptr)},
                 {"refus", {{"numero", nullptr}, {"texte", nullptr}, {"raison", *erreur}}}};
+    }
     const auto& partie = std::get<Dames::PartieRejouee>(rejouee);
     return {{"demi_coups", partie.partie.coups.size()},
             {"fen", Dames::EcrireFen(partie.partie.Finale())},

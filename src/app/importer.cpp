@@ -1,5 +1,5 @@
-#include "app/analyse_commun.h"
 #include "app/importer.h"
+#include "app/analyse_commun.h"
 #include "draughts/fen.h"
 #include "savegame/ecriture_dam.h"
 #include "savegame/ecriture_fichier.h"
@@ -9,8 +9,7 @@
 
 namespace {
 
-constexpr const char* Usage =
-    "Usage : quadrelle importer FEN|FICHIER.pdn SORTIE.dam [--partie N]";
+constexpr const char* Usage = "Usage : quadrelle importer FEN|FICHIER.pdn SORTIE.dam [--partie N]";
 // Far past any file of games a player keeps.
 constexpr int PartiesMax = 1000000;
 

@@ -110,7 +110,8 @@ private:
         const std::size_t fin = std::min(texte_.find_first_of(FinsDeMot, i_), texte_.size());
         std::string_view mot = texte_.substr(i_, fin - i_);
         i_ = fin;
-        if (mot.starts_with('$')) return;
+        // "$3", or the dots some write for White's move before Black's: "12. ... 28x19".
+        if (mot.starts_with('$') || mot.find_first_not_of('.') == std::string_view::npos) return;
         const std::size_t chiffres = mot.find_first_not_of("0123456789");
         if (chiffres != 0 && chiffres != std::string_view::npos && mot[chiffres] == '.')
             mot.remove_prefix(std::min(mot.find_first_not_of('.', chiffres), mot.size()));

@@ -11,8 +11,9 @@ TEST(AnalysePdn, RejoueChaquePartieDuFichier) {
     const auto json = AnalyserJson({"pdn", Fixture("pdn/plusieurs.pdn")});
     ASSERT_EQ(json.size(), 4u);
     EXPECT_EQ(json[0]["demi_coups"], 4);
-    EXPECT_EQ(json[0]["fen"], "W:W28,31,32,33,34,35,36,37,39,40,41,42,43,44,45,46,47,48,49,50:"
-                              "B1,2,3,4,5,6,7,8,9,10,11,13,14,15,16,17,18,19,20,23");
+    EXPECT_EQ(json[0]["fen"],
+              "W:W28,31,32,33,34,35,36,37,39,40,41,42,43,44,45,46,47,48,49,50:"
+              "B1,2,3,4,5,6,7,8,9,10,11,13,14,15,16,17,18,19,20,23");
     EXPECT_EQ(json[0]["resultat"], "2-0");
     EXPECT_TRUE(json[0]["refus"].is_null());
 
@@ -20,13 +21,15 @@ TEST(AnalysePdn, RejoueChaquePartieDuFichier) {
     EXPECT_EQ(json[1]["refus"],
               nlohmann::json({{"numero", 3},
                               {"texte", "23x32"},
-                              {"raison", "Coup 3 des Noirs : « 23x32 » n'est pas un coup permis "
-                                         "dans cette position."}}));
+                              {"raison",
+                               "Coup 3 des Noirs : « 23x32 » n'est pas un coup permis "
+                               "dans cette position."}}));
     EXPECT_EQ(json[2]["demi_coups"], 7);
     EXPECT_EQ(json[2]["resultat"], "0-2");
 
     EXPECT_EQ(json[3]["demi_coups"], 0);
     EXPECT_TRUE(json[3]["fen"].is_null());
+    EXPECT_TRUE(json[3]["resultat"].is_null());
     EXPECT_EQ(json[3]["refus"]["raison"], "Étiquette FEN, pièces noires : 21 pièces, 20 au plus.");
 }
 

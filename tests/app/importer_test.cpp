@@ -79,8 +79,7 @@ TEST(Importer, RefusClairs) {
          "Impossible d'importer « " + Fixture("pdn/plusieurs.pdn") +
              " » : Coup 3 des Noirs : « 23x32 » n'est pas un coup permis dans cette position."},
         {{"importer", Fixture("pdn/plusieurs.pdn"), sortie, "--partie", "5"},
-         "« " + Fixture("pdn/plusieurs.pdn") +
-             " » ne contient que 4 partie(s), pas de partie 5."},
+         "« " + Fixture("pdn/plusieurs.pdn") + " » ne contient que 4 partie(s), pas de partie 5."},
         {{"importer", Fixture("pdn/plusieurs.pdn"), sortie, "--partie", "0"},
          "Le numéro de la partie doit être un nombre entier de 1 à 1000000, pas « 0 »."},
         {{"importer", dossier.chemin.string(), sortie},

@@ -87,6 +87,7 @@ TEST(Pdn, LesFormesDuTexte) {
     } cas[] = {
         {"numbers stuck to the moves", "1.32-28 19-23 2.28x19 *", {"32-28", "19-23", "28x19"}, "*"},
         {"Black's number", "1. 32-28 1... 19-23 2-0", {"32-28", "19-23"}, "2-0"},
+        {"Black's number apart", "1. 32-28 1. ... 19-23 2-0", {"32-28", "19-23"}, "2-0"},
         {"marks and numeric annotations",
          "1. 32-28! 19-23?! $4 2. 28x19!! 1-1",
          {"32-28", "19-23", "28x19"},
