@@ -1,6 +1,6 @@
 #include "app/analyse_commun.h"
 #include "draughts/fen.h"
-#include "savegame/fichier_pdn.h"
+#include "pdn/fichiers.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "app/importer.h"
 #include "app/analyse_commun.h"
 #include "draughts/fen.h"
+#include "pdn/fichiers.h"
+#include "pdn/import.h"
 #include "savegame/ecriture_dam.h"
 #include "savegame/ecriture_fichier.h"
-#include "savegame/fichier_pdn.h"
-#include "savegame/import.h"
 #include "savegame/nom_fichier.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "savegame/import.h"
+#include "pdn/import.h"
 
 #include "draughts/plateau.h"
 #include "game/tas.h"

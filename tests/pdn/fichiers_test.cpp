@@ -1,4 +1,4 @@
-#include "savegame/fichier_pdn.h"
+#include "pdn/fichiers.h"
 #include "support/fichiers.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "savegame/fichier_pdn.h"
+#include "pdn/fichiers.h"
 
 #include "savegame/ecriture_fichier.h"
 #include "savegame/lecture_fichier.h"

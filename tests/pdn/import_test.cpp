@@ -1,7 +1,7 @@
 #include "draughts/fen.h"
 #include "draughts/plateau.h"
+#include "pdn/import.h"
 #include "savegame/ecriture_dam.h"
-#include "savegame/import.h"
 #include "savegame/lecture_dam.h"
 
 #include <gtest/gtest.h>
