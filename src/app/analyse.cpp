@@ -8,6 +8,7 @@ int AnalyserFen(const std::vector<std::string>& arguments);
 int AnalyserPrises(const std::vector<std::string>& arguments);
 int AnalyserJoueur(const std::vector<std::string>& arguments);
 int AnalyserOrdi(const std::vector<std::string>& arguments);
+int AnalyserPdn(const std::vector<std::string>& arguments);
 int AnalyserPerft(const std::vector<std::string>& arguments);
 int AnalyserSauvegarde(const std::vector<std::string>& arguments);
 
@@ -26,6 +27,7 @@ const std::map<std::string, Commande> Commandes = {
     {"prises", &AnalyserPrises},
     {"joueur", &AnalyserJoueur},
     {"ordi", &AnalyserOrdi},
+    {"pdn", &AnalyserPdn},
     {"perft", &AnalyserPerft},
     {"sauver", &AnalyserSauvegarde},
 };
