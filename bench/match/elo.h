@@ -16,9 +16,8 @@ inline std::optional<Elo> EloDe(int gains, int nulles, int pertes) {
     const double n = gains + nulles + pertes;
     const double s = (gains + 0.5 * nulles) / n;
     if (n == 0 || s <= 0 || s >= 1) return std::nullopt;
-    const double variance = (gains * (1 - s) * (1 - s) + nulles * (0.5 - s) * (0.5 - s) +
-                             pertes * s * s) /
-                            n;
+    const double variance =
+        (gains * (1 - s) * (1 - s) + nulles * (0.5 - s) * (0.5 - s) + pertes * s * s) / n;
     const double ecartType = std::sqrt(variance / n);
     constexpr double Z95 = 1.959964;
     const double bas = std::max(s - Z95 * ecartType, 1e-6);

@@ -56,8 +56,10 @@ std::optional<Dames::Coup> JoueurClassique::Jouer(const Dames::SuiviNulle& parti
     sauvegarde.CouleurInverse = inverse;
     sauvegarde.Niveau = niveau_;
     // Each pile holds the pieces its side has taken.
-    sauvegarde.TasOrdi = static_cast<std::uint8_t>(Dames::MaxPieces - Dames::Compter(avant.De(joueur)));
-    sauvegarde.TasJoueur = static_cast<std::uint8_t>(Dames::MaxPieces - Dames::Compter(avant.De(ordi)));
+    sauvegarde.TasOrdi =
+        static_cast<std::uint8_t>(Dames::MaxPieces - Dames::Compter(avant.De(joueur)));
+    sauvegarde.TasJoueur =
+        static_cast<std::uint8_t>(Dames::MaxPieces - Dames::Compter(avant.De(ordi)));
 
     PlateformeAnalyse plateforme;
     plateforme.graine = graine_++;

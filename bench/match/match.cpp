@@ -19,11 +19,10 @@
 
 namespace {
 
-constexpr const char* Usage =
-    "Usage : quadrelle_match A B [--ouvertures FICHIER] [--nombre N] "
-    "[--regles classiques|officielles] [--plafond PLIES]\n"
-    "        quadrelle_match --generer N [--graine G]\n"
-    "A, B : niveau=1..3, expert:temps=MS, expert:profondeur=N";
+constexpr const char* Usage = "Usage : quadrelle_match A B [--ouvertures FICHIER] [--nombre N] "
+                              "[--regles classiques|officielles] [--plafond PLIES]\n"
+                              "        quadrelle_match --generer N [--graine G]\n"
+                              "A, B : niveau=1..3, expert:temps=MS, expert:profondeur=N";
 
 // A game that reaches the cap is drawn: the game's own rules know no draw, and the match
 // must end.
@@ -106,12 +105,13 @@ int Generer(int nombre, std::uint32_t graine) {
             for (int k = 0; k < coups.Taille(); ++k) {
                 Dames::Position apres = position;
                 apres.Jouer(coups[k]);
-                const auto vu = moteur.Chercher(apres, Dames::Regles::Officielles, {},
-                                                {.profondeur = Profondeur});
+                const auto vu = moteur.Chercher(
+                    apres, Dames::Regles::Officielles, {}, {.profondeur = Profondeur});
                 notes.emplace_back(-vu.dernier.score, k);
             }
             const int meilleur = std::max_element(notes.begin(), notes.end())->first;
-            std::erase_if(notes, [&](const auto& note) { return note.first < meilleur - Tolerance; });
+            std::erase_if(notes,
+                          [&](const auto& note) { return note.first < meilleur - Tolerance; });
             position.Jouer(coups[notes[hasard() % notes.size()].second]);
         }
         const std::string fen = Dames::EcrireFen(position);
@@ -161,7 +161,9 @@ int Comparer(const Options& options) {
         ++raisons[partie.raison];
         std::cerr << k + 1 << "/" << total << " ouverture " << k / 2 + 1 << ", A "
                   << (aBlanc ? "blanc" : "noir") << " : "
-                  << (partie.issue == Issue::Nulle ? "nulle" : aGagne ? "A gagne" : "B gagne")
+                  << (partie.issue == Issue::Nulle ? "nulle"
+                      : aGagne                     ? "A gagne"
+                                                   : "B gagne")
                   << " (" << partie.raison << ", " << partie.plies << " plies)\n";
     }
     const int n = gains + nulles + pertes;
@@ -180,10 +182,9 @@ int Comparer(const Options& options) {
 int Lancer(const std::vector<std::string>& arguments) {
     if (arguments.size() >= 2 && arguments[0] == "--generer") {
         const int nombre = std::stoi(arguments[1]);
-        const std::uint32_t graine =
-            arguments.size() == 4 && arguments[2] == "--graine"
-                ? static_cast<std::uint32_t>(std::stoul(arguments[3]))
-                : 1;
+        const std::uint32_t graine = arguments.size() == 4 && arguments[2] == "--graine"
+                                         ? static_cast<std::uint32_t>(std::stoul(arguments[3]))
+                                         : 1;
         return Generer(nombre, graine);
     }
     if (arguments.size() < 2 || arguments.size() % 2 != 0) throw std::runtime_error(Usage);
@@ -195,8 +196,8 @@ int Lancer(const std::vector<std::string>& arguments) {
         else if (option == "--nombre") options.nombre = std::stoi(valeur);
         else if (option == "--plafond") options.plafond = std::stoi(valeur);
         else if (option == "--regles" && (valeur == "classiques" || valeur == "officielles"))
-            options.regles = valeur == "classiques" ? Dames::Regles::Classiques
-                                                    : Dames::Regles::Officielles;
+            options.regles =
+                valeur == "classiques" ? Dames::Regles::Classiques : Dames::Regles::Officielles;
         else throw std::runtime_error(Usage);
     }
     return Comparer(options);
