@@ -7,6 +7,8 @@
 #include "expert/moteur.h"
 #include "expert/recherche.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace {
@@ -49,9 +51,18 @@ std::variant<Demande, std::string> LireDemande(const std::vector<std::string>& a
     return demande;
 }
 
-// A saved game is taken at the player's turn, the position FEN is written otherwise.
+// A saved game's name ends in ".dam", in capitals or not, as the game's own dialogs accept.
+bool EstPartie(const std::string& texte) {
+    const std::string_view extension = ".dam";
+    return texte.size() >= extension.size() &&
+           std::equal(extension.begin(), extension.end(), texte.end() - 4, [](char a, char b) {
+               return a == std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+// A saved game is taken at the player's turn; anything else is read as FEN.
 std::variant<Dames::Position, std::string> LirePosition(const std::string& texte) {
-    if (!texte.ends_with(".dam")) return Dames::LireFen(texte);
+    if (!EstPartie(texte)) return Dames::LireFen(texte);
     const auto partie = LirePourAnalyse(texte);
     if (!partie) return std::string();
     const auto position = Dames::PositionDuPlateau(

@@ -59,13 +59,21 @@ TEST(DamesNulles, ChaqueRegleSurSonCoup) {
         Roi roi;
         Nulle nulle;
     } cas[] = {
-        {"25 moves each, kings only", "W:WK46,K50:BK1,K5", 50, Roi::Libre,
-         Nulle::VingtCinqCoups},
-        {"three kings against one, off the long diagonal", "W:WK47,K48,K49:BK3", 32,
-         Roi::HorsDiagonale, Nulle::SeizeCoups},
-        {"three kings against one that holds the long diagonal", "W:WK47,K48,K49:BK5", 10,
-         Roi::SurDiagonale, Nulle::SeizeCoups},
-        {"a king and two men against one", "W:WK49,31,32:BK3", 32, Roi::HorsDiagonale,
+        {"25 moves each, kings only", "W:WK46,K50:BK1,K5", 50, Roi::Libre, Nulle::VingtCinqCoups},
+        {"three kings against one, off the long diagonal",
+         "W:WK47,K48,K49:BK3",
+         32,
+         Roi::HorsDiagonale,
+         Nulle::SeizeCoups},
+        {"three kings against one that holds the long diagonal",
+         "W:WK47,K48,K49:BK5",
+         10,
+         Roi::SurDiagonale,
+         Nulle::SeizeCoups},
+        {"a king and two men against one",
+         "W:WK49,31,32:BK3",
+         32,
+         Roi::HorsDiagonale,
          Nulle::SeizeCoups},
         {"two kings against one", "W:WK47,K49:BK3", 10, Roi::Libre, Nulle::CinqCoups},
         {"a king and a man against one", "W:WK49,31:BK3", 10, Roi::Libre, Nulle::CinqCoups},
@@ -119,10 +127,14 @@ TEST(DamesNulles, FinalesParLeMateriel) {
         const char* fen;
         Finale finale;
     } cas[] = {
-        {"W:WK47,K48,K49:BK3", Finale::Seize},   {"B:WK49,31,32:BK3", Finale::Seize},
-        {"W:WK47,K48:BK3", Finale::Cinq},        {"W:WK3:BK47", Finale::Cinq},
-        {"W:W31,32,33:BK3", Finale::Aucune},     {"W:WK47,K48,K49,K50:BK3", Finale::Aucune},
-        {"W:WK47,K48,K49:B3", Finale::Aucune},   {"W:WK47,K48:BK3,K4", Finale::Aucune},
+        {"W:WK47,K48,K49:BK3", Finale::Seize},
+        {"B:WK49,31,32:BK3", Finale::Seize},
+        {"W:WK47,K48:BK3", Finale::Cinq},
+        {"W:WK3:BK47", Finale::Cinq},
+        {"W:W31,32,33:BK3", Finale::Aucune},
+        {"W:WK47,K48,K49,K50:BK3", Finale::Aucune},
+        {"W:WK47,K48,K49:B3", Finale::Aucune},
+        {"W:WK47,K48:BK3,K4", Finale::Aucune},
     };
     for (const Cas& c : cas) EXPECT_EQ(FinaleDe(Fen(c.fen)), c.finale) << c.fen;
 }

@@ -100,8 +100,8 @@ TEST(Expert, CoupUniqueOuAucun) {
         const Position position = Fen(c.fen);
         Expert::Moteur moteur(1);
         int rapports = 0;
-        const auto resultat = moteur.Chercher(position, Regles::Officielles, {}, {},
-                                              [&](const Expert::Rapport&) { ++rapports; });
+        const auto resultat = moteur.Chercher(
+            position, Regles::Officielles, {}, {}, [&](const Expert::Rapport&) { ++rapports; });
         EXPECT_EQ(resultat.trouve, c.trouve) << c.quoi;
         EXPECT_EQ(resultat.dernier.noeuds, 0u) << c.quoi;
         EXPECT_EQ(rapports, 0) << c.quoi;
@@ -157,7 +157,10 @@ TEST(Expert, RapporteChaqueProfondeurEtPompe) {
     std::vector<int> profondeurs;
     int pompes = 0;
     const auto resultat = moteur.Chercher(
-        PositionDeDepart(), Regles::Classiques, {}, {.profondeur = 9},
+        PositionDeDepart(),
+        Regles::Classiques,
+        {},
+        {.profondeur = 9},
         [&](const Expert::Rapport& rapport) {
             profondeurs.push_back(rapport.profondeur);
             EXPECT_FALSE(rapport.variante.empty());
@@ -166,9 +169,12 @@ TEST(Expert, RapporteChaqueProfondeurEtPompe) {
     EXPECT_EQ(profondeurs, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(resultat.dernier.profondeur, 9);
     EXPECT_TRUE(resultat.dernier.variante.front() == resultat.coup);
-    const auto limite = moteur.Chercher(PositionDeDepart(), Regles::Classiques, {},
+    const auto limite = moteur.Chercher(PositionDeDepart(),
+                                        Regles::Classiques,
+                                        {},
                                         {.temps = std::chrono::milliseconds(100)},
-                                        {}, [&] { ++pompes; });
+                                        {},
+                                        [&] { ++pompes; });
     EXPECT_GT(pompes, 0);
     EXPECT_TRUE(limite.trouve);
 }
