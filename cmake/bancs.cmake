@@ -8,6 +8,8 @@ foreach(source ${BENCH_SOURCES})
     target_compile_options(${nom} PRIVATE ${QUADRELLE_AVERTISSEMENTS})
     target_link_libraries(${nom} PRIVATE quadrelle_fenetre benchmark::benchmark)
 endforeach()
+# The expert's benchmark needs the expert alone.
+target_link_libraries(bench_expert PRIVATE quadrelle_expert)
 # The computer's benchmark replaces the global operator new and delete, over malloc and free:
 # seen through, as the rest of the build lets the compiler see its functions, they would
 # pair an allocation with the wrong release.

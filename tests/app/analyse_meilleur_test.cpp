@@ -17,12 +17,20 @@ TEST(AnalyseMeilleur, LeCoupSaPriseEtSaVariante) {
         int profondeur; // -1: any
     } cas[] = {
         {"the last black man taken, a win in one ply",
-         {"W:W27,28:B22", "--profondeur", "3"}, "officielles", {22}, 1},
+         {"W:W27,28:B22", "--profondeur", "3"},
+         "officielles",
+         {22},
+         1},
         {"officially one capture takes the most: played without a search",
-         {Fixture("milieu.dam"), "--regles", "officielles"}, "officielles", {9, 18}, 0},
+         {Fixture("milieu.dam"), "--regles", "officielles"},
+         "officielles",
+         {9, 18},
+         0},
         {"any capture under the game's own rules: searched to the depth asked",
-         {Fixture("milieu.dam"), "--profondeur", "4", "--regles", "classiques"}, "classiques",
-         {}, 4},
+         {Fixture("milieu.dam"), "--profondeur", "4", "--regles", "classiques"},
+         "classiques",
+         {},
+         4},
         {"a budget of time", {"W:W31-50:B1-20", "--temps", "50"}, "officielles", {}, -1},
     };
     for (const Cas& c : cas) {
