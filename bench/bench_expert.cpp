@@ -33,8 +33,11 @@ void UneSeconde(benchmark::State& etat, const char* fen) {
         moteur.NouvellePartie();
         auto pompe = Horloge::now();
         rapport = moteur
-                      .Chercher(position, Dames::Regles::Officielles, {},
-                                {.temps = std::chrono::seconds(1)}, {},
+                      .Chercher(position,
+                                Dames::Regles::Officielles,
+                                {},
+                                {.temps = std::chrono::seconds(1)},
+                                {},
                                 [&] {
                                     ecartMax = std::max(ecartMax, Horloge::now() - pompe);
                                     pompe = Horloge::now();
@@ -51,8 +54,12 @@ BENCHMARK_CAPTURE(UneSeconde, ouverture, Ouverture)->Iterations(1)->Unit(benchma
 BENCHMARK_CAPTURE(UneSeconde, milieu_classique, MilieuClassique)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(UneSeconde, milieu_ferme, MilieuFerme)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(UneSeconde, milieu_ouvert, MilieuOuvert)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(UneSeconde, milieu_ferme, MilieuFerme)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(UneSeconde, milieu_ouvert, MilieuOuvert)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // The figure to quote with every change of the search or the evaluation: the nodes of a
 // fixed-depth search from the opening, the same on every machine until the engine changes.

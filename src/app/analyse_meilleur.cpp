@@ -5,7 +5,6 @@
 #include "draughts/notation.h"
 #include "draughts/plateau.h"
 #include "expert/moteur.h"
-#include "expert/recherche.h"
 
 #include <algorithm>
 #include <cctype>

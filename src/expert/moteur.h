@@ -16,7 +16,10 @@
 
 namespace Expert {
 
-// When a search stops; all zero searches until Arreter.
+// The deepest search asked of the engine, in plies.
+inline constexpr int ProfondeurMax = 64;
+
+// When a search stops; all zero searches until Arreter, or to ProfondeurMax.
 struct Limites {
     int profondeur = 0;                 // plies, 0 = no limit
     std::uint64_t noeuds = 0;           // 0 = no limit
@@ -56,7 +59,8 @@ public:
     void Redimensionner(std::size_t tailleTableMo);
     // Forgets the table, the killers and the history.
     void NouvellePartie();
-    // From any thread: Chercher returns within a few milliseconds with what it has.
+    // From any thread: Chercher returns within a few milliseconds with what it has. A stop
+    // asked before Chercher begins is forgotten by its start.
     void Arreter();
 
     // historique: the positions of the game since the last capture or man move, oldest

@@ -15,7 +15,6 @@ namespace Expert {
 // kept for repetition: beyond fifty king moves the official rules have drawn already.
 inline constexpr int PlyMax = 128;
 inline constexpr int PasseMax = 128;
-inline constexpr int ProfondeurMax = 64;
 
 // What the move ordering learns and keeps from one search to the next: two killer moves a
 // ply (quiet moves that cut), and the history of the quiet moves that cut, by side and squares.
