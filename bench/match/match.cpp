@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <map>
 #include <random>
@@ -174,7 +175,8 @@ int Comparer(const Options& options) {
               << " perdues, score " << 100.0 * (gains + 0.5 * nulles) / n << " %\n";
     for (const auto& [raison, fois] : raisons) std::cout << "  " << raison << " : " << fois << "\n";
     if (const auto elo = EloDe(gains, nulles, pertes))
-        std::cout << "Elo A - B : " << elo->ecart << " ± " << elo->marge << " (95 %)\n";
+        std::cout << std::fixed << std::setprecision(0) << "Elo A - B : " << elo->ecart
+                  << ", à 95 % de " << elo->bas << " à " << elo->haut << "\n";
     else std::cout << "Elo A - B : hors d'échelle, toutes les parties vont dans le même sens\n";
     return 0;
 }
