@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <new>
 #include <thread>
 
 namespace {
@@ -19,6 +21,10 @@ constexpr const char* MilieuFerme = "W:W25,26,27,31,32,33,35,37,38,39,40,42,43,4
 constexpr const char* MilieuOuvert =
     "B:W27,34,35,39,40,41,42,46,47,48,49,50:B1,2,3,4,6,8,9,10,11,12,17,23";
 
+// Allocations counted while a search runs: one, the room of the line it reports.
+std::atomic<bool> compter = false;
+std::atomic<long long> allocations = 0;
+
 Dames::Position Lire(const char* fen) { return std::get<Dames::Position>(Dames::LireFen(fen)); }
 
 // What one second of search gives under the official rules: the depth finished, the speed,
@@ -29,9 +35,12 @@ void UneSeconde(benchmark::State& etat, const char* fen) {
     Expert::Moteur moteur;
     Expert::Rapport rapport;
     Horloge::duration ecartMax{};
+    long long allocationsRecherche = 0;
     for (auto _ : etat) {
         moteur.NouvellePartie();
         auto pompe = Horloge::now();
+        allocations = 0;
+        compter = true;
         rapport = moteur
                       .Chercher(position,
                                 Dames::Regles::Officielles,
@@ -43,10 +52,13 @@ void UneSeconde(benchmark::State& etat, const char* fen) {
                                     pompe = Horloge::now();
                                 })
                       .dernier;
+        compter = false;
+        allocationsRecherche = allocations;
     }
     const double secondes = std::chrono::duration<double>(rapport.duree).count();
     etat.counters["profondeur"] = rapport.profondeur;
     etat.counters["noeuds_par_seconde"] = static_cast<double>(rapport.noeuds) / secondes;
+    etat.counters["allocations"] = static_cast<double>(allocationsRecherche);
     etat.counters["pompe_ecart_max_ms"] =
         std::chrono::duration<double, std::milli>(ecartMax).count();
 }
@@ -102,5 +114,13 @@ void Arret(benchmark::State& etat) {
 BENCHMARK(Arret)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+void* operator new(std::size_t taille) {
+    if (compter) ++allocations;
+    if (void* bloc = std::malloc(taille == 0 ? 1 : taille)) return bloc;
+    throw std::bad_alloc();
+}
+void operator delete(void* bloc) noexcept { std::free(bloc); }
+void operator delete(void* bloc, std::size_t) noexcept { std::free(bloc); }
 
 BENCHMARK_MAIN();

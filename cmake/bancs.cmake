@@ -10,10 +10,10 @@ foreach(source ${BENCH_SOURCES})
 endforeach()
 # The expert's benchmark needs the expert alone.
 target_link_libraries(bench_expert PRIVATE quadrelle_expert)
-# The computer's benchmark replaces the global operator new and delete, over malloc and free:
+# The computer's and the expert's benchmarks replace the global operator new and delete, over malloc and free:
 # seen through, as the rest of the build lets the compiler see its functions, they would
 # pair an allocation with the wrong release.
-set_source_files_properties(bench/bench_ordinateur.cpp PROPERTIES
+set_source_files_properties(bench/bench_ordinateur.cpp bench/bench_expert.cpp PROPERTIES
                             COMPILE_OPTIONS -fsemantic-interposition)
 # The window's benchmark plays its games with the tests' own picker of legal moves.
 target_sources(bench_fenetre PRIVATE tests/support/coups_legaux.cpp)

@@ -48,7 +48,7 @@ Resultat Moteur::Chercher(const Dames::Position& position, Dames::Regles regles,
     etat_->table.Vieillir();
     etat_->memoire.Attenuer();
     Controle controle(arret_, limites, pompe);
-    const Resultat trouve =
+    Resultat trouve =
         etat_->recherche.Iterer(position, regles, historique, limites, controle, compteRendu);
     // Stopped before its first depth, the search still answers a legal move.
     if (!trouve.trouve) {

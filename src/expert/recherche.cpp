@@ -252,20 +252,20 @@ int Recherche::Noeud(const Position& position, int alpha, int beta, int profonde
     return meilleur;
 }
 
-Rapport Recherche::Rapporter(int profondeur, int score) const {
-    Rapport rapport;
+// Into a report whose line has room for the longest: nothing is allocated between depths.
+void Recherche::Rapporter(int profondeur, int score, Rapport& rapport) const {
     rapport.profondeur = profondeur;
     rapport.score = score;
     rapport.noeuds = controle_->Noeuds();
     rapport.duree = controle_->Ecoule();
     rapport.variante.assign(variantes_[0].begin(), variantes_[0].begin() + longueurs_[0]);
-    return rapport;
 }
 
 template <Camp C, Regles R>
 Resultat Recherche::IterDepuis(const Position& position, const Limites& limites,
                                const std::function<void(const Rapport&)>& compteRendu) {
     Resultat resultat;
+    resultat.dernier.variante.reserve(PlyMax);
     const int derniere =
         limites.profondeur > 0 ? std::min(limites.profondeur, ProfondeurMax) : ProfondeurMax;
     int score = 0;
@@ -286,7 +286,7 @@ Resultat Recherche::IterDepuis(const Position& position, const Limites& limites,
         if (controle_->Arrete() || longueurs_[0] == 0) break;
         resultat.coup = variantes_[0][0];
         resultat.trouve = true;
-        resultat.dernier = Rapporter(profondeur, score);
+        Rapporter(profondeur, score, resultat.dernier);
         if (compteRendu) compteRendu(resultat.dernier);
         // A win or loss seen whole needs no deeper look.
         if (EstGain(score) && Gain - std::abs(score) <= profondeur) break;

@@ -53,7 +53,7 @@ private:
     void Descendre(const Dames::Position& avant, const Dames::Coup& coup, int ply);
     void Retenir(int ply, const Dames::Coup& coup);
     void Recompenser(Dames::Camp camp, const Dames::Coup& coup, int ply, int profondeur);
-    Rapport Rapporter(int profondeur, int score) const;
+    void Rapporter(int profondeur, int score, Rapport& rapport) const;
 
     Table& table_;
     Memoire& memoire_;
