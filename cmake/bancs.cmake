@@ -8,12 +8,22 @@ foreach(source ${BENCH_SOURCES})
     target_compile_options(${nom} PRIVATE ${QUADRELLE_AVERTISSEMENTS})
     target_link_libraries(${nom} PRIVATE quadrelle_fenetre benchmark::benchmark)
 endforeach()
-# The computer's benchmark replaces the global operator new and delete, over malloc and free:
+# The expert's benchmark needs the expert alone.
+target_link_libraries(bench_expert PRIVATE quadrelle_expert)
+# The computer's and the expert's benchmarks replace the global operator new and delete, over malloc and free:
 # seen through, as the rest of the build lets the compiler see its functions, they would
 # pair an allocation with the wrong release.
-set_source_files_properties(bench/bench_ordinateur.cpp PROPERTIES
+set_source_files_properties(bench/bench_ordinateur.cpp bench/bench_expert.cpp PROPERTIES
                             COMPILE_OPTIONS -fsemantic-interposition)
 # The window's benchmark plays its games with the tests' own picker of legal moves.
 target_sources(bench_fenetre PRIVATE tests/support/coups_legaux.cpp)
 target_include_directories(bench_fenetre PRIVATE tests)
 target_link_libraries(bench_fenetre PRIVATE Qt6::Test)
+
+# The match runner: two settings of the engines against each other (bench/match).
+add_executable(quadrelle_match bench/match/match.cpp bench/match/joueurs.cpp
+               src/app/analyse_commun.cpp)
+target_include_directories(quadrelle_match PRIVATE bench)
+target_compile_options(quadrelle_match PRIVATE ${QUADRELLE_AVERTISSEMENTS})
+target_link_libraries(quadrelle_match PRIVATE quadrelle_sans_ecran quadrelle_expert
+                      nlohmann_json::nlohmann_json)

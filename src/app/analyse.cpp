@@ -7,6 +7,7 @@
 int AnalyserFen(const std::vector<std::string>& arguments);
 int AnalyserPrises(const std::vector<std::string>& arguments);
 int AnalyserJoueur(const std::vector<std::string>& arguments);
+int AnalyserMeilleur(const std::vector<std::string>& arguments);
 int AnalyserOrdi(const std::vector<std::string>& arguments);
 int AnalyserPdn(const std::vector<std::string>& arguments);
 int AnalyserPerft(const std::vector<std::string>& arguments);
@@ -26,6 +27,7 @@ const std::map<std::string, Commande> Commandes = {
     {"image", &AnalyserImage},
     {"prises", &AnalyserPrises},
     {"joueur", &AnalyserJoueur},
+    {"meilleur", &AnalyserMeilleur},
     {"ordi", &AnalyserOrdi},
     {"pdn", &AnalyserPdn},
     {"perft", &AnalyserPerft},

@@ -1,4 +1,5 @@
 #include "app/analyse_commun.h"
+#include "app/regles_analyse.h"
 #include "draughts/fen.h"
 #include "draughts/perft.h"
 
@@ -14,13 +15,6 @@ constexpr const char* Usage =
 // position already takes some ten seconds.
 constexpr int ProfondeurMax = 20;
 
-struct NomRegles {
-    const char* nom;
-    Dames::Regles regles;
-};
-constexpr NomRegles LesRegles[] = {{"officielles", Dames::Regles::Officielles},
-                                   {"classiques", Dames::Regles::Classiques}};
-
 } // namespace
 
 // quadrelle analyse perft FEN N [--regles officielles|classiques]: the number of positions
@@ -31,12 +25,9 @@ int AnalyserPerft(const std::vector<std::string>& arguments) {
         return Refuser(Usage);
     const NomRegles* regles = &LesRegles[0];
     if (arguments.size() == 4) {
-        regles = nullptr;
-        for (const NomRegles& connues : LesRegles)
-            if (arguments[3] == connues.nom) regles = &connues;
-        if (regles == nullptr)
-            return Refuser("Les règles sont « officielles » ou « classiques », pas « " +
-                           arguments[3] + " ».");
+        const auto lues = LireRegles(arguments[3]);
+        if (const auto* message = std::get_if<std::string>(&lues)) return Refuser(*message);
+        regles = std::get<const NomRegles*>(lues);
     }
     const auto lue = Dames::LireFen(arguments[0]);
     if (const auto* message = std::get_if<std::string>(&lue)) return Refuser(*message);

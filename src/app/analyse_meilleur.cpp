@@ -1,0 +1,134 @@
+#include "app/analyse_commun.h"
+#include "app/regles_analyse.h"
+#include "draughts/fen.h"
+#include "draughts/generation.h"
+#include "draughts/notation.h"
+#include "draughts/plateau.h"
+#include "expert/moteur.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace {
+
+constexpr const char* Usage = "Usage : quadrelle analyse meilleur FEN|PARTIE.dam "
+                              "[--temps MS | --profondeur N] [--regles officielles|classiques]";
+constexpr int TempsParDefautMs = 1000;
+constexpr int TempsMaxMs = 3600 * 1000;
+
+struct Demande {
+    std::string position;
+    Expert::Limites limites;
+    const NomRegles* regles = &LesRegles[0];
+};
+
+std::variant<Demande, std::string> LireDemande(const std::vector<std::string>& arguments) {
+    if (arguments.empty() || arguments.size() % 2 == 0) return std::string(Usage);
+    Demande demande;
+    demande.position = arguments[0];
+    bool limite = false;
+    for (std::size_t k = 1; k < arguments.size(); k += 2) {
+        const std::string& option = arguments[k];
+        const std::string& valeur = arguments[k + 1];
+        if (option == "--regles") {
+            const auto lues = LireRegles(valeur);
+            if (const auto* message = std::get_if<std::string>(&lues)) return *message;
+            demande.regles = std::get<const NomRegles*>(lues);
+            continue;
+        }
+        const bool temps = option == "--temps";
+        if ((!temps && option != "--profondeur") || limite) return std::string(Usage);
+        limite = true;
+        const auto lu = temps ? LireEntier(valeur, 1, TempsMaxMs, "Le temps")
+                              : LireEntier(valeur, 1, Expert::ProfondeurMax, "La profondeur");
+        if (const auto* message = std::get_if<std::string>(&lu)) return *message;
+        if (temps) demande.limites.temps = std::chrono::milliseconds(std::get<int>(lu));
+        else demande.limites.profondeur = std::get<int>(lu);
+    }
+    if (!limite) demande.limites.temps = std::chrono::milliseconds(TempsParDefautMs);
+    return demande;
+}
+
+// A saved game's name ends in ".dam", in capitals or not, as the game's own dialogs accept.
+bool EstPartie(const std::string& texte) {
+    const std::string_view extension = ".dam";
+    return texte.size() >= extension.size() &&
+           std::equal(extension.begin(), extension.end(), texte.end() - 4, [](char a, char b) {
+               return a == std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+// A saved game is taken at the player's turn; anything else is read as FEN.
+std::variant<Dames::Position, std::string> LirePosition(const std::string& texte) {
+    if (!EstPartie(texte)) return Dames::LireFen(texte);
+    const auto partie = LirePourAnalyse(texte);
+    if (!partie) return std::string();
+    const auto position = Dames::PositionDuPlateau(
+        partie->Plateau, partie->CouleurInverse, Dames::CampDuJoueur(partie->CouleurInverse));
+    if (!position) return "La partie « " + texte + " » a plus de vingt pièces d'un camp.";
+    return *position;
+}
+
+// The moves of a line as players write them, each among the legal moves where it is played.
+nlohmann::json NoterVariante(Dames::Position position, Dames::Regles regles,
+                             const std::vector<Dames::Coup>& variante) {
+    nlohmann::json notes = nlohmann::json::array();
+    Dames::ListeCoups legaux;
+    for (const Dames::Coup& coup : variante) {
+        Dames::GenererCoups(position, regles, legaux);
+        notes.push_back(Dames::NoterCoup(coup, legaux));
+        position.Jouer(coup);
+    }
+    return notes;
+}
+
+nlohmann::json Prises(const Dames::Coup& coup) {
+    nlohmann::json cases = nlohmann::json::array();
+    Dames::PourChaque(coup.prises, [&](int bit) { cases.push_back(Dames::CaseDuBit(bit)); });
+    return cases;
+}
+
+} // namespace
+
+// quadrelle analyse meilleur FEN|PARTIE.dam [--temps MS | --profondeur N] [--regles ...]: the
+// expert's move on a position, with its score, depth, line and speed. Nothing is drawn.
+int AnalyserMeilleur(const std::vector<std::string>& arguments) {
+    const auto lue = LireDemande(arguments);
+    if (const auto* message = std::get_if<std::string>(&lue)) return Refuser(*message);
+    const Demande& demande = std::get<Demande>(lue);
+    const auto position = LirePosition(demande.position);
+    if (const auto* message = std::get_if<std::string>(&position))
+        return message->empty() ? 1 : Refuser(*message);
+    const Dames::Position& depart = std::get<Dames::Position>(position);
+    const Dames::Regles regles = demande.regles->regles;
+
+    Expert::Moteur moteur;
+    const Expert::Resultat resultat = moteur.Chercher(depart, regles, {}, demande.limites);
+    const Expert::Rapport& rapport = resultat.dernier;
+    const double secondes = std::chrono::duration<double>(rapport.duree).count();
+    // A search too short for the clock is not timed.
+    const nlohmann::json vitesse =
+        secondes > 0 ? nlohmann::json(std::llround(static_cast<double>(rapport.noeuds) / secondes))
+                     : nlohmann::json(nullptr);
+    nlohmann::json sortie = {{"fen", Dames::EcrireFen(depart)}, {"regles", demande.regles->nom}};
+    if (!resultat.trouve) {
+        sortie.update({{"coup", nullptr},
+                       {"prises", nlohmann::json::array()},
+                       {"score", nullptr},
+                       {"profondeur", 0},
+                       {"variante", nlohmann::json::array()}});
+    } else {
+        Dames::ListeCoups legaux;
+        Dames::GenererCoups(depart, regles, legaux);
+        sortie.update({{"coup", Dames::NoterCoup(resultat.coup, legaux)},
+                       {"prises", Prises(resultat.coup)},
+                       {"score", rapport.score},
+                       {"profondeur", rapport.profondeur},
+                       {"variante", NoterVariante(depart, regles, rapport.variante)}});
+    }
+    sortie.update({{"noeuds", rapport.noeuds},
+                   {"noeuds_par_seconde", vitesse},
+                   {"duree_ms", rapport.duree.count()}});
+    return Imprimer(sortie);
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+// The expert: a search of its own on the draughts room's position, under either rule set. It
+// knows nothing of the game object or of Qt; a position goes in, a move comes out, and the
+// window's events are pumped through a callback while it thinks.
+
+#include "draughts/position.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace Expert {
+
+// The deepest search asked of the engine, in plies.
+inline constexpr int ProfondeurMax = 64;
+
+// When a search stops; all zero searches until Arreter, or to ProfondeurMax.
+struct Limites {
+    int profondeur = 0;                 // plies, 0 = no limit
+    std::uint64_t noeuds = 0;           // 0 = no limit
+    std::chrono::milliseconds temps{0}; // budget for this move, 0 = none
+};
+
+// What a finished depth found.
+struct Rapport {
+    int profondeur = 0;
+    int score = 0; // hundredths of a man, from the side to move's view
+    std::uint64_t noeuds = 0;
+    std::chrono::milliseconds duree{0};
+    std::vector<Dames::Coup> variante; // the principal variation, the move first
+};
+
+// The move to play; trouve is false only when no move is legal.
+struct Resultat {
+    Dames::Coup coup{};
+    bool trouve = false;
+    Rapport dernier;
+};
+
+// A man is worth 100; a won position, Gain less the plies to the win.
+inline constexpr int Gain = 30000;
+inline constexpr int GainLointain = Gain - 1000;
+constexpr bool EstGain(int score) { return score > GainLointain || score < -GainLointain; }
+
+class Etat;
+
+class Moteur {
+public:
+    explicit Moteur(std::size_t tailleTableMo = 64);
+    ~Moteur();
+    Moteur(const Moteur&) = delete;
+    Moteur& operator=(const Moteur&) = delete;
+
+    void Redimensionner(std::size_t tailleTableMo);
+    // Forgets the table, the killers and the history.
+    void NouvellePartie();
+    // From any thread: Chercher returns within a few milliseconds with what it has. A stop
+    // asked before Chercher begins is forgotten by its start.
+    void Arreter();
+
+    // historique: the positions of the game since the last capture or man move, oldest
+    // first, the current one excluded, for repetition. compteRendu hears each finished depth;
+    // pompe is called at least every few milliseconds of search (the window's events).
+    Resultat Chercher(const Dames::Position& position, Dames::Regles regles,
+                      std::span<const Dames::Position> historique, const Limites& limites,
+                      const std::function<void(const Rapport&)>& compteRendu = {},
+                      const std::function<void()>& pompe = {});
+
+private:
+    std::unique_ptr<Etat> etat_;
+    std::atomic<bool> arret_{false};
+};
+
+} // namespace Expert

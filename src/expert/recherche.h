@@ -1,0 +1,75 @@
+#pragma once
+
+#include "draughts/generation.h"
+#include "expert/controle.h"
+#include "expert/table.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace Expert {
+
+// The deepest ply a search reaches, extensions and captures included, and the longest past
+// kept for repetition: beyond fifty king moves the official rules have drawn already.
+inline constexpr int PlyMax = 128;
+inline constexpr int PasseMax = 128;
+
+// What the move ordering learns and keeps from one search to the next: two killer moves a
+// ply (quiet moves that cut), and the history of the quiet moves that cut, by side and squares.
+struct Memoire {
+    std::array<std::array<Dames::Coup, 2>, PlyMax> tueurs{};
+    std::array<std::array<std::array<int, Dames::NbBits>, Dames::NbBits>, 2> histoire{};
+
+    void Oublier();
+    // A new search: the old lessons count less.
+    void Attenuer();
+};
+
+// The principal variation search. It lives as long as its engine: its lists and tables are
+// made once, so that a search allocates nothing.
+class Recherche {
+public:
+    Recherche(Table& table, Memoire& memoire);
+
+    Resultat Iterer(const Dames::Position& position, Dames::Regles regles,
+                    std::span<const Dames::Position> historique, const Limites& limites,
+                    Controle& controle, const std::function<void(const Rapport&)>& compteRendu);
+
+private:
+    template <Dames::Camp C, Dames::Regles R>
+    Resultat IterDepuis(const Dames::Position& position, const Limites& limites,
+                        const std::function<void(const Rapport&)>& compteRendu);
+    template <Dames::Camp C, Dames::Regles R>
+    int Noeud(const Dames::Position& position, int alpha, int beta, int profondeur, int ply,
+              bool principal);
+    template <Dames::Camp C, Dames::Regles R>
+    int Calme(const Dames::Position& position, int alpha, int beta, int ply, int menaces);
+
+    void Noter(const Dames::ListeCoups& coups, int ply, CoupRange coupTable, Dames::Camp camp);
+    int Suivant(const Dames::ListeCoups& coups, int ply);
+    bool Repetition(std::uint64_t cle, int ply) const;
+    void Descendre(const Dames::Position& avant, const Dames::Coup& coup, int ply);
+    void Retenir(int ply, const Dames::Coup& coup);
+    void Recompenser(Dames::Camp camp, const Dames::Coup& coup, int ply, int profondeur);
+    void Rapporter(int profondeur, int score, Rapport& rapport) const;
+
+    Table& table_;
+    Memoire& memoire_;
+    Controle* controle_ = nullptr;
+    bool officielles_ = true;
+    int iteration_ = 0;
+
+    std::array<Dames::ListeCoups, PlyMax> listes_;
+    std::array<std::vector<int>, PlyMax> notes_;
+    std::array<std::array<Dames::Coup, PlyMax>, PlyMax> variantes_;
+    std::array<int, PlyMax + 1> longueurs_{};
+    // The keys of the game's past and of the line searched, and at each ply the number of
+    // king moves without capture that lead to it.
+    std::array<std::uint64_t, PasseMax + PlyMax + 1> cles_{};
+    std::array<int, PlyMax + 1> reversibles_{};
+    int passe_ = 0;
+};
+
+} // namespace Expert
