@@ -16,7 +16,7 @@ file(GLOB_RECURSE TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
 add_executable(quadrelle_tests ${TEST_SOURCES})
 target_include_directories(quadrelle_tests PRIVATE tests)
 target_compile_options(quadrelle_tests PRIVATE ${QUADRELLE_AVERTISSEMENTS})
-target_link_libraries(quadrelle_tests PRIVATE quadrelle_fenetre Qt6::Test
+target_link_libraries(quadrelle_tests PRIVATE quadrelle_fenetre quadrelle_protocoles Qt6::Test
                       nlohmann_json::nlohmann_json GTest::gtest)
 add_dependencies(quadrelle_tests quadrelle)
 # CMake 3.25 keeps only the first entry of a discovered test's ENVIRONMENT list, so the
