@@ -145,6 +145,13 @@ std::variant<Position, std::string> LireFen(std::string_view texte) {
     return position;
 }
 
+bool RessembleAFen(std::string_view texte) {
+    texte = SansBlancs(texte);
+    if (texte.empty() || !CampDe(texte.front())) return false;
+    texte = SansBlancs(texte.substr(1));
+    return !texte.empty() && texte.front() == ':';
+}
+
 std::string EcrireFen(const Position& position) {
     return std::string(position.trait == Camp::Blanc ? "W" : "B") + ":" +
            Liste(position, Camp::Blanc) + ":" + Liste(position, Camp::Noir);

@@ -14,6 +14,9 @@ namespace Dames {
 // French which field is at fault and why.
 std::variant<Position, std::string> LireFen(std::string_view texte);
 
+// Whether the text begins as every FEN does, "W:" or "B:", blanks allowed; no PDN game does.
+bool RessembleAFen(std::string_view texte);
+
 // Plain sorted numbers, White first: "W:W31,32,K46:B1,2".
 std::string EcrireFen(const Position& position);
 

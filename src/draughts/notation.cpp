@@ -47,8 +47,8 @@ Bitboard PiecesSurLeChemin(const std::vector<int>& cases, Bitboard eux) {
 // The legal moves from the first square to the last. A path of three squares or more names
 // the pieces taken; so may start and end alone, read as one leg, when more than one move joins
 // them: "17x26" is then the capture straight along.
-std::variant<Coup, std::string> Choisir(std::string_view texte, const std::vector<int>& cases,
-                                        bool prise, const Position& position, Regles regles) {
+std::vector<Coup> Correspondants(const std::vector<int>& cases, bool prise,
+                                 const Position& position, Regles regles) {
     ListeCoups legaux;
     GenererCoups(position, regles, legaux);
     const Bitboard parcourues = PiecesSurLeChemin(cases, position.De(Adversaire(position.trait)));
@@ -61,6 +61,10 @@ std::variant<Coup, std::string> Choisir(std::string_view texte, const std::vecto
         if (coup.prises == parcourues) parLeChemin.push_back(coup);
     }
     if (cases.size() > 2 || (trouves.size() > 1 && parLeChemin.size() == 1)) trouves = parLeChemin;
+    return trouves;
+}
+
+std::variant<Coup, std::string> Choisir(std::string_view texte, const std::vector<Coup>& trouves) {
     if (trouves.empty()) return Cite(texte) + " n'est pas un coup permis dans cette position.";
     if (trouves.size() == 1) return trouves.front();
     std::string chemins;
@@ -73,18 +77,8 @@ std::string PasUnCoup(std::string_view texte) {
            " n'est pas un coup : on écrit 32-28 pour un déplacement, 28x19 pour une prise.";
 }
 
-} // namespace
-
-std::string NoterCoup(const Coup& coup, const ListeCoups& legaux) {
-    if (!coup.EstPrise()) return Numero(coup.depart) + Deplacement + Numero(coup.arrivee);
-    if (Ambigue(coup, legaux)) return Chemin(coup);
-    return Numero(coup.depart) + Prise + Numero(coup.arrivee);
-}
-
-std::variant<Coup, std::string> LireCoup(std::string_view texte, const Position& position,
-                                         Regles regles) {
-    texte = SansBlancs(texte);
-    const bool prise = texte.find(Prise) != std::string_view::npos;
+// The squares of a move's text, in order; otherwise the French reason.
+std::variant<std::vector<int>, std::string> Cases(std::string_view texte, bool prise) {
     const char separateur = prise ? Prise : Deplacement;
     std::vector<int> cases;
     for (std::string_view reste = texte;;) {
@@ -101,7 +95,49 @@ std::variant<Coup, std::string> LireCoup(std::string_view texte, const Position&
         reste.remove_prefix(fin + 1);
     }
     if (cases.size() < 2 || (!prise && cases.size() > 2)) return PasUnCoup(texte);
-    return Choisir(texte, cases, prise, position, regles);
+    return cases;
+}
+
+// The moves that the text names under each of these rules in turn, the first that knows any.
+std::variant<Coup, std::string> Lire(std::string_view texte, const Position& position,
+                                     std::initializer_list<Regles> lesRegles) {
+    texte = SansBlancs(texte);
+    const bool prise = texte.find(Prise) != std::string_view::npos;
+    const auto cases = Cases(texte, prise);
+    if (const auto* erreur = std::get_if<std::string>(&cases)) return *erreur;
+    std::vector<Coup> trouves;
+    for (Regles regles : lesRegles) {
+        trouves = Correspondants(std::get<std::vector<int>>(cases), prise, position, regles);
+        if (!trouves.empty()) break;
+    }
+    return Choisir(texte, trouves);
+}
+
+} // namespace
+
+std::string NoterCoup(const Coup& coup, const ListeCoups& legaux) {
+    if (!coup.EstPrise()) return Numero(coup.depart) + Deplacement + Numero(coup.arrivee);
+    if (Ambigue(coup, legaux)) return Chemin(coup);
+    return Numero(coup.depart) + Prise + Numero(coup.arrivee);
+}
+
+std::string NoterCoupDeLaPartie(const Coup& coup, const Position& position) {
+    for (Regles regles : {Regles::Officielles, Regles::Classiques}) {
+        ListeCoups legaux;
+        GenererCoups(position, regles, legaux);
+        if (Ambigue(coup, legaux)) return Chemin(coup);
+    }
+    return NoterCoup(coup, ListeCoups{});
+}
+
+std::variant<Coup, std::string> LireCoup(std::string_view texte, const Position& position,
+                                         Regles regles) {
+    return Lire(texte, position, {regles});
+}
+
+std::variant<Coup, std::string> LireCoupDeLaPartie(std::string_view texte,
+                                                   const Position& position) {
+    return Lire(texte, position, {Regles::Officielles, Regles::Classiques});
 }
 
 } // namespace Dames

@@ -18,4 +18,11 @@ std::string NoterCoup(const Coup& coup, const ListeCoups& legaux);
 std::variant<Coup, std::string> LireCoup(std::string_view texte, const Position& position,
                                          Regles regles);
 
+// A move of a game whose rules are not written down: the official rules first, then the game's
+// own, so that games played on either read back. Written so, it reads back as itself: in full
+// when a move of either rules goes from the same square to the same square taking others.
+std::variant<Coup, std::string> LireCoupDeLaPartie(std::string_view texte,
+                                                   const Position& position);
+std::string NoterCoupDeLaPartie(const Coup& coup, const Position& position);
+
 } // namespace Dames

@@ -1,14 +1,9 @@
 #include "savegame/lecture_dam.h"
 
 #include "savegame/cp1252.h"
-#include "savegame/erreur_systeme.h"
+#include "savegame/lecture_fichier.h"
 #include "savegame/montrable.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <vector>
@@ -16,7 +11,7 @@
 namespace {
 
 // A saved game is about a kilobyte; anything far larger is not one.
-constexpr long TailleMaxFichier = 1 << 20;
+constexpr std::uintmax_t TailleMaxFichier = 1 << 20;
 // A message quotes this much of a line at most, and the message panel shows no more.
 constexpr std::size_t LongueurCitee = 40;
 constexpr std::size_t LongueurMessage = 80;
@@ -158,21 +153,6 @@ PartieSauvegardee LireAncienne(const Lignes& lignes) {
     return partie;
 }
 
-// Closes the file whatever way the reading ends.
-class Descripteur {
-public:
-    explicit Descripteur(int fd) : fd_(fd) {}
-    Descripteur(const Descripteur&) = delete;
-    Descripteur& operator=(const Descripteur&) = delete;
-    ~Descripteur() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int fd() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 std::string TropGrand() { return "Ce fichier est bien trop grand pour être une partie"; }
 
 } // namespace
@@ -187,27 +167,8 @@ ResultatLecture LirePartie(const std::string& contenu) {
 }
 
 ResultatLecture LireFichierPartie(const std::string& chemin) {
-    // Only a regular file is opened: a folder, a pipe or a device is refused before it can
-    // block the game or answer with something else; the open itself never waits.
-    struct stat etat {};
-    if (::stat(chemin.c_str(), &etat) != 0) return RaisonSysteme(errno);
-    if (!S_ISREG(etat.st_mode)) return std::string(PasUnFichier);
-    const Descripteur fichier(::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (fichier.fd() < 0) return RaisonSysteme(errno);
-    // What was opened may not be what was looked at a moment before.
-    if (::fstat(fichier.fd(), &etat) != 0) return RaisonSysteme(errno);
-    if (!S_ISREG(etat.st_mode)) return std::string(PasUnFichier);
-    if (etat.st_size > TailleMaxFichier) return TropGrand();
-
-    std::string contenu;
-    char tampon[4096];
-    for (;;) {
-        const ssize_t lus = ::read(fichier.fd(), tampon, sizeof tampon);
-        if (lus < 0 && errno == EINTR) continue;
-        if (lus < 0) return RaisonSysteme(errno);
-        if (lus == 0) break;
-        contenu.append(tampon, static_cast<std::size_t>(lus));
-        if (static_cast<long>(contenu.size()) > TailleMaxFichier) return TropGrand();
-    }
-    return LirePartie(contenu);
+    FichierLu lu = LireFichier(chemin, TailleMaxFichier);
+    if (lu.tropGrand) return TropGrand();
+    if (!lu.erreur.empty()) return lu.erreur;
+    return LirePartie(lu.contenu);
 }

@@ -19,6 +19,8 @@ TEST(SortiesDesAnalyses, RienQueLeResultatEtUnEchecQuandIlSePerd) {
         {{"analyse", "joueur", Fixture("depart.dam"), "61", "50"}, true},
         {{"analyse", "sauver", Fixture("depart.dam"), dossier / "s.dam"}, true},
         {{"analyse", "image", Fixture("depart.dam"), dossier / "i.png", "--taille", "20"}, false},
+        {{"analyse", "pdn", Fixture("pdn/plusieurs.pdn"), "--exporter", dossier / "p.pdn"}, true},
+        {{"importer", "W:W31-50:B1-20", dossier / "f.dam"}, true},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.arguments[1]);

@@ -12,9 +12,12 @@ std::string CheminComplet(const Coup& coup) {
     return chemin + "x" + std::to_string(CaseDuBit(coup.arrivee));
 }
 
-// Each legal move, written, reads back as itself; a capture also from its whole path.
+// Each legal move, written, reads back as itself; a capture also from its whole path. Written
+// as a game's move, it reads back as itself too, whichever rules allowed it.
 TEST(DamesNotation, ChaqueCoupSeRelit) {
     for (const char* fen : {"W:W31-50:B1-20",
+                            "W:WK27,34,K37,K44:B10,15,16,24,41",
+                            "W:W28,32,37,38,39,K48:BK1,12,13,21,23,24",
                             "W:W25,27,28,30,32,33,34,35,37,38:B12,13,14,16,18,19,21,23,24,26",
                             "B:W6,9,10,11,20,21,22,23,30,K31,33,37,41,42,43,44,46:BK17,K24",
                             "W:WK24:B11,12,18,19",
@@ -32,6 +35,10 @@ TEST(DamesNotation, ChaqueCoupSeRelit) {
                     ASSERT_TRUE(std::holds_alternative<Coup>(lu)) << fen << " " << texte;
                     EXPECT_EQ(std::get<Coup>(lu), coup) << fen << " " << texte;
                 }
+                const std::string deLaPartie = NoterCoupDeLaPartie(coup, position);
+                const auto relu = LireCoupDeLaPartie(deLaPartie, position);
+                ASSERT_TRUE(std::holds_alternative<Coup>(relu)) << fen << " " << deLaPartie;
+                EXPECT_EQ(std::get<Coup>(relu), coup) << fen << " " << deLaPartie;
             }
         }
     }
@@ -120,6 +127,21 @@ TEST(DamesNotation, CeQueLeTexteDesigne) {
                 << c.quoi;
         else EXPECT_EQ(std::get<std::string>(lu), c.coup) << c.quoi;
     }
+}
+
+// A game's move is read under the official rules first, then under the game's own: a start
+// and an end that name one official move read as it.
+TEST(DamesNotation, LesReglesOfficiellesPuisCellesDuJeu) {
+    // 37x5: under the official rules the king takes the man on 10 alone, for the man taken
+    // stays on the board until the end and bars the way back; under the game's own it leaves
+    // at once, and the king must go on back down the long diagonal over 41 to 46.
+    const Position dames = Fen("W:WK27,34,K37,K44:B10,15,16,24,41");
+    const auto officiel = LireCoupDeLaPartie("37x5", dames);
+    ASSERT_TRUE(std::holds_alternative<Coup>(officiel)) << std::get<std::string>(officiel);
+    EXPECT_EQ(std::get<Coup>(officiel).NbPrises(), 1);
+    const auto classique = LireCoup("37x5", dames, Regles::Classiques);
+    ASSERT_TRUE(std::holds_alternative<Coup>(classique)) << std::get<std::string>(classique);
+    EXPECT_EQ(std::get<Coup>(classique).NbPrises(), 2);
 }
 
 } // namespace

@@ -1,0 +1,58 @@
+#include "app/analyse_commun.h"
+#include "app/importer.h"
+#include "draughts/fen.h"
+#include "savegame/ecriture_dam.h"
+#include "savegame/ecriture_fichier.h"
+#include "savegame/fichier_pdn.h"
+#include "savegame/import.h"
+#include "savegame/nom_fichier.h"
+
+namespace {
+
+constexpr const char* Usage =
+    "Usage : quadrelle importer FEN|FICHIER.pdn SORTIE.dam [--partie N]";
+// Far past any file of games a player keeps.
+constexpr int PartiesMax = 1000000;
+
+// A FEN is given on the command line itself; anything else names a file.
+std::variant<std::vector<Dames::PartiePdn>, std::string> LireSource(const std::string& source) {
+    return Dames::RessembleAFen(source) ? Dames::LireFenOuPdn(source) : LireFichierPdn(source);
+}
+
+} // namespace
+
+// quadrelle importer FEN|FICHIER.pdn SORTIE.dam [--partie N]: a saved game of the position a
+// game of the file (the first, or the N-th) ends on, or of the FEN, the player to move.
+int Importer(const std::vector<std::string>& arguments) {
+    if (arguments.size() != 2 && !(arguments.size() == 4 && arguments[2] == "--partie"))
+        return Refuser(Usage);
+    std::size_t numero = 1;
+    if (arguments.size() == 4) {
+        const auto lu = LireEntier(arguments[3], 1, PartiesMax, "Le numéro de la partie");
+        if (const auto* message = std::get_if<std::string>(&lu)) return Refuser(*message);
+        numero = static_cast<std::size_t>(std::get<int>(lu));
+    }
+    const auto lues = LireSource(arguments[0]);
+    if (const auto* erreur = std::get_if<std::string>(&lues))
+        return Refuser("Impossible de lire « " + arguments[0] + " » : " + *erreur);
+    const auto& parties = std::get<std::vector<Dames::PartiePdn>>(lues);
+    if (numero > parties.size())
+        return Refuser("« " + arguments[0] + " » ne contient que " +
+                       std::to_string(parties.size()) + " partie(s), pas de partie " +
+                       std::to_string(numero) + ".");
+    const auto partie = Dames::PartieJouee(parties[numero - 1]);
+    if (const auto* erreur = std::get_if<std::string>(&partie))
+        return Refuser("Impossible d'importer « " + arguments[0] + " » : " + *erreur);
+
+    const PartieSauvegardee sauvegarde = PartieImportee(std::get<Dames::Partie>(partie));
+    const std::string sortie = AvecExtensionDam(arguments[1]);
+    if (const auto erreur = EcrireEnEntier(sortie, TexteDam(sauvegarde)))
+        return Refuser("Impossible d'écrire « " + sortie + " » : " + *erreur);
+    return Imprimer({{"fichier", sortie},
+                     {"fen", Dames::EcrireFen(std::get<Dames::Partie>(partie).Finale())},
+                     {"plateau", PlateauJson(sauvegarde.Plateau)},
+                     {"tas_joueur", sauvegarde.TasJoueur},
+                     {"tas_ordi", sauvegarde.TasOrdi},
+                     {"couleur_inverse", sauvegarde.CouleurInverse},
+                     {"niveau", sauvegarde.Niveau}});
+}

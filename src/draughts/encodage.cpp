@@ -1,0 +1,103 @@
+#include "draughts/encodage.h"
+#include "draughts/pdn.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace Dames {
+
+namespace {
+
+constexpr std::string_view MarqueUtf8 = "\xEF\xBB\xBF";
+
+// Blanks and line ends are the only control codes a text holds; a NUL or the others mean a
+// picture, an archive, a program.
+bool Binaire(unsigned char octet) {
+    return octet < 0x20 && octet != '\t' && octet != '\n' && octet != '\v' && octet != '\f' &&
+           octet != '\r';
+}
+
+// The first byte of each UTF-8 form of two to four bytes, and the least character it holds.
+struct FormeUtf8 {
+    unsigned char masque, valeur;
+    std::size_t longueur;
+    unsigned int minimum;
+};
+constexpr FormeUtf8 FormesUtf8[] = {
+    {0xE0, 0xC0, 2, 0x80}, {0xF0, 0xE0, 3, 0x800}, {0xF8, 0xF0, 4, 0x10000}};
+
+// The length of the UTF-8 character that starts here, or 0 when the bytes are not one.
+std::size_t CaractereUtf8(std::string_view texte, std::size_t i) {
+    const auto octet = [&](std::size_t k) { return static_cast<unsigned char>(texte[k]); };
+    if (octet(i) < 0x80) return 1;
+    for (const FormeUtf8& forme : FormesUtf8) {
+        if ((octet(i) & forme.masque) != forme.valeur) continue;
+        if (i + forme.longueur > texte.size()) return 0;
+        unsigned int point = octet(i) & static_cast<unsigned char>(~forme.masque);
+        for (std::size_t k = 1; k < forme.longueur; ++k) {
+            if ((octet(i + k) & 0xC0) != 0x80) return 0;
+            point = (point << 6) | (octet(i + k) & 0x3Fu);
+        }
+        // An overlong form, a surrogate or a point past Unicode is no character.
+        const bool valide =
+            point >= forme.minimum && point <= 0x10FFFF && (point < 0xD800 || point > 0xDFFF);
+        return valide ? forme.longueur : 0;
+    }
+    return 0;
+}
+
+bool EstUtf8(std::string_view texte) {
+    for (std::size_t i = 0; i < texte.size();) {
+        const std::size_t longueur = CaractereUtf8(texte, i);
+        if (longueur == 0) return false;
+        i += longueur;
+    }
+    return true;
+}
+
+std::string Latin1VersUtf8(std::string_view texte) {
+    std::string utf8;
+    utf8.reserve(texte.size());
+    for (const char c : texte) {
+        const auto octet = static_cast<unsigned char>(c);
+        if (octet < 0x80) utf8 += c;
+        else {
+            utf8 += static_cast<char>(0xC0 | (octet >> 6));
+            utf8 += static_cast<char>(0x80 | (octet & 0x3F));
+        }
+    }
+    return utf8;
+}
+
+} // namespace
+
+std::string TropGrandPourDuPdn(std::string_view quoi, std::uintmax_t octets) {
+    constexpr std::uintmax_t Mo = 1 << 20;
+    return std::string(quoi) + " fait " + std::to_string((octets + Mo - 1) / Mo) +
+           " Mo : des parties PDN en font bien moins (" + std::to_string(TailleMaxPdn / Mo) +
+           " Mo au plus).";
+}
+
+int LigneDe(std::string_view texte, std::size_t position) {
+    return 1 + static_cast<int>(
+                   std::count(texte.begin(), texte.begin() + static_cast<long>(position), '\n'));
+}
+
+std::optional<std::string> EnUtf8(std::string_view octets, std::string& texte) {
+    if (octets.size() > TailleMaxPdn) return TropGrandPourDuPdn("Le texte", octets.size());
+    const auto binaire = std::find_if(octets.begin(), octets.end(), [](char c) {
+        return Binaire(static_cast<unsigned char>(c));
+    });
+    if (binaire != octets.end()) {
+        const auto position = static_cast<std::size_t>(binaire - octets.begin());
+        char code[8];
+        std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned char>(*binaire));
+        return "Ligne " + std::to_string(LigneDe(octets, position)) + " : l'octet " + code +
+               " n'a pas sa place dans un texte ; ce n'est pas du PDN.";
+    }
+    if (octets.starts_with(MarqueUtf8)) octets.remove_prefix(MarqueUtf8.size());
+    texte = EstUtf8(octets) ? std::string(octets) : Latin1VersUtf8(octets);
+    return std::nullopt;
+}
+
+} // namespace Dames

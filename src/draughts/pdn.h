@@ -1,0 +1,86 @@
+#pragma once
+
+#include "draughts/position.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace Dames {
+
+// A tag of a PDN game, [Event "Tournoi"]: its name and its value, in UTF-8.
+struct Etiquette {
+    std::string nom, valeur;
+    bool operator==(const Etiquette&) const = default;
+};
+
+// A game as a PDN file writes it, before its moves are checked: its tags in their order, each
+// move as written (without its number, its marks or its comments) and the result that ends it.
+struct PartiePdn {
+    std::vector<Etiquette> etiquettes;
+    std::vector<std::string> coups;
+    std::string fin; // "2-0", "1-1", "0-2", "0-0" or "*"; empty when the text stops first
+
+    // The value of a tag, or nothing when the game has none of that name.
+    std::optional<std::string> Valeur(std::string_view nom) const;
+};
+
+// A game played out: where it starts, its moves, its result and the tags that describe it
+// (Event, Site, White...). The start, the result and the game type are fields of their own,
+// not tags: the writer writes their tags from them.
+struct Partie {
+    std::vector<Etiquette> etiquettes;
+    Position depart = PositionDeDepart();
+    std::vector<Coup> coups;
+    std::string resultat = "*";
+
+    Position Finale() const;
+    bool operator==(const Partie&) const = default;
+};
+
+// The first move of a game that its position does not allow: the number and side players
+// read ("Coup 12 des Noirs"), the move as written and the French message that says it all.
+struct CoupRefuse {
+    int numero;
+    Camp camp;
+    std::string texte;
+    std::string message;
+};
+
+// A game replayed up to its end, or up to its first move refused.
+struct PartieRejouee {
+    Partie partie;
+    std::optional<CoupRefuse> refus;
+};
+
+// Far more than any collection of games a player keeps: past it, a text is not PDN.
+inline constexpr std::uintmax_t TailleMaxPdn = 4 << 20;
+// What is said of a file or a text (quoi: "Le fichier", "Le texte") past that size.
+std::string TropGrandPourDuPdn(std::string_view quoi, std::uintmax_t octets);
+
+// The games of a PDN text, in UTF-8 or Latin-1, with LF or CR LF. Comments, variations,
+// annotations and move numbers are set aside. Otherwise the French reason: an empty or binary
+// text, one too large, a tag or a comment left open, each naming its line.
+std::variant<std::vector<PartiePdn>, std::string> LirePdn(std::string_view octets);
+// What a paste may hold: a FEN position, read as a game with no move that starts there, or
+// PDN games.
+std::variant<std::vector<PartiePdn>, std::string> LireFenOuPdn(std::string_view octets);
+
+// Plays the game's moves from its start, each as LireCoupDeLaPartie reads it, until one is
+// refused. A FEN tag that cannot be read, a game type other than international draughts or a
+// result that is none refuses the whole game, with the tag at fault named.
+std::variant<PartieRejouee, std::string> Rejouer(const PartiePdn& partie);
+// The whole game, or the message of what refuses it.
+std::variant<Partie, std::string> PartieJouee(const PartiePdn& partie);
+
+// The game in PDN 3.0, UTF-8: the usual tags in their order, unknown values as "?", the game
+// type 20, the FEN tag when it does not start from the opening position, the other tags, then
+// the numbered moves and the result in lines of at most 80 characters.
+std::string EcrirePdn(const Partie& partie);
+// Several games, a blank line between them.
+std::string EcrirePdn(const std::vector<Partie>& parties);
+
+} // namespace Dames

@@ -1,0 +1,108 @@
+#include "draughts/fen.h"
+#include "draughts/notation.h"
+#include "draughts/pdn.h"
+#include "draughts/resultats.h"
+#include "draughts/texte.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Dames {
+
+namespace {
+
+// International draughts in the numbering of game types; a type may go on after a comma
+// (the board's size, the notation...), which only repeats what 20 means.
+constexpr std::string_view DamesInternationales = "20";
+// Tags that the game's own fields stand for.
+constexpr std::array<std::string_view, 4> EtiquettesDeChamps = {
+    "FEN", "SetUp", "GameType", "Result"};
+
+const char* NomCamp(Camp camp) { return camp == Camp::Blanc ? "des Blancs" : "des Noirs"; }
+
+std::variant<Position, std::string> Depart(const PartiePdn& lue) {
+    const auto fen = lue.Valeur("FEN");
+    if (!fen) return PositionDeDepart();
+    auto position = LireFen(*fen);
+    if (const auto* erreur = std::get_if<std::string>(&position)) return "Étiquette " + *erreur;
+    return position;
+}
+
+// The result from its tag, else from the end of the moves.
+std::string ResultatEcrit(const PartiePdn& lue) {
+    if (auto etiquette = lue.Valeur("Result")) return *etiquette;
+    return lue.fin.empty() ? "*" : lue.fin;
+}
+
+std::optional<std::string> TypeRefuse(const PartiePdn& lue) {
+    const auto type = lue.Valeur("GameType");
+    if (!type || SansBlancs(type->substr(0, type->find(','))) == DamesInternationales)
+        return std::nullopt;
+    return "Étiquette GameType : " + Cite(*type) + " n'est pas le jeu de dames international (20).";
+}
+
+// The move number and side of the ply-th move: White's first move and Black's answer make
+// move 1, and a game that Black begins starts with 1...
+CoupRefuse Refus(const Position& depart, std::size_t demiCoup, const std::string& texte,
+                 const std::string& raison) {
+    const std::size_t rang = demiCoup + (depart.trait == Camp::Noir ? 1 : 0);
+    const int numero = static_cast<int>(rang / 2 + 1);
+    const Camp camp = rang % 2 == 0 ? Camp::Blanc : Camp::Noir;
+    return {numero,
+            camp,
+            texte,
+            "Coup " + std::to_string(numero) + " " + NomCamp(camp) + " : " + raison};
+}
+
+} // namespace
+
+Position Partie::Finale() const {
+    Position position = depart;
+    for (const Coup& coup : coups) position.Jouer(coup);
+    return position;
+}
+
+std::variant<PartieRejouee, std::string> Rejouer(const PartiePdn& lue) {
+    if (auto erreur = TypeRefuse(lue)) return *erreur;
+    const auto depart = Depart(lue);
+    if (const auto* erreur = std::get_if<std::string>(&depart)) return *erreur;
+    const std::string ecrit = ResultatEcrit(lue);
+    const auto resultat = ResultatLu(ecrit);
+    if (!resultat)
+        return "Étiquette Result : " + Cite(ecrit) +
+               " n'est pas un résultat (2-0, 1-1, 0-2, 0-0 ou *).";
+
+    PartieRejouee rejouee;
+    Partie& partie = rejouee.partie;
+    std::copy_if(lue.etiquettes.begin(),
+                 lue.etiquettes.end(),
+                 std::back_inserter(partie.etiquettes),
+                 [](const Etiquette& etiquette) {
+                     return std::find(EtiquettesDeChamps.begin(),
+                                      EtiquettesDeChamps.end(),
+                                      etiquette.nom) == EtiquettesDeChamps.end();
+                 });
+    partie.depart = std::get<Position>(depart);
+    partie.resultat = *resultat;
+    Position position = partie.depart;
+    for (const std::string& texte : lue.coups) {
+        const auto coup = LireCoupDeLaPartie(texte, position);
+        if (const auto* raison = std::get_if<std::string>(&coup)) {
+            rejouee.refus = Refus(partie.depart, partie.coups.size(), texte, *raison);
+            break;
+        }
+        partie.coups.push_back(std::get<Coup>(coup));
+        position.Jouer(std::get<Coup>(coup));
+    }
+    return rejouee;
+}
+
+std::variant<Partie, std::string> PartieJouee(const PartiePdn& lue) {
+    auto rejouee = Rejouer(lue);
+    if (auto* erreur = std::get_if<std::string>(&rejouee)) return std::move(*erreur);
+    PartieRejouee& partie = std::get<PartieRejouee>(rejouee);
+    if (partie.refus) return partie.refus->message;
+    return std::move(partie.partie);
+}
+
+} // namespace Dames

@@ -1,0 +1,16 @@
+#include "savegame/fichier_pdn.h"
+
+#include "savegame/ecriture_fichier.h"
+#include "savegame/lecture_fichier.h"
+
+std::variant<std::vector<Dames::PartiePdn>, std::string> LireFichierPdn(const std::string& chemin) {
+    FichierLu lu = LireFichier(chemin, Dames::TailleMaxPdn);
+    if (lu.tropGrand) return Dames::TropGrandPourDuPdn("Le fichier", lu.taille);
+    if (!lu.erreur.empty()) return lu.erreur;
+    return Dames::LireFenOuPdn(lu.contenu);
+}
+
+std::optional<std::string> EcrireFichierPdn(const std::string& chemin,
+                                            const std::vector<Dames::Partie>& parties) {
+    return EcrireEnEntier(chemin, Dames::EcrirePdn(parties));
+}

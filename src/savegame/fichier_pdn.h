@@ -1,0 +1,17 @@
+#pragma once
+
+#include "draughts/pdn.h"
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+// The games of a PDN file (or the position of a FEN file); otherwise the French reason, as
+// for a saved game: a missing file, a folder, one too large, or what the reader refuses.
+std::variant<std::vector<Dames::PartiePdn>, std::string> LireFichierPdn(const std::string& chemin);
+
+// Writes the games as a PDN file, in full or not at all, as a game is saved; the French
+// reason on failure.
+std::optional<std::string> EcrireFichierPdn(const std::string& chemin,
+                                            const std::vector<Dames::Partie>& parties);

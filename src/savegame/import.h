@@ -1,0 +1,14 @@
+#pragma once
+
+#include "draughts/pdn.h"
+#include "savegame/partie_sauvegardee.h"
+
+#include <string>
+
+// How a game written by the game names the computer, with its level: "Quadrelle niveau 2".
+std::string NomOrdinateur(int niveau);
+
+// A saved game of the game's final position, the player's turn beginning: the player takes
+// the side to move, the piles hold what each side lacks of twenty pieces (a king counting
+// two), and the level is the one of the computer named in the game, 1 when none is.
+PartieSauvegardee PartieImportee(const Dames::Partie& partie);
