@@ -17,3 +17,11 @@ set_source_files_properties(bench/bench_ordinateur.cpp PROPERTIES
 target_sources(bench_fenetre PRIVATE tests/support/coups_legaux.cpp)
 target_include_directories(bench_fenetre PRIVATE tests)
 target_link_libraries(bench_fenetre PRIVATE Qt6::Test)
+
+# The match runner: two settings of the engines against each other (bench/match).
+add_executable(quadrelle_match bench/match/match.cpp bench/match/joueurs.cpp
+               src/app/analyse_commun.cpp)
+target_include_directories(quadrelle_match PRIVATE bench)
+target_compile_options(quadrelle_match PRIVATE ${QUADRELLE_AVERTISSEMENTS})
+target_link_libraries(quadrelle_match PRIVATE quadrelle_sans_ecran quadrelle_expert
+                      nlohmann_json::nlohmann_json)

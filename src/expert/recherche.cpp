@@ -140,6 +140,7 @@ int Recherche::Calme(const Position& position, int alpha, int beta, int ply, int
     if (controle_->Compter()) return 0;
     if (ply >= PlyMax - 1) return Evaluer(position);
     ListeCoups& coups = listes_[static_cast<std::size_t>(ply)];
+    coups.Vider();
     // A capture is compulsory: no standing on the static value while one is pending.
     const bool prises = Dames::PriseExiste<C>(position);
     if (prises) Dames::GenererPrises<C, R>(position, coups);

@@ -1,0 +1,111 @@
+#include "match/joueurs.h"
+#include "app/analyse_commun.h"
+#include "draughts/generation.h"
+#include "draughts/plateau.h"
+
+#include <charconv>
+
+namespace {
+
+class JoueurExpert : public Joueur {
+public:
+    JoueurExpert(Expert::Limites limites, Dames::Regles regles, std::string nom)
+        : moteur_(TailleTableMo), limites_(limites), regles_(regles), nom_(std::move(nom)) {}
+
+    void NouvellePartie(std::uint32_t) override { moteur_.NouvellePartie(); }
+    std::optional<Dames::Coup> Jouer(const Dames::SuiviNulle& partie) override {
+        const auto resultat =
+            moteur_.Chercher(partie.Actuelle(), regles_, partie.Historique(), limites_);
+        if (!resultat.trouve) return std::nullopt;
+        return resultat.coup;
+    }
+    std::string Nom() const override { return nom_; }
+
+private:
+    static constexpr std::size_t TailleTableMo = 32;
+    Expert::Moteur moteur_;
+    Expert::Limites limites_;
+    Dames::Regles regles_;
+    std::string nom_;
+};
+
+// The classic computer plays its turn in a game object without a screen, as "analyse ordi"
+// does, on the board converted with the computer on the side to move; its move is the legal
+// move that leads to the board it leaves.
+class JoueurClassique : public Joueur {
+public:
+    explicit JoueurClassique(int niveau) : niveau_(static_cast<std::uint8_t>(niveau)) {}
+
+    void NouvellePartie(std::uint32_t graine) override { graine_ = graine; }
+    std::optional<Dames::Coup> Jouer(const Dames::SuiviNulle& partie) override;
+    std::string Nom() const override { return "niveau=" + std::to_string(niveau_); }
+    std::optional<Dames::Regles> SesRegles() const override { return Dames::Regles::Classiques; }
+
+private:
+    std::uint8_t niveau_;
+    std::uint32_t graine_ = 0;
+};
+
+std::optional<Dames::Coup> JoueurClassique::Jouer(const Dames::SuiviNulle& partie) {
+    const Dames::Position& avant = partie.Actuelle();
+    const Dames::Camp ordi = avant.trait;
+    const Dames::Camp joueur = Dames::Adversaire(ordi);
+    const bool inverse = joueur == Dames::Camp::Noir;
+    PartieSauvegardee sauvegarde;
+    sauvegarde.Plateau = Dames::PlateauDeLaPosition(avant, inverse);
+    sauvegarde.CouleurInverse = inverse;
+    sauvegarde.Niveau = niveau_;
+    // Each pile holds the pieces its side has taken.
+    sauvegarde.TasOrdi = static_cast<std::uint8_t>(Dames::MaxPieces - Dames::Compter(avant.De(joueur)));
+    sauvegarde.TasJoueur = static_cast<std::uint8_t>(Dames::MaxPieces - Dames::Compter(avant.De(ordi)));
+
+    PlateformeAnalyse plateforme;
+    plateforme.graine = graine_++;
+    TFeuilleDamier jeu(plateforme);
+    plateforme.jeu = &jeu;
+    jeu.PoserPartie(sauvegarde, "");
+    jeu.Vitesse = 0;
+    jeu.TourOrdinateur();
+    auto apres = Dames::PositionDuPlateau(jeu.Plateau, inverse, joueur);
+    if (!apres) return std::nullopt;
+    // The game crowns the computer's man on the far row when the player's turn begins.
+    apres->dames |= apres->De(ordi) & Dames::RangeesDames[Dames::Indice(ordi)];
+
+    Dames::ListeCoups legaux;
+    Dames::GenererCoups(avant, Dames::Regles::Classiques, legaux);
+    for (const Dames::Coup& coup : legaux) {
+        Dames::Position essai = avant;
+        essai.Jouer(coup);
+        if (essai == *apres) return coup;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> Valeur(const std::string& texte, const std::string& prefixe) {
+    if (!texte.starts_with(prefixe)) return std::nullopt;
+    int valeur = 0;
+    const char* fin = texte.data() + texte.size();
+    const auto [lu, erreur] = std::from_chars(texte.data() + prefixe.size(), fin, valeur);
+    if (erreur != std::errc() || lu != fin || valeur <= 0) return std::nullopt;
+    return valeur;
+}
+
+} // namespace
+
+std::variant<std::unique_ptr<Joueur>, std::string> CreerJoueur(const std::string& texte,
+                                                               Dames::Regles regles) {
+    if (const auto niveau = Valeur(texte, "niveau="); niveau && *niveau <= 3)
+        return std::make_unique<JoueurClassique>(*niveau);
+    Expert::Limites limites;
+    if (const auto temps = Valeur(texte, "expert:temps=")) {
+        limites.temps = std::chrono::milliseconds(*temps);
+        return std::make_unique<JoueurExpert>(limites, regles, texte);
+    }
+    if (const auto profondeur = Valeur(texte, "expert:profondeur=")) {
+        limites.profondeur = *profondeur;
+        return std::make_unique<JoueurExpert>(limites, regles, texte);
+    }
+    return "Un joueur est « niveau=1 » à « niveau=3 », « expert:temps=MS » ou "
+           "« expert:profondeur=N », pas « " +
+           texte + " ».";
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "draughts/nulles.h"
+#include "expert/moteur.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+
+// One side of a match: a position in, a legal move out, or nothing when it played something
+// that no legal move gives (which loses the game and is reported).
+class Joueur {
+public:
+    virtual ~Joueur() = default;
+    virtual void NouvellePartie(std::uint32_t /*graine*/) {}
+    virtual std::optional<Dames::Coup> Jouer(const Dames::SuiviNulle& partie) = 0;
+    virtual std::string Nom() const = 0;
+    // The rules it plays by, when it cannot play others.
+    virtual std::optional<Dames::Regles> SesRegles() const { return std::nullopt; }
+};
+
+// "expert:temps=MS", "expert:profondeur=N" or "niveau=N" (the classic computer, 1..3, which
+// plays the game's own rules); else the French reason.
+std::variant<std::unique_ptr<Joueur>, std::string> CreerJoueur(const std::string& texte,
+                                                               Dames::Regles regles);

@@ -1,0 +1,214 @@
+#include "draughts/fen.h"
+#include "draughts/generation.h"
+#include "match/elo.h"
+#include "match/joueurs.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <random>
+#include <set>
+
+// Two settings of the engines play each other from a list of openings, each opening with
+// both colours, and the result is given as wins, draws, losses and an Elo difference.
+//   quadrelle_match A B [--ouvertures FICHIER] [--nombre N] [--regles classiques|officielles]
+//                       [--plafond PLIES]
+//   quadrelle_match --generer N [--graine G]     (openings, one FEN a line)
+// A and B: niveau=1..3, expert:temps=MS, expert:profondeur=N.
+
+namespace {
+
+constexpr const char* Usage =
+    "Usage : quadrelle_match A B [--ouvertures FICHIER] [--nombre N] "
+    "[--regles classiques|officielles] [--plafond PLIES]\n"
+    "        quadrelle_match --generer N [--graine G]\n"
+    "A, B : niveau=1..3, expert:temps=MS, expert:profondeur=N";
+
+// A game that reaches the cap is drawn: the game's own rules know no draw, and the match
+// must end.
+constexpr int PlafondParDefaut = 300;
+
+enum class Issue { GainBlanc, GainNoir, Nulle };
+struct Partie {
+    Issue issue;
+    std::string raison;
+    int plies;
+};
+
+const char* Raison(Dames::Nulle nulle) {
+    switch (nulle) {
+    case Dames::Nulle::Repetition: return "répétition";
+    case Dames::Nulle::VingtCinqCoups: return "25 coups de dames";
+    case Dames::Nulle::SeizeCoups: return "finale de 16 coups";
+    case Dames::Nulle::CinqCoups: return "finale de 5 coups";
+    case Dames::Nulle::Aucune: break;
+    }
+    return "";
+}
+
+bool EstLegal(const Dames::Coup& coup, const Dames::ListeCoups& legaux) {
+    return std::find(legaux.begin(), legaux.end(), coup) != legaux.end();
+}
+
+// Under the game's own rules only a repetition draws: they have no other.
+Partie JouerPartie(const Dames::Position& ouverture, Joueur& blanc, Joueur& noir,
+                   Dames::Regles regles, int plafond) {
+    Dames::SuiviNulle partie(ouverture);
+    for (int ply = 0;; ++ply) {
+        const Dames::Position& position = partie.Actuelle();
+        const bool blancJoue = position.trait == Dames::Camp::Blanc;
+        const Issue perte = blancJoue ? Issue::GainNoir : Issue::GainBlanc;
+        Dames::ListeCoups legaux;
+        Dames::GenererCoups(position, regles, legaux);
+        if (legaux.EstVide()) return {perte, "plus de coup", ply};
+        if (ply >= plafond) return {Issue::Nulle, "plafond", ply};
+        const auto coup = (blancJoue ? blanc : noir).Jouer(partie);
+        if (!coup || !EstLegal(*coup, legaux)) return {perte, "coup illégal", ply};
+        partie.Jouer(*coup);
+        const Dames::Nulle nulle = partie.Etat();
+        if (nulle == Dames::Nulle::Repetition ||
+            (regles == Dames::Regles::Officielles && nulle != Dames::Nulle::Aucune))
+            return {Issue::Nulle, Raison(nulle), ply + 1};
+    }
+}
+
+std::vector<Dames::Position> LireOuvertures(const std::string& chemin) {
+    std::ifstream fichier(chemin);
+    if (!fichier) throw std::runtime_error("Impossible de lire « " + chemin + " ».");
+    std::vector<Dames::Position> ouvertures;
+    std::string ligne;
+    while (std::getline(fichier, ligne)) {
+        if (ligne.empty() || ligne.starts_with('#')) continue;
+        auto lue = Dames::LireFen(ligne);
+        if (auto* erreur = std::get_if<std::string>(&lue))
+            throw std::runtime_error(chemin + " : " + *erreur);
+        ouvertures.push_back(std::get<Dames::Position>(lue));
+    }
+    return ouvertures;
+}
+
+// Openings of 2 to 4 plies from the start, each ply drawn at random among the moves that a
+// shallow search finds within a quarter of a man of the best.
+int Generer(int nombre, std::uint32_t graine) {
+    constexpr int Tolerance = 25;
+    constexpr int Profondeur = 6;
+    std::mt19937 hasard(graine);
+    Expert::Moteur moteur(16);
+    std::set<std::string> vues;
+    while (static_cast<int>(vues.size()) < nombre) {
+        Dames::Position position = Dames::PositionDeDepart();
+        const int plies = 2 + static_cast<int>(hasard() % 3);
+        for (int ply = 0; ply < plies; ++ply) {
+            Dames::ListeCoups coups;
+            Dames::GenererCoups(position, Dames::Regles::Officielles, coups);
+            std::vector<std::pair<int, int>> notes;
+            for (int k = 0; k < coups.Taille(); ++k) {
+                Dames::Position apres = position;
+                apres.Jouer(coups[k]);
+                const auto vu = moteur.Chercher(apres, Dames::Regles::Officielles, {},
+                                                {.profondeur = Profondeur});
+                notes.emplace_back(-vu.dernier.score, k);
+            }
+            const int meilleur = std::max_element(notes.begin(), notes.end())->first;
+            std::erase_if(notes, [&](const auto& note) { return note.first < meilleur - Tolerance; });
+            position.Jouer(coups[notes[hasard() % notes.size()].second]);
+        }
+        const std::string fen = Dames::EcrireFen(position);
+        if (vues.insert(fen).second) std::cout << fen << '\n';
+    }
+    return 0;
+}
+
+struct Options {
+    std::string a, b;
+    std::string ouvertures = "bench/ouvertures.txt";
+    int nombre = 0;
+    Dames::Regles regles = Dames::Regles::Classiques;
+    int plafond = PlafondParDefaut;
+};
+
+int Comparer(const Options& options) {
+    auto lusA = CreerJoueur(options.a, options.regles);
+    auto lusB = CreerJoueur(options.b, options.regles);
+    for (auto* lu : {&lusA, &lusB})
+        if (auto* erreur = std::get_if<std::string>(lu)) throw std::runtime_error(*erreur);
+    Joueur& a = *std::get<std::unique_ptr<Joueur>>(lusA);
+    Joueur& b = *std::get<std::unique_ptr<Joueur>>(lusB);
+    for (const Joueur* joueur : {&a, &b})
+        if (joueur->SesRegles() && *joueur->SesRegles() != options.regles)
+            throw std::runtime_error(joueur->Nom() + " ne joue que les règles classiques.");
+    auto ouvertures = LireOuvertures(options.ouvertures);
+    if (options.nombre > 0 && options.nombre < static_cast<int>(ouvertures.size()))
+        ouvertures.resize(static_cast<std::size_t>(options.nombre));
+
+    int gains = 0, nulles = 0, pertes = 0;
+    std::map<std::string, int> raisons;
+    const auto total = 2 * ouvertures.size();
+    for (std::size_t k = 0; k < total; ++k) {
+        const bool aBlanc = k % 2 == 0;
+        Joueur& blanc = aBlanc ? a : b;
+        Joueur& noir = aBlanc ? b : a;
+        const auto graine = static_cast<std::uint32_t>(k);
+        blanc.NouvellePartie(graine);
+        noir.NouvellePartie(graine);
+        const Partie partie =
+            JouerPartie(ouvertures[k / 2], blanc, noir, options.regles, options.plafond);
+        const bool aGagne = partie.issue == (aBlanc ? Issue::GainBlanc : Issue::GainNoir);
+        if (partie.issue == Issue::Nulle) ++nulles;
+        else if (aGagne) ++gains;
+        else ++pertes;
+        ++raisons[partie.raison];
+        std::cerr << k + 1 << "/" << total << " ouverture " << k / 2 + 1 << ", A "
+                  << (aBlanc ? "blanc" : "noir") << " : "
+                  << (partie.issue == Issue::Nulle ? "nulle" : aGagne ? "A gagne" : "B gagne")
+                  << " (" << partie.raison << ", " << partie.plies << " plies)\n";
+    }
+    const int n = gains + nulles + pertes;
+    std::cout << "A = " << a.Nom() << ", B = " << b.Nom() << ", " << n << " parties, règles "
+              << (options.regles == Dames::Regles::Classiques ? "classiques" : "officielles")
+              << ", plafond " << options.plafond << " plies (nulle)\n";
+    std::cout << "A : " << gains << " gagnées, " << nulles << " nulles, " << pertes
+              << " perdues, score " << 100.0 * (gains + 0.5 * nulles) / n << " %\n";
+    for (const auto& [raison, fois] : raisons) std::cout << "  " << raison << " : " << fois << "\n";
+    if (const auto elo = EloDe(gains, nulles, pertes))
+        std::cout << "Elo A - B : " << elo->ecart << " ± " << elo->marge << " (95 %)\n";
+    else std::cout << "Elo A - B : hors d'échelle, toutes les parties vont dans le même sens\n";
+    return 0;
+}
+
+int Lancer(const std::vector<std::string>& arguments) {
+    if (arguments.size() >= 2 && arguments[0] == "--generer") {
+        const int nombre = std::stoi(arguments[1]);
+        const std::uint32_t graine =
+            arguments.size() == 4 && arguments[2] == "--graine"
+                ? static_cast<std::uint32_t>(std::stoul(arguments[3]))
+                : 1;
+        return Generer(nombre, graine);
+    }
+    if (arguments.size() < 2 || arguments.size() % 2 != 0) throw std::runtime_error(Usage);
+    Options options{arguments[0], arguments[1]};
+    for (std::size_t k = 2; k < arguments.size(); k += 2) {
+        const std::string& option = arguments[k];
+        const std::string& valeur = arguments[k + 1];
+        if (option == "--ouvertures") options.ouvertures = valeur;
+        else if (option == "--nombre") options.nombre = std::stoi(valeur);
+        else if (option == "--plafond") options.plafond = std::stoi(valeur);
+        else if (option == "--regles" && (valeur == "classiques" || valeur == "officielles"))
+            options.regles = valeur == "classiques" ? Dames::Regles::Classiques
+                                                    : Dames::Regles::Officielles;
+        else throw std::runtime_error(Usage);
+    }
+    return Comparer(options);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    try {
+        return Lancer({argv + 1, argv + argc});
+    } catch (const std::exception& erreur) {
+        std::cerr << erreur.what() << '\n';
+        return 1;
+    }
+}
