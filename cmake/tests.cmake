@@ -55,3 +55,15 @@ add_test(NAME PartiesInstalleesSousX
     COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/parties_installees.sh
             ${CMAKE_BINARY_DIR} $<TARGET_FILE:capture_ecran>)
 set_tests_properties(PartiesInstalleesSousX PROPERTIES TIMEOUT 300 COST 300)
+
+# The protocols between programs, through the program itself: a Hub session driven through
+# pipes as an analysis interface drives it, and a DamExchange match between two processes on
+# this machine, whose games are written as PDN and replayed.
+add_test(NAME SessionHubParUnScript
+    COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/protocoles/session_hub.py
+            $<TARGET_FILE:quadrelle> 3)
+set_tests_properties(SessionHubParUnScript PROPERTIES TIMEOUT 120)
+add_test(NAME MatchDxpEntreDeuxProgrammes
+    COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/protocoles/match_dxp.py
+            $<TARGET_FILE:quadrelle> ${CMAKE_SOURCE_DIR}/tests/fixtures/dxp/ouvertures.txt 4)
+set_tests_properties(MatchDxpEntreDeuxProgrammes PROPERTIES TIMEOUT 300 COST 60)

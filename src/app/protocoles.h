@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
-// The expert for other programs: "quadrelle hub", which an analysis interface drives on
-// standard input and output. It does not start Qt. Returns the exit status.
+// The expert for other programs: "quadrelle hub" (an analysis interface drives it on standard
+// input and output) and "quadrelle dxp" (matches over TCP). Neither starts Qt. Returns the
+// exit status.
 int CommandeHub(const std::vector<std::string>& arguments);
+int CommandeDxp(const std::vector<std::string>& arguments);
