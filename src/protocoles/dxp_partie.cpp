@@ -15,10 +15,14 @@ constexpr Millisecondes MargeSilence{30000};
 // How long the other side's game end is awaited once ours is sent.
 constexpr Millisecondes AttenteFin{10000};
 
-constexpr const char* Raisons[] = {"la répétition de la position",
-                                   "vingt-cinq coups de dames",
-                                   "seize coups de finale",
-                                   "cinq coups de finale"};
+const char* Pourquoi(Dames::Nulle nulle) {
+    switch (nulle) {
+    case Dames::Nulle::Repetition: return "la répétition de la position";
+    case Dames::Nulle::VingtCinqCoups: return "vingt-cinq coups de dames";
+    case Dames::Nulle::SeizeCoups: return "seize coups de finale";
+    default: return "cinq coups de finale";
+    }
+}
 
 Millisecondes Depuis(Horloge::time_point debut) {
     return std::chrono::duration_cast<Millisecondes>(Horloge::now() - debut);
@@ -105,7 +109,7 @@ private:
         }
         const Dames::Nulle nulle = suivi_.Etat();
         if (nulle == Dames::Nulle::Aucune) return false;
-        Terminer(Issue::Nulle, Raisons[static_cast<int>(nulle) - 1]);
+        Terminer(Issue::Nulle, Pourquoi(nulle));
         return true;
     }
 
