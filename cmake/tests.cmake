@@ -16,7 +16,7 @@ file(GLOB_RECURSE TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
 add_executable(quadrelle_tests ${TEST_SOURCES})
 target_include_directories(quadrelle_tests PRIVATE tests)
 target_compile_options(quadrelle_tests PRIVATE ${QUADRELLE_AVERTISSEMENTS})
-target_link_libraries(quadrelle_tests PRIVATE quadrelle_fenetre Qt6::Test
+target_link_libraries(quadrelle_tests PRIVATE quadrelle_fenetre quadrelle_protocoles Qt6::Test
                       quadrelle_expert nlohmann_json::nlohmann_json GTest::gtest)
 add_dependencies(quadrelle_tests quadrelle)
 # CMake 3.25 keeps only the first entry of a discovered test's ENVIRONMENT list, so the
@@ -61,3 +61,15 @@ add_test(NAME PartiesInstalleesSousX
     COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/parties_installees.sh
             ${CMAKE_BINARY_DIR} $<TARGET_FILE:capture_ecran>)
 set_tests_properties(PartiesInstalleesSousX PROPERTIES TIMEOUT 300 COST 300)
+
+# The protocols between programs, through the program itself: a Hub session driven through
+# pipes as an analysis interface drives it, and a DamExchange match between two processes on
+# this machine, whose games are written as PDN and replayed.
+add_test(NAME SessionHubParUnScript
+    COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/protocoles/session_hub.py
+            $<TARGET_FILE:quadrelle> 3)
+set_tests_properties(SessionHubParUnScript PROPERTIES TIMEOUT 120)
+add_test(NAME MatchDxpEntreDeuxProgrammes
+    COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/protocoles/match_dxp.py
+            $<TARGET_FILE:quadrelle> ${CMAKE_SOURCE_DIR}/tests/fixtures/dxp/ouvertures.txt 4)
+set_tests_properties(MatchDxpEntreDeuxProgrammes PROPERTIES TIMEOUT 300 COST 60)

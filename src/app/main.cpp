@@ -1,6 +1,7 @@
 #include "app/analyse.h"
 #include "app/importer.h"
 #include "app/module_qt.h"
+#include "app/protocoles.h"
 
 #include <fcntl.h>
 
@@ -29,6 +30,8 @@ int main(int argc, char* argv[]) {
     if (arguments.empty()) return LancerModuleQt(EntreeFenetre, {argv[0]});
     if (arguments[0] == "analyse") return Analyser({arguments.begin() + 1, arguments.end()});
     if (arguments[0] == "importer") return Importer({arguments.begin() + 1, arguments.end()});
+    if (arguments[0] == "hub") return CommandeHub({arguments.begin() + 1, arguments.end()});
+    if (arguments[0] == "dxp") return CommandeDxp({arguments.begin() + 1, arguments.end()});
     // A saved game to resume, as the file manager passes it.
     if (arguments.size() == 1 && !arguments[0].starts_with('-'))
         return LancerModuleQt(EntreeFenetre, {argv[0], arguments[0]});

@@ -1,0 +1,236 @@
+#include "app/analyse_commun.h"
+#include "app/protocoles.h"
+#include "draughts/fen.h"
+#include "protocoles/dxp_match.h"
+#include "savegame/fichier_pdn.h"
+#include "savegame/lecture_fichier.h"
+
+#include <ctime>
+#include <iostream>
+#include <map>
+
+namespace {
+
+constexpr const char* Usage =
+    "Usage : quadrelle dxp --ecoute [ADRESSE:]PORT [--delai SECONDES]\n"
+    "        quadrelle dxp --connecte HOTE:PORT --parties N --temps MINUTES --coups COUPS\n"
+    "                      [--positions FICHIER] [--pdn SORTIE.pdn] [--delai SECONDES]\n"
+    "Le moteur expert joue au protocole DamExchange : --ecoute attend les demandes de partie "
+    "(sur 127.0.0.1, port 27531, par défaut ; le port 0 en prend un libre), --connecte "
+    "demande N parties à un autre programme, chaque position du fichier (une FEN par ligne) "
+    "jouée deux fois, une de chaque couleur, chaque camp ayant MINUTES pour COUPS coups. --delai "
+    "borne l'attente de chaque message de l'autre programme.";
+constexpr const char* AdresseParDefaut = "127.0.0.1";
+constexpr int PortMax = 65535;
+constexpr int DelaiMaxSecondes = 86400;
+constexpr std::uintmax_t TailleMaxPositions = 1 << 20;
+
+using Options = std::map<std::string, std::string>;
+
+void Journaliser(const std::string& ligne) { std::cerr << "DXP : " << ligne << std::endl; }
+
+struct Lieu {
+    std::string hote;
+    int port = Protocoles::PortDxp;
+};
+
+// "HOTE:PORT", "PORT" alone, or the host alone when a port is not required.
+std::variant<Lieu, std::string> LireLieu(const std::string& texte,
+                                         const std::string& hoteParDefaut) {
+    const auto deuxPoints = texte.rfind(':');
+    Lieu lieu{deuxPoints == std::string::npos ? hoteParDefaut : texte.substr(0, deuxPoints)};
+    const auto port =
+        LireEntier(deuxPoints == std::string::npos ? texte : texte.substr(deuxPoints + 1),
+                   0,
+                   PortMax,
+                   "Le port");
+    if (const auto* erreur = std::get_if<std::string>(&port)) return *erreur;
+    lieu.port = std::get<int>(port);
+    if (lieu.hote.empty()) return std::string("Il manque l'hôte avant « : ».");
+    return lieu;
+}
+
+std::variant<Options, std::string> LireOptions(const std::vector<std::string>& arguments) {
+    Options options;
+    for (std::size_t k = 0; k < arguments.size(); k += 2) {
+        if (!arguments[k].starts_with("--") || k + 1 >= arguments.size() ||
+            options.contains(arguments[k]))
+            return std::string(Usage);
+        options[arguments[k]] = arguments[k + 1];
+    }
+    return options;
+}
+
+std::variant<std::optional<Protocoles::Millisecondes>, std::string>
+LireDelai(const Options& options) {
+    if (!options.contains("--delai")) return std::optional<Protocoles::Millisecondes>();
+    const auto secondes = LireEntier(options.at("--delai"), 1, DelaiMaxSecondes, "Le délai");
+    if (const auto* erreur = std::get_if<std::string>(&secondes)) return *erreur;
+    return std::optional(Protocoles::Millisecondes(1000LL * std::get<int>(secondes)));
+}
+
+// One FEN a line; blank lines and those beginning with # are passed over.
+std::variant<std::vector<Dames::Position>, std::string> LirePositions(const std::string& chemin) {
+    const FichierLu fichier = LireFichier(chemin, TailleMaxPositions);
+    if (fichier.tropGrand)
+        return "Le fichier « " + chemin + " » est trop grand pour des positions.";
+    if (!fichier.erreur.empty()) return "Impossible de lire « " + chemin + " » : " + fichier.erreur;
+    std::vector<Dames::Position> positions;
+    std::size_t debut = 0;
+    for (int numero = 1; debut < fichier.contenu.size(); ++numero) {
+        const auto fin = std::min(fichier.contenu.find('\n', debut), fichier.contenu.size());
+        const std::string ligne = fichier.contenu.substr(debut, fin - debut);
+        debut = fin + 1;
+        if (ligne.find_first_not_of(" \t\r") == std::string::npos || ligne.starts_with('#'))
+            continue;
+        const auto position = Dames::LireFen(ligne);
+        if (const auto* erreur = std::get_if<std::string>(&position))
+            return "« " + chemin + " », ligne " + std::to_string(numero) + " : " + *erreur;
+        positions.push_back(std::get<Dames::Position>(position));
+    }
+    if (positions.empty()) return "Le fichier « " + chemin + " » ne donne aucune position.";
+    return positions;
+}
+
+int Ecouter(const Options& options) {
+    const auto lieu = LireLieu(options.at("--ecoute"), AdresseParDefaut);
+    if (const auto* erreur = std::get_if<std::string>(&lieu)) return Refuser(*erreur);
+    const auto delai = LireDelai(options);
+    if (const auto* erreur = std::get_if<std::string>(&delai)) return Refuser(*erreur);
+    auto ouverte = Protocoles::Ecoute::Ouvrir(std::get<Lieu>(lieu).hote, std::get<Lieu>(lieu).port);
+    if (const auto* erreur = std::get_if<std::string>(&ouverte)) return Refuser(*erreur);
+    auto& ecoute = std::get<Protocoles::Ecoute>(ouverte);
+    // Whoever started it learns the port, which may have been chosen free.
+    if (ImprimerLigne(
+            nlohmann::json{{"adresse", std::get<Lieu>(lieu).hote}, {"port", ecoute.Port()}}
+                .dump()) != 0)
+        return 1;
+    Expert::Moteur moteur;
+    while (true) {
+        auto liaison = ecoute.Accepter(Protocoles::Millisecondes(-1));
+        if (!liaison) continue;
+        Journaliser("Un initiateur se connecte.");
+        Protocoles::Suivre(*liaison, moteur, std::get<0>(delai), Journaliser);
+    }
+}
+
+std::string Date() {
+    const std::time_t maintenant = std::time(nullptr);
+    std::tm date{};
+    ::localtime_r(&maintenant, &date);
+    char texte[16];
+    std::strftime(texte, sizeof texte, "%Y.%m.%d", &date);
+    return texte;
+}
+
+std::vector<Dames::Partie> PartiesPdn(const Protocoles::Match& match, const std::string& site) {
+    std::vector<Dames::Partie> parties;
+    for (std::size_t k = 0; k < match.parties.size(); ++k) {
+        const auto& [jouee, nous] = match.parties[k];
+        const bool blancs = nous == Dames::Camp::Blanc;
+        Dames::Partie partie;
+        partie.etiquettes = {{"Event", "Match DamExchange"},
+                             {"Site", site},
+                             {"Date", Date()},
+                             {"Round", std::to_string(k + 1)},
+                             {"White", blancs ? Protocoles::NomDxp : match.adversaire},
+                             {"Black", blancs ? match.adversaire : Protocoles::NomDxp}};
+        partie.depart = jouee.depart;
+        partie.coups = jouee.coups;
+        partie.resultat = Protocoles::ResultatPdn(jouee.issue);
+        parties.push_back(std::move(partie));
+    }
+    return parties;
+}
+
+// Each game's result and the score, two points a win and one a draw.
+nlohmann::json MatchJson(const Protocoles::Match& match, double secondes) {
+    nlohmann::json parties = nlohmann::json::array();
+    std::map<std::string, int> bilan = {
+        {"gains", 0}, {"nulles", 0}, {"pertes", 0}, {"inconnues", 0}};
+    for (const auto& [partie, nous] : match.parties) {
+        const Protocoles::Issue gain = nous == Dames::Camp::Blanc ? Protocoles::Issue::GainBlancs
+                                                                  : Protocoles::Issue::GainNoirs;
+        ++bilan[partie.issue == Protocoles::Issue::Inconnue ? "inconnues"
+                : partie.issue == Protocoles::Issue::Nulle  ? "nulles"
+                : partie.issue == gain                      ? "gains"
+                                                            : "pertes"];
+        parties.push_back({{"depart", Dames::EcrireFen(partie.depart)},
+                           {"quadrelle", nous == Dames::Camp::Blanc ? "blancs" : "noirs"},
+                           {"resultat", Protocoles::ResultatPdn(partie.issue)},
+                           {"fin", partie.pourquoi},
+                           {"demi_coups", partie.coups.size()}});
+    }
+    return {
+        {"adversaire", match.adversaire},
+        {"parties", parties},
+        {"bilan", bilan},
+        {"score",
+         {{"quadrelle", 2 * bilan["gains"] + bilan["nulles"]},
+          {"adversaire", 2 * bilan["pertes"] + bilan["nulles"]}}},
+        {"interruption",
+         match.interruption.empty() ? nlohmann::json(nullptr) : nlohmann::json(match.interruption)},
+        {"duree_s", std::round(secondes * 10) / 10}};
+}
+
+int Connecter(const Options& options) {
+    for (const char* requise : {"--parties", "--temps", "--coups"})
+        if (!options.contains(requise)) return Refuser(Usage);
+    const auto lieu = LireLieu(options.at("--connecte"), "");
+    if (const auto* erreur = std::get_if<std::string>(&lieu)) return Refuser(*erreur);
+    const auto delai = LireDelai(options);
+    if (const auto* erreur = std::get_if<std::string>(&delai)) return Refuser(*erreur);
+    Protocoles::ReglagesMatch reglages;
+    reglages.delai = std::get<0>(delai);
+    const std::pair<const char*, int*> nombres[] = {{"--parties", &reglages.parties},
+                                                    {"--temps", &reglages.cadence.minutes},
+                                                    {"--coups", &reglages.cadence.coups}};
+    const char* noms[] = {"Le nombre de parties", "Le temps", "Le nombre de coups"};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const auto lu = LireEntier(options.at(nombres[k].first), 1, 999, noms[k]);
+        if (const auto* erreur = std::get_if<std::string>(&lu)) return Refuser(*erreur);
+        *nombres[k].second = std::get<int>(lu);
+    }
+    if (options.contains("--positions")) {
+        auto positions = LirePositions(options.at("--positions"));
+        if (const auto* erreur = std::get_if<std::string>(&positions)) return Refuser(*erreur);
+        reglages.departs = std::move(std::get<std::vector<Dames::Position>>(positions));
+    }
+    const auto& [hote, port] = std::get<Lieu>(lieu);
+    const auto debut = std::chrono::steady_clock::now();
+    auto liaison = Protocoles::Connecter(hote, port, std::chrono::seconds(10));
+    if (const auto* erreur = std::get_if<std::string>(&liaison)) return Refuser(*erreur);
+    Expert::Moteur moteur;
+    const Protocoles::Match match =
+        Protocoles::Initier(std::get<Protocoles::Liaison>(liaison), moteur, reglages, Journaliser);
+    const double secondes =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    if (options.contains("--pdn"))
+        if (const auto erreur = EcrireFichierPdn(
+                options.at("--pdn"), PartiesPdn(match, hote + ":" + std::to_string(port))))
+            Journaliser("Impossible d'écrire « " + options.at("--pdn") + " » : " + *erreur);
+    const int sortie = ImprimerLigne(MatchJson(match, secondes).dump());
+    return sortie != 0 || !match.interruption.empty() ? 1 : 0;
+}
+
+} // namespace
+
+// quadrelle dxp --ecoute ... | --connecte ...: a match between the expert and another program.
+int CommandeDxp(const std::vector<std::string>& arguments) {
+    const auto options = LireOptions(arguments);
+    if (const auto* erreur = std::get_if<std::string>(&options)) return Refuser(*erreur);
+    const Options& lues = std::get<Options>(options);
+    const std::map<std::string, bool> permises = {{"--ecoute", true},
+                                                  {"--delai", true},
+                                                  {"--connecte", false},
+                                                  {"--parties", false},
+                                                  {"--temps", false},
+                                                  {"--coups", false},
+                                                  {"--positions", false},
+                                                  {"--pdn", false}};
+    const bool suiveur = lues.contains("--ecoute");
+    if (suiveur == lues.contains("--connecte")) return Refuser(Usage);
+    for (const auto& [option, valeur] : lues)
+        if (!permises.contains(option) || (suiveur && !permises.at(option))) return Refuser(Usage);
+    return suiveur ? Ecouter(lues) : Connecter(lues);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The expert for other programs: "quadrelle hub" (an analysis interface drives it on standard
+// input and output) and "quadrelle dxp" (matches over TCP). Neither starts Qt. Returns the
+// exit status.
+int CommandeHub(const std::vector<std::string>& arguments);
+int CommandeDxp(const std::vector<std::string>& arguments);

@@ -1,0 +1,73 @@
+#pragma once
+
+// The expert as a Hub engine: analysis interfaces speak to it one line at a time on its
+// standard input and read its answers on its standard output.
+
+#include "expert/moteur.h"
+#include "protocoles/hub_texte.h"
+
+#include <condition_variable>
+#include <functional>
+#include <iosfwd>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace Protocoles {
+
+inline constexpr std::size_t TailleTableHubMo = 64;
+
+// How the next search is limited: by the level's depth, nodes or time, by a clock (level
+// time=...), or not at all (level infinite).
+struct NiveauHub {
+    Expert::Limites limites;
+    bool pendule = false;
+    std::chrono::milliseconds restant{0}, increment{0};
+    int coups = 0;
+};
+
+class SessionHub {
+public:
+    using Sortie = std::function<void(const std::string&)>;
+
+    explicit SessionHub(Sortie sortie);
+    ~SessionHub();
+    SessionHub(const SessionHub&) = delete;
+    SessionHub& operator=(const SessionHub&) = delete;
+
+    // One line from the interface; false once it has said quit.
+    bool Traiter(std::string_view ligne);
+
+private:
+    void Presenter();
+    void Regler(const LigneHub& ligne);
+    void Placer(const LigneHub& ligne);
+    void Niveau(const LigneHub& ligne);
+    void Lancer(const LigneHub& ligne);
+    void Liberer(bool arreter);
+    void Attendre();
+    void Rechercher(Dames::Position position, std::vector<Dames::Position> historique,
+                    Expert::Limites limites, bool retenu);
+    void Erreur(const std::string& message);
+    void Ecrire(const std::string& ligne);
+
+    Sortie sortie_;
+    std::mutex ecriture_;
+    Expert::Moteur moteur_{TailleTableHubMo};
+    Dames::Position position_ = Dames::PositionDeDepart();
+    std::vector<Dames::Position> historique_;
+    NiveauHub niveau_;
+
+    std::thread recherche_;
+    std::atomic<bool> arret_{false};
+    // analyze and ponder hold their move until stop (or ponder-hit) lets it go.
+    std::mutex attente_;
+    std::condition_variable libere_;
+    bool libre_ = true;
+};
+
+// Reads the interface's lines until quit or the end of the input.
+int ServirHub(std::istream& entree, std::ostream& sortie);
+
+} // namespace Protocoles

@@ -1,0 +1,231 @@
+#include "protocoles/dxp_match.h"
+#include "protocoles/dxp_messages.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <mutex>
+#include <thread>
+
+namespace {
+
+using namespace Protocoles;
+using namespace std::chrono_literals;
+
+// Every wait of the side under test, so that a case that would hang fails in seconds.
+constexpr Millisecondes Delai = 1500ms;
+constexpr Millisecondes Patience = 20000ms;
+
+class Journal {
+public:
+    Protocoles::Journal Ecrire() {
+        return [this](const std::string& ligne) {
+            std::lock_guard verrou(mutex_);
+            texte_ += ligne + "\n";
+        };
+    }
+    std::string Texte() {
+        std::lock_guard verrou(mutex_);
+        return texte_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::string texte_;
+};
+
+// The next message of the line, read by the test's own side.
+MessageDxp Lire(Liaison& liaison) {
+    const auto recu = liaison.Recevoir(Patience);
+    if (!std::holds_alternative<std::string>(recu)) {
+        ADD_FAILURE() << "no message";
+        return Discussion{};
+    }
+    const auto lu = LireMessage(std::get<std::string>(recu));
+    if (const auto* erreur = std::get_if<std::string>(&lu)) {
+        ADD_FAILURE() << *erreur;
+        return Discussion{};
+    }
+    return std::get<MessageDxp>(lu);
+}
+
+// A connection of the test's own, whose socket it also writes raw bytes to.
+int ConnecterBrut(int port) {
+    const int prise = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in adresse{};
+    adresse.sin_family = AF_INET;
+    adresse.sin_port = htons(static_cast<std::uint16_t>(port));
+    adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(::connect(prise, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
+    return prise;
+}
+
+// Quadrelle follows on a free port of this machine, in a thread; the test is the initiator.
+class Suiveur {
+public:
+    Suiveur() {
+        auto ouverte = Ecoute::Ouvrir("127.0.0.1", 0);
+        ecoute_.emplace(std::move(std::get<Ecoute>(ouverte)));
+        fil_ = std::thread([this] {
+            auto liaison = ecoute_->Accepter(Patience);
+            if (liaison) Suivre(*liaison, moteur_, Delai, journal.Ecrire());
+        });
+        brut = ConnecterBrut(ecoute_->Port());
+        pair.emplace(brut);
+    }
+    // The follower must be done with the connection: its thread ends.
+    void Finir() {
+        if (fil_.joinable()) fil_.join();
+    }
+    ~Suiveur() { Finir(); }
+
+    // A game asked for, Quadrelle with Black: the test moves first.
+    void Commencer() {
+        DemandePartie demande;
+        demande.nom = "Essai";
+        demande.campSuiveur = Dames::Camp::Noir;
+        demande.minutes = 1;
+        demande.coups = 999;
+        ASSERT_TRUE(pair->Envoyer(EcrireMessage(demande)));
+        EXPECT_EQ(Lire(*pair), MessageDxp(AcceptationPartie{NomDxp, Acceptation::Oui}));
+    }
+
+    Journal journal;
+    std::optional<Liaison> pair;
+    int brut;
+
+private:
+    Expert::Moteur moteur_{1};
+    std::optional<Ecoute> ecoute_;
+    std::thread fil_;
+};
+
+// What a bad initiator does once the game has begun; Quadrelle ends it with the reason
+// "unknown" and says why.
+TEST(DxpRobustesse, UnInitiateurFautifVoitLaPartieFinieSansResultat) {
+    const struct {
+        std::string envoi;
+        const char* journal;
+        const char* pourquoi;
+    } cas[] = {
+        {"Xpas du tout", "la lettre du message est inconnue", "garbage"},
+        {"M00003222", "il manque le nombre de prises", "a move cut short"},
+        {"M0000322200", "qui n'est pas permis", "an illegal move"},
+        {"A" + std::string(32, ' ') + "0", "au milieu de la partie", "a message out of place"},
+        {"", "ne répond plus", "silence"},
+    };
+    for (const auto& [envoi, journal, pourquoi] : cas) {
+        SCOPED_TRACE(pourquoi);
+        Suiveur suiveur;
+        suiveur.Commencer();
+        if (!envoi.empty()) {
+            ASSERT_TRUE(suiveur.pair->Envoyer(envoi));
+        }
+        EXPECT_EQ(Lire(*suiveur.pair), MessageDxp(FinPartie{Raison::Inconnue, true}));
+        // Answered, and told that no other game follows: the follower lets the line go.
+        suiveur.pair->Envoyer(EcrireMessage(FinPartie{Raison::Inconnue, false}));
+        suiveur.Finir();
+        EXPECT_NE(suiveur.journal.Texte().find(journal), std::string::npos)
+            << suiveur.journal.Texte();
+    }
+}
+
+// The line cut by the initiator, between two messages or after half of one (no NUL).
+TEST(DxpRobustesse, UneLiaisonCoupeeFinitLaPartie) {
+    for (const bool entame : {true, false}) {
+        SCOPED_TRACE(entame ? "in the middle of a message" : "between messages");
+        Suiveur suiveur;
+        suiveur.Commencer();
+        if (entame) {
+            ASSERT_EQ(::send(suiveur.brut, "M0000", 5, MSG_NOSIGNAL), 5);
+        }
+        suiveur.pair.reset();
+        suiveur.Finir();
+        EXPECT_NE(suiveur.journal.Texte().find(entame ? "au milieu d'un message"
+                                                      : "l'adversaire a coupé la liaison"),
+                  std::string::npos)
+            << suiveur.journal.Texte();
+    }
+}
+
+// A take-back is refused and a chat line heard; the game goes on.
+TEST(DxpRobustesse, LaDiscussionEtLaReprisePolimentRefuseeNArretentPasLaPartie) {
+    Suiveur suiveur;
+    suiveur.Commencer();
+    ASSERT_TRUE(suiveur.pair->Envoyer("Cbonne partie"));
+    ASSERT_TRUE(suiveur.pair->Envoyer("B001W"));
+    EXPECT_EQ(Lire(*suiveur.pair), MessageDxp(RetourRepondu{ReponseRetour::Refuse}));
+    ASSERT_TRUE(suiveur.pair->Envoyer("M0000322800"));
+    const MessageDxp reponse = Lire(*suiveur.pair);
+    ASSERT_TRUE(std::holds_alternative<CoupDxp>(reponse));
+    Dames::Position apres = Dames::PositionDeDepart();
+    apres.Jouer(*CoupLegal(CoupDxp{0, 32, 28, {}}, apres));
+    EXPECT_TRUE(CoupLegal(std::get<CoupDxp>(reponse), apres));
+    ASSERT_TRUE(suiveur.pair->Envoyer(EcrireMessage(FinPartie{Raison::JePerds, false})));
+    EXPECT_EQ(Lire(*suiveur.pair), MessageDxp(FinPartie{Raison::JeGagne, true}));
+    suiveur.Finir();
+    EXPECT_NE(suiveur.journal.Texte().find("L'adversaire dit : bonne partie"), std::string::npos);
+}
+
+TEST(DxpRobustesse, UneAutreVersionEstRefusee) {
+    Suiveur suiveur;
+    DemandePartie demande;
+    demande.version = "02";
+    ASSERT_TRUE(suiveur.pair->Envoyer(EcrireMessage(demande)));
+    EXPECT_EQ(Lire(*suiveur.pair),
+              MessageDxp(AcceptationPartie{NomDxp, Acceptation::VersionInconnue}));
+    suiveur.pair.reset();
+    suiveur.Finir();
+}
+
+// Quadrelle asks for the games; the test follows badly. The match stops with its reason.
+TEST(DxpRobustesse, UnSuiveurFautifInterromptLeMatch) {
+    const struct {
+        std::string reponse; // to the game request
+        std::string ensuite; // to Quadrelle's first move
+        const char* interruption;
+        const char* pourquoi;
+    } cas[] = {
+        {"", "", "ne répond pas à la demande", "silent"},
+        {"A" + std::string(32, ' ') + "2", "", "refuse la partie (code 2)", "not now"},
+        {"Zzz", "", "par message DXP « Zzz »", "garbage"},
+        {"A" + std::string(32, ' ') + "0",
+         "M0000",
+         "la liaison est perdue",
+         "a malformed move, then the line cut"},
+    };
+    for (const auto& [reponse, ensuite, interruption, pourquoi] : cas) {
+        SCOPED_TRACE(pourquoi);
+        auto ouverte = Ecoute::Ouvrir("127.0.0.1", 0);
+        Ecoute& ecoute = std::get<Ecoute>(ouverte);
+        Match match;
+        std::thread initiateur([&] {
+            auto liaison = Connecter("127.0.0.1", ecoute.Port(), Patience);
+            Expert::Moteur moteur(1);
+            ReglagesMatch reglages;
+            reglages.cadence = {1, 999};
+            reglages.delai = Delai;
+            match =
+                Initier(std::get<Liaison>(liaison), moteur, reglages, [](const std::string&) {});
+        });
+        {
+            auto pair = ecoute.Accepter(Patience);
+            ASSERT_TRUE(pair);
+            EXPECT_TRUE(std::holds_alternative<DemandePartie>(Lire(*pair)));
+            if (!reponse.empty()) pair->Envoyer(reponse);
+            if (!ensuite.empty()) {
+                EXPECT_TRUE(std::holds_alternative<CoupDxp>(Lire(*pair)));
+                pair->Envoyer(ensuite, 1000ms);
+            } else {
+                initiateur.join();
+            }
+        }
+        if (initiateur.joinable()) initiateur.join();
+        EXPECT_NE(match.interruption.find(interruption), std::string::npos) << match.interruption;
+    }
+}
+
+} // namespace
