@@ -1,8 +1,8 @@
 #include "app/analyse_commun.h"
 #include "app/protocoles.h"
 #include "draughts/fen.h"
+#include "pdn/fichiers.h"
 #include "protocoles/dxp_match.h"
-#include "savegame/fichier_pdn.h"
 #include "savegame/lecture_fichier.h"
 
 #include <ctime>
