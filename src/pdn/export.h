@@ -7,10 +7,10 @@
 
 // Who played the game exported, and when.
 struct TJoueursPartie {
-    std::string Joueur;    // the name of the player's account; empty when unknown
-    int Niveau = 1;        // the computer's, which names it
+    std::string Joueur; // the name of the player's account; empty when unknown
+    int Niveau = 1;     // the computer's, which names it
     bool JoueurNoir = false;
-    std::string Date;      // "2026.12.15"
+    std::string Date; // "2026.12.15"
 };
 
 // The game so far as its record holds it, with the tags that say where it was played, by

@@ -28,8 +28,8 @@ void TFeuilleDamier::MenuCollerClick(TMenuItem*) {
     const bool modifiee = PartieModifiee;
     const bool garderLaPartie = ConfirmerSansSauvegarde();
     if (garderLaPartie) return;
-    const auto partie =
-        PartieAImporter(Dames::LireFenOuPdn(plateforme_.PressePapiers()), [&](const std::string& raison) {
+    const auto partie = PartieAImporter(
+        Dames::LireFenOuPdn(plateforme_.PressePapiers()), [&](const std::string& raison) {
             Demander(TypeBoite::Erreur,
                      std::string(Texte::PressePapiersImpossible) + "\n" + raison,
                      Boutons::OK);
@@ -63,8 +63,8 @@ std::optional<Dames::Partie> TFeuilleDamier::PartieAImporter(
     return std::get<Dames::Partie>(std::move(jouee));
 }
 
-std::optional<std::size_t> TFeuilleDamier::ChoisirPartiePdn(
-    const std::vector<Dames::PartiePdn>& parties) {
+std::optional<std::size_t>
+TFeuilleDamier::ChoisirPartiePdn(const std::vector<Dames::PartiePdn>& parties) {
     if (parties.size() == 1) return 0;
     std::vector<std::string> titres;
     for (std::size_t k = 0; k < parties.size(); ++k)

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 std::optional<std::size_t> ChoisirDansUneListe(QWidget* parent, const std::string& question,
-                                              const std::vector<std::string>& lignes) {
+                                               const std::vector<std::string>& lignes) {
     QDialog boite(parent);
     boite.setWindowTitle(QString::fromUtf8(Texte::Titre));
     auto* liste = new QListWidget(&boite);
