@@ -146,10 +146,11 @@ TEST_F(Exportation, CeQuiEmpecheLExport) {
     ASSERT_EQ(textes.size(), 3u);
     EXPECT_EQ(textes[0],
               "Vous pouvez exporter la partie uniquement lorsque c'est à vous de jouer.");
-    EXPECT_EQ(textes[1], "Cette partie ne peut pas être exportée : sa feuille de match n'a pas "
-                         "pu être tenue, un camp ayant plus de vingt pièces.");
-    EXPECT_TRUE(textes[2].starts_with("Impossible d'exporter la partie dans « " + absent +
-                                      " » :\n"))
+    EXPECT_EQ(textes[1],
+              "Cette partie ne peut pas être exportée : sa feuille de match n'a pas "
+              "pu être tenue, un camp ayant plus de vingt pièces.");
+    EXPECT_TRUE(
+        textes[2].starts_with("Impossible d'exporter la partie dans « " + absent + " » :\n"))
         << textes[2];
     EXPECT_EQ(plateforme.dialogues.size(), 1u);
     EXPECT_EQ(dossier.Contenu(), "");

@@ -54,8 +54,7 @@ protected:
         do {
             const std::vector<Coup> coups = CoupsLegaux(jeu.Plateau, rafle);
             ASSERT_FALSE(coups.empty());
-            ASSERT_EQ(GlisserPiece(jeu, coups.front().first, coups.front().second),
-                      Glisse::Jouee);
+            ASSERT_EQ(GlisserPiece(jeu, coups.front().first, coups.front().second), Glisse::Jouee);
             rafle = jeu.RaflePion != 0 ? jeu.RaflePion : jeu.RafleDame;
         } while (rafle != 0);
     }
@@ -120,7 +119,8 @@ TEST_F(Importation, LePressePapiersDonneUnePositionOuUnePartie) {
     } cas[] = {
         {"a FEN, White to move", "W:W31,K46:B5,10", "W:W31,K46:B5,10", 0},
         {"a FEN, Black to move, ranges and blanks", " B:B1-3:WK44 \n", "B:WK44:B1,2,3", 0},
-        {"a PDN game", "[White \"A\"]\n1. 32-28 19-23 2. 28x19 14x23 3. 37-32 *\n",
+        {"a PDN game",
+         "[White \"A\"]\n1. 32-28 19-23 2. 28x19 14x23 3. 37-32 *\n",
          "B:W31,33,34,35,36,38,39,40,41,42,43,44,45,46,47,48,49,50,32:B1,2,3,4,5,6,7,8,9,10,"
          "11,12,13,15,16,17,18,20,23",
          5},
@@ -194,30 +194,48 @@ TEST_F(Importation, CeQuiEstRefuseLaissePartieIntacte) {
         std::string texte;
         std::string message;
     } cas[] = {
-        {"an illegal move", dossier / "illegal.pdn", "",
+        {"an illegal move",
+         dossier / "illegal.pdn",
+         "",
          "Impossible d'importer « " + (dossier / "illegal.pdn") +
              " » :\nCoup 2 des Blancs : « 28-22 » n'est pas un coup permis dans cette position."},
-        {"a file of 50 MB", gros, "",
+        {"a file of 50 MB",
+         gros,
+         "",
          "Impossible d'importer « " + gros +
              " » :\nLe fichier fait 50 Mo : des parties PDN en font bien moins (4 Mo au plus)."},
-        {"binary bytes", dossier / "binaire.pdn", "",
+        {"binary bytes",
+         dossier / "binaire.pdn",
+         "",
          "Impossible d'importer « " + (dossier / "binaire.pdn") +
              " » :\nLigne 1 : l'octet 0x00 n'a pas sa place dans un texte ; ce n'est pas du PDN."},
-        {"a folder", dossierTexte, "",
+        {"a folder",
+         dossierTexte,
+         "",
          "Impossible d'importer « " + dossierTexte + " » :\nCe n'est pas un fichier"},
-        {"a square out of 1-50", std::nullopt, "W:W31,51:B1",
+        {"a square out of 1-50",
+         std::nullopt,
+         "W:W31,51:B1",
          "Impossible d'importer le contenu du presse-papiers :\nFEN, pièces blanches : la case "
          "51 n'existe pas (de 1 à 50)."},
-        {"a man on its crowning row", std::nullopt, "B:W3:B1",
+        {"a man on its crowning row",
+         std::nullopt,
+         "B:W3:B1",
          "Impossible d'importer le contenu du presse-papiers :\nFEN, pièces blanches : le pion "
          "de la case 3 est déjà sur la rangée où il devient dame."},
-        {"more than twenty pieces", std::nullopt, "W:W21-50:B1-20",
+        {"more than twenty pieces",
+         std::nullopt,
+         "W:W21-50:B1-20",
          "Impossible d'importer le contenu du presse-papiers :\nFEN, pièces blanches : 30 "
          "pièces, 20 au plus."},
-        {"an illegal move pasted", std::nullopt, "1. 32-28 19-23 2. 28-22",
+        {"an illegal move pasted",
+         std::nullopt,
+         "1. 32-28 19-23 2. 28-22",
          "Impossible d'importer le contenu du presse-papiers :\nCoup 2 des Blancs : « 28-22 » "
          "n'est pas un coup permis dans cette position."},
-        {"an empty clipboard", std::nullopt, "",
+        {"an empty clipboard",
+         std::nullopt,
+         "",
          "Impossible d'importer le contenu du presse-papiers :\nLe texte est vide : ni position "
          "FEN ni partie PDN."},
     };
