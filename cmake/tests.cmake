@@ -55,6 +55,12 @@ add_test(NAME RepriseSousX
     COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/reprise_sous_x.sh
             $<TARGET_FILE:quadrelle> $<TARGET_FILE:capture_ecran>)
 set_tests_properties(RepriseSousX PROPERTIES TIMEOUT 120)
+# Ctrl+V: a FEN pasted, the board read off the screen equal to it; a PDN game pasted over it
+# and its moves in the Feuille de match.
+add_test(NAME CollerSousX
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/coller_sous_x.sh
+            $<TARGET_FILE:quadrelle> $<TARGET_FILE:capture_ecran>)
+set_tests_properties(CollerSousX PROPERTIES TIMEOUT 120)
 # Whole games with the program as "cmake --install" lays it down, which the test does itself
 # into a temporary prefix: saving and reopening, every option kept from one run to the next.
 add_test(NAME PartiesInstalleesSousX

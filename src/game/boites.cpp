@@ -33,6 +33,14 @@ bool TFeuilleDamier::ChoisirFichier(TDialogueFichier& dialogue) {
     return plateforme_.ExecuterDialogue(dialogue);
 }
 
+std::optional<std::size_t>
+TFeuilleDamier::ChoisirDansLaListe(const std::string& question,
+                                   const std::vector<std::string>& lignes) {
+    RemettrePieceEnMain();
+    const BoiteOuverte ouverte(BoitesOuvertes);
+    return plateforme_.ChoisirDansLaListe(question, lignes);
+}
+
 void TFeuilleDamier::MontrerAPropos() {
     RemettrePieceEnMain();
     const BoiteOuverte ouverte(BoitesOuvertes);

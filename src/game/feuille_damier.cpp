@@ -16,6 +16,8 @@ TFeuilleDamier::TFeuilleDamier(Plateforme& plateforme, Vue& vue)
     ImageDanger.Top = 3;
     DialogueOuvrir = {false, Texte::FiltreParties, Texte::ExtensionParties, ""};
     DialogueSauvegarder = {true, Texte::FiltreParties, Texte::ExtensionParties, Texte::NomPropose};
+    DialogueImporter = {false, Texte::FiltrePdn, "", ""};
+    DialogueExporter = {true, Texte::FiltrePdn, Texte::ExtensionPdn, Texte::NomPdnPropose};
     ViderPlateaux();
     Hasard = std::mt19937(plateforme_.Graine());
 }

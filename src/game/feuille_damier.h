@@ -12,9 +12,11 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
+#include <variant>
 #include <vector>
 
 // The one game object: every field of the game and every operation on it. Its methods are
@@ -74,6 +76,8 @@ public:
     bool TourJoueur = false;
     bool PartieModifiee = false;
     std::string NomFichier;
+    // The file a game was imported from, which the caption names until the game is saved.
+    std::string NomImporte;
     std::uint8_t CompteurMinuterie = 0;
     std::uint8_t TasJoueur = 0; // pieces in each captured pile, a king counting two
     std::uint8_t TasOrdi = 0;
@@ -211,6 +215,13 @@ public:
     void MenuSauvegarderClick(TMenuItem* sender);
     // The game in progress as a saved game holds it.
     PartieSauvegardee PartieEnCours() const;
+
+    // PDN games and FEN positions, in and out.
+    TDialogueFichier DialogueImporter;
+    TDialogueFichier DialogueExporter;
+    void MenuImporterClick(TMenuItem* sender);
+    void MenuCollerClick(TMenuItem* sender);
+    void MenuExporterClick(TMenuItem* sender);
     // A saved game, read from fichier, put in play as opening it does, up to the player's
     // turn that begins on it.
     void PoserPartie(const PartieSauvegardee& partie, const std::string& fichier);
@@ -234,6 +245,7 @@ public:
     int CurseurEcran = Curseur::Defaut;
 
     TMenuItem MenuFichier, MenuOuvrir, MenuSauvegarder, MenuSauvegardersous, MenuQuitter;
+    TMenuItem MenuImporter, MenuColler, MenuExporter;
     TMenuItem MenuEdition, MenuNouveau, Menuniveau1, Menuniveau2, Menuniveau3, MenuRevoir;
     TMenuItem MenuAnnuler, MenuRetablir, MenuFeuilleMatch;
     TMenuItem MenuOptions, Lente1, Normale1, Rapide1;
@@ -266,6 +278,13 @@ private:
     std::optional<PartieSauvegardee> ChoisirPartie();
     std::optional<PartieSauvegardee> LirePartie(const std::string& chemin);
     void MettreEnJeu(const PartieSauvegardee& partie, const std::string& fichier);
+    std::optional<Dames::Partie>
+    PartieAImporter(const std::variant<std::vector<Dames::PartiePdn>, std::string>& lues,
+                    const std::function<void(const std::string&)>& refuser);
+    std::optional<std::size_t> ChoisirPartiePdn(const std::vector<Dames::PartiePdn>& parties);
+    void ImporterPartie(const Dames::Partie& partie, const std::string& nom);
+    std::optional<std::size_t> ChoisirDansLaListe(const std::string& question,
+                                                  const std::vector<std::string>& lignes);
     void AppliquerEcran(const std::optional<std::string>& valeur);
     void AppliquerVitesse(const std::optional<std::string>& valeur);
     void AppliquerNiveau(const std::optional<std::string>& valeur);

@@ -77,3 +77,20 @@ std::vector<TLigneFeuille> LignesFeuille(const TFeuilleMatch& feuille) {
     }
     return lignes;
 }
+
+TFeuilleMatch FeuilleDeLaPartie(const Partie& partie) {
+    TFeuilleMatch feuille;
+    feuille.Commencer(partie.depart);
+    for (const Coup& coup : partie.coups) {
+        feuille.Coups.push_back({coup, NoterCoupDeLaPartie(coup, feuille.Actuelle)});
+        feuille.Actuelle.Jouer(coup);
+    }
+    return feuille;
+}
+
+Partie PartieDeLaFeuille(const TFeuilleMatch& feuille) {
+    Partie partie;
+    partie.depart = feuille.Depart;
+    for (const TCoupNote& coup : feuille.Coups) partie.coups.push_back(coup.Coup);
+    return partie;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "draughts/pdn.h"
 #include "draughts/position.h"
 #include "platform/ligne_feuille.h"
 
@@ -35,3 +36,8 @@ struct TFeuilleMatch {
 // The record in numbered rows, White's moves first; a game begun by Black shows "..." on
 // White's side of its first row.
 std::vector<TLigneFeuille> LignesFeuille(const TFeuilleMatch& feuille);
+
+// The record of a game played elsewhere, each move written as it reads back whichever rules it
+// was played under; and the record as a game to write out.
+TFeuilleMatch FeuilleDeLaPartie(const Dames::Partie& partie);
+Dames::Partie PartieDeLaFeuille(const TFeuilleMatch& feuille);

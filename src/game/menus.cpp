@@ -45,6 +45,21 @@ void TFeuilleDamier::InitialiserMenus() {
             &F::MenuSauvegarderClick,
             "",
             "Vous pouvez donner un nom à votre partie");
+    Definir(MenuImporter,
+            "&Importer une partie ou une position...",
+            &F::MenuImporterClick,
+            "",
+            "Une partie PDN ou une position FEN venue d'ailleurs");
+    Definir(MenuColler,
+            "&Coller une partie ou une position",
+            &F::MenuCollerClick,
+            "Ctrl+V",
+            "La position FEN ou la partie PDN que vous avez copiée");
+    Definir(MenuExporter,
+            "&Exporter la partie (PDN)...",
+            &F::MenuExporterClick,
+            "",
+            "Votre partie, lisible par les autres programmes de dames");
     Definir(MenuQuitter, "&Quitter", &F::MenuQuitterClick, "Ctrl+Q", "Tout a une fin.", 5);
 
     Definir(MenuEdition, "  &Jeu  ");
@@ -127,7 +142,15 @@ void TFeuilleDamier::InitialiserMenus() {
 
     Menus = {
         {&MenuFichier,
-         {&MenuOuvrir, &MenuSauvegarder, &MenuSauvegardersous, nullptr, &MenuQuitter}},
+         {&MenuOuvrir,
+          &MenuSauvegarder,
+          &MenuSauvegardersous,
+          nullptr,
+          &MenuImporter,
+          &MenuColler,
+          &MenuExporter,
+          nullptr,
+          &MenuQuitter}},
         {&MenuEdition,
          {&MenuNouveau,
           nullptr,

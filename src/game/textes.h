@@ -33,6 +33,19 @@ inline constexpr const char* SauvegardeHorsTour =
     "Vous pouvez sauvegarder la partie uniquement lorsque c'est à vous de jouer.";
 inline constexpr const char* OuvertureImpossible = "Impossible d'ouvrir";
 inline constexpr const char* SauvegardeImpossible = "Impossible d'enregistrer la partie dans";
+inline constexpr const char* FiltrePdn = "Parties PDN (*.pdn);;Tous les fichiers (*)";
+inline constexpr const char* ExtensionPdn = "pdn";
+inline constexpr const char* NomPdnPropose = "partie.pdn";
+inline constexpr const char* ImportImpossible = "Impossible d'importer";
+inline constexpr const char* PressePapiersImpossible =
+    "Impossible d'importer le contenu du presse-papiers :";
+inline constexpr const char* ChoixPartie = "Laquelle de ces parties voulez-vous importer ?";
+inline constexpr const char* ExportHorsTour =
+    "Vous pouvez exporter la partie uniquement lorsque c'est à vous de jouer.";
+inline constexpr const char* ExportSansFeuille =
+    "Cette partie ne peut pas être exportée : sa feuille de match n'a pas pu être tenue, un camp "
+    "ayant plus de vingt pièces.";
+inline constexpr const char* ExportImpossible = "Impossible d'exporter la partie dans";
 inline constexpr const char* ReglagesPerdus =
     "Impossible d'enregistrer les options du jeu : elles ne seront pas gardées pour la "
     "prochaine fois.";

@@ -9,9 +9,12 @@ void TFeuilleDamier::ReinitialiserPartie() {
     Simulation = false;
     GarderOuOublierTours();
     NomFichier.clear();
+    NomImporte.clear();
     MenuSauvegarder.Enabled = false;
     MenuRevoir.Caption = Texte::RevoirPosition;
     MenuOuvrir.Enabled = true;
+    MenuImporter.Enabled = true;
+    MenuColler.Enabled = true;
     Minuterie1.Enabled = true;
     MenuRevoir.Enabled = false;
     ImageDessin.Enabled = true;
@@ -55,12 +58,14 @@ void TFeuilleDamier::MettreLegendeNiveau() {
     PanelNiveau.Caption = Texte::Difficulte + std::to_string(Niveau);
 }
 
-// The product title, and the name of the game's file, without its folder, in brackets.
+// The product title, and the name of the game's file (or of the file it was imported from),
+// without its folder, in brackets.
 void TFeuilleDamier::MettreTitre() {
     Caption = Texte::Titre;
-    if (NomFichier.empty()) return;
+    const std::string& fichier = NomFichier.empty() ? NomImporte : NomFichier;
+    if (fichier.empty()) return;
     constexpr std::size_t LongueurNom = 255;
-    const std::string nom = NomFichier.substr(NomFichier.rfind('/') + 1);
+    const std::string nom = fichier.substr(fichier.rfind('/') + 1);
     Caption += " [" + TexteMontrable(nom, LongueurNom) + "]";
 }
 

@@ -28,6 +28,8 @@ void TFeuilleDamier::EntrerRevue() {
     MenuRevoir.Caption = Texte::RetourAuJeu;
     MenuSauvegarder.Enabled = false;
     MenuOuvrir.Enabled = false;
+    MenuImporter.Enabled = false;
+    MenuColler.Enabled = false;
     ImageDessin.Enabled = false;
     Minuterie1.Enabled = false;
     // A piece picture left by the hover would still take a piece of the position shown and
@@ -45,6 +47,8 @@ void TFeuilleDamier::EntrerRevue() {
 void TFeuilleDamier::QuitterRevue() {
     MenuRevoir.Caption = Texte::RevoirPosition;
     MenuOuvrir.Enabled = true;
+    MenuImporter.Enabled = true;
+    MenuColler.Enabled = true;
     Minuterie1.Enabled = true;
     Plateau = PlateauRetour;
 }

@@ -20,6 +20,10 @@ std::uint8_t Niveau(const Dames::Partie& partie, Dames::Camp ordinateur) {
     return NiveauParDefaut;
 }
 
+std::string Etiquette(const Dames::PartiePdn& partie, std::string_view nom) {
+    return partie.Valeur(nom).value_or("?");
+}
+
 } // namespace
 
 std::string NomOrdinateur(int niveau) {
@@ -36,4 +40,11 @@ PartieSauvegardee PartieImportee(const Dames::Partie& partie) {
     sauvegarde.TasOrdi = CompterTas(sauvegarde.Plateau, PionOrdi, DameOrdi);
     sauvegarde.Niveau = Niveau(partie, Dames::Adversaire(finale.trait));
     return sauvegarde;
+}
+
+std::string TitrePartie(std::size_t numero, const Dames::PartiePdn& partie) {
+    const std::string resultat =
+        partie.Valeur("Result").value_or(partie.fin.empty() ? "*" : partie.fin);
+    return std::to_string(numero) + ". " + Etiquette(partie, "White") + " – " +
+           Etiquette(partie, "Black") + ", " + Etiquette(partie, "Event") + ", " + resultat;
 }

@@ -12,3 +12,7 @@ std::string NomOrdinateur(int niveau);
 // the side to move, the piles hold what each side lacks of twenty pieces (a king counting
 // two), and the level is the one of the computer named in the game, 1 when none is.
 PartieSauvegardee PartieImportee(const Dames::Partie& partie);
+
+// How a game of a file is named in a list to choose from: its number from 1, its players,
+// its event and its result, "3. Dupont – Durand, Championnat, 2-0"; "?" for a tag missing.
+std::string TitrePartie(std::size_t numero, const Dames::PartiePdn& partie);

@@ -32,9 +32,10 @@ struct TPoint {
 // Paths are the system's own bytes.
 struct TDialogueFichier {
     bool Sauvegarde = false; // the save dialog, which asks before replacing a file
-    std::string Filter;      // its one entry, the pattern in brackets: "Parties (*.dam)"
-    std::string DefaultExt;  // added to a name chosen without an extension
-    std::string FileName;    // proposed when it opens, the file chosen when it closes
+    // Its entries, the patterns in brackets, ";;" between two: "Parties (*.dam)"
+    std::string Filter;
+    std::string DefaultExt; // added to a name chosen without an extension
+    std::string FileName;   // proposed when it opens, the file chosen when it closes
 };
 
 // Everything the game asks of the window system, and must have done now. The Qt window and
@@ -86,4 +87,11 @@ public:
     // view, or closed.
     virtual void MontrerFeuilleMatch(const std::vector<TLigneFeuille>& lignes) = 0;
     virtual void FermerFeuilleMatch() = 0;
+    // The text the clipboard holds, in UTF-8; empty when it holds none.
+    virtual std::string PressePapiers() = 0;
+    // A list of games to choose one from, modal; its index, nothing when the player cancels.
+    virtual std::optional<std::size_t>
+    ChoisirDansLaListe(const std::string& titre, const std::vector<std::string>& lignes) = 0;
+    // The player's name, as the system account gives it.
+    virtual std::string NomJoueur() = 0;
 };

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
-// Whether the file's own name ends in ".dam", in any case: ".DAM" and ".dam" are one.
+// Whether the file's own name ends in this extension (".pdn"), in any case: ".PDN" and ".pdn"
+// are one.
+bool FinitPar(const std::string& chemin, std::string_view extension);
 bool FinitParDam(const std::string& chemin);
-// The name a game is saved under: the one given, with ".dam" added when it does not end so
-// and names no folder, so that every file saved can be opened again.
+// The name a file is written under: the one given, with the extension added when it does not
+// end so and names no folder, so that every file written can be opened again.
+std::string AvecExtension(const std::string& chemin, std::string_view extension);
 std::string AvecExtensionDam(const std::string& chemin);

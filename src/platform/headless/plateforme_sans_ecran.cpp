@@ -38,6 +38,17 @@ bool PlateformeSansEcran::ExecuterDialogue(TDialogueFichier& dialogue) {
     return true;
 }
 
+std::optional<std::size_t>
+PlateformeSansEcran::ChoisirDansLaListe(const std::string&,
+                                        const std::vector<std::string>& lignes) {
+    listes.push_back(lignes);
+    PendantUneBoite();
+    if (choix.empty()) return std::nullopt;
+    const std::optional<std::size_t> choisi = choix.front();
+    choix.pop_front();
+    return choisi;
+}
+
 void PlateformeSansEcran::TraiterMessages() {
     ++pompes;
     // A handler may queue further messages; those wait for the next pump, as in a real loop.

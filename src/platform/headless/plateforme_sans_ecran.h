@@ -107,6 +107,16 @@ public:
     }
     void FermerFeuilleMatch() override { feuilleMatch.reset(); }
 
+    std::string pressePapiers;
+    std::string PressePapiers() override { return pressePapiers; }
+    // The lists shown, and the rows chosen in them in order; nothing, or none left, cancels.
+    std::vector<std::vector<std::string>> listes;
+    std::deque<std::optional<std::size_t>> choix;
+    std::optional<std::size_t> ChoisirDansLaListe(const std::string& titre,
+                                                  const std::vector<std::string>& lignes) override;
+    std::string nomJoueur = "Joueur";
+    std::string NomJoueur() override { return nomJoueur; }
+
 private:
     void PendantUneBoite();
 };

@@ -1,13 +1,18 @@
 #include "platform/qt/plateforme_qt.h"
 
+#include "platform/compte.h"
+
 #include "platform/qt/boites_qt.h"
 #include "platform/qt/chrono_demarrage.h"
 #include "platform/qt/dialogues_qt.h"
 #include "platform/qt/fenetre_jeu.h"
+#include "platform/qt/liste_qt.h"
 #include "platform/qt/ressources.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QTimer>
 
 #include <algorithm>
@@ -148,3 +153,19 @@ bool PlateformeQt::ExecuterDialogue(TDialogueFichier& dialogue) {
     DebutEcart();
     return choisi;
 }
+
+std::string PlateformeQt::PressePapiers() {
+    return QGuiApplication::clipboard()->text().toStdString();
+}
+
+std::optional<std::size_t>
+PlateformeQt::ChoisirDansLaListe(const std::string& question,
+                                 const std::vector<std::string>& lignes) {
+    fenetre_.Synchroniser();
+    FinEcart();
+    const auto choisie = ChoisirDansUneListe(&fenetre_, question, lignes);
+    DebutEcart();
+    return choisie;
+}
+
+std::string PlateformeQt::NomJoueur() { return NomDuCompte(); }

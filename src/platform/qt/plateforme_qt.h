@@ -39,6 +39,10 @@ public:
     bool ExecuterDialogue(TDialogueFichier& dialogue) override;
     void MontrerFeuilleMatch(const std::vector<TLigneFeuille>& lignes) override;
     void FermerFeuilleMatch() override;
+    std::string PressePapiers() override;
+    std::optional<std::size_t> ChoisirDansLaListe(const std::string& question,
+                                                  const std::vector<std::string>& lignes) override;
+    std::string NomJoueur() override;
 
     // The longest stretch for which the game kept the event loop from running: from the
     // moment a handler gets the hand, or a pass of the loop inside it ends, to the next

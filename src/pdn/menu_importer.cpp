@@ -1,0 +1,90 @@
+#include "draughts/pdn.h"
+#include "game/feuille_damier.h"
+#include "pdn/fichiers.h"
+#include "pdn/import.h"
+
+// Importing a game or a position, from a file or the clipboard. As when a saved game is
+// opened, what is read is replayed and checked whole before the game in progress is touched:
+// a text refused, or a choice cancelled, leaves that game exactly as it was, unsaved if it was.
+void TFeuilleDamier::MenuImporterClick(TMenuItem*) {
+    const bool modifiee = PartieModifiee;
+    const bool garderLaPartie = ConfirmerSansSauvegarde();
+    if (garderLaPartie) return;
+    std::optional<Dames::Partie> partie;
+    if (ChoisirFichier(DialogueImporter)) {
+        const std::string& chemin = DialogueImporter.FileName;
+        partie = PartieAImporter(LireFichierPdn(chemin), [&](const std::string& raison) {
+            ErreurFichier(Texte::ImportImpossible, chemin, raison);
+        });
+    }
+    if (!partie) {
+        PartieModifiee = modifiee;
+        return;
+    }
+    ImporterPartie(*partie, DialogueImporter.FileName);
+}
+
+void TFeuilleDamier::MenuCollerClick(TMenuItem*) {
+    const bool modifiee = PartieModifiee;
+    const bool garderLaPartie = ConfirmerSansSauvegarde();
+    if (garderLaPartie) return;
+    const auto partie = PartieAImporter(
+        Dames::LireFenOuPdn(plateforme_.PressePapiers()), [&](const std::string& raison) {
+            Demander(TypeBoite::Erreur,
+                     std::string(Texte::PressePapiersImpossible) + "\n" + raison,
+                     Boutons::OK);
+        });
+    if (!partie) {
+        PartieModifiee = modifiee;
+        return;
+    }
+    ImporterPartie(*partie, {});
+}
+
+// The game read, or the one the player chooses among several, replayed to its end; nothing
+// when the player cancels or the game is refused, which refuser has told the player.
+std::optional<Dames::Partie> TFeuilleDamier::PartieAImporter(
+    const std::variant<std::vector<Dames::PartiePdn>, std::string>& lues,
+    const std::function<void(const std::string&)>& refuser) {
+    if (const auto* raison = std::get_if<std::string>(&lues)) {
+        refuser(*raison);
+        return std::nullopt;
+    }
+    const auto& parties = std::get<std::vector<Dames::PartiePdn>>(lues);
+    const std::optional<std::size_t> choisie = ChoisirPartiePdn(parties);
+    if (!choisie) return std::nullopt;
+    auto jouee = Dames::PartieJouee(parties[*choisie]);
+    if (const auto* raison = std::get_if<std::string>(&jouee)) {
+        // Among several, the player is told which game it was.
+        refuser(parties.size() == 1 ? *raison
+                                    : "Partie " + std::to_string(*choisie + 1) + " : " + *raison);
+        return std::nullopt;
+    }
+    return std::get<Dames::Partie>(std::move(jouee));
+}
+
+std::optional<std::size_t>
+TFeuilleDamier::ChoisirPartiePdn(const std::vector<Dames::PartiePdn>& parties) {
+    if (parties.size() == 1) return 0;
+    std::vector<std::string> titres;
+    for (std::size_t k = 0; k < parties.size(); ++k)
+        titres.push_back(TitrePartie(k + 1, parties[k]));
+    const std::optional<std::size_t> choisie = ChoisirDansLaListe(Texte::ChoixPartie, titres);
+    if (choisie && *choisie >= parties.size()) return std::nullopt;
+    return choisie;
+}
+
+// The game goes on from the final position with the player on the side to move, the board
+// turned when that side is the computer's in a new game; its record goes on from the moves
+// imported. The level stays the player's choice, and the game is not saved anywhere yet.
+void TFeuilleDamier::ImporterPartie(const Dames::Partie& partie, const std::string& fichier) {
+    PartieSauvegardee position = PartieImportee(partie);
+    position.Niveau = Niveau;
+    PoserPartie(position, {});
+    NomImporte = fichier;
+    MettreTitre();
+    Feuille = FeuilleDeLaPartie(partie);
+    MontrerFeuille();
+    PartieModifiee = true;
+    DebutTourJoueur();
+}
