@@ -9,13 +9,7 @@ capture=$2
 captures=${3:-}
 ici=$(cd "$(dirname "$0")" && pwd)
 source "$ici/ecran_x.sh"
-export HOME="$dossier/maison"
-export XDG_CONFIG_HOME="$dossier/config"
-mkdir -p "$HOME"
 command -v xclip >/dev/null || echec "xclip manque (scripts/setup l'installe)"
 
-"$quadrelle" 2>"$dossier/erreurs" &
-jeu=$!
-timeout 10 xdotool search --sync --onlyvisible --name '^Quadrelle$' >/dev/null ||
-    echec "la fenêtre ne s'ouvre pas"
+lancer_jeu "$quadrelle"
 python3 "$ici/coller.py" "$capture" "$dossier" "$captures"

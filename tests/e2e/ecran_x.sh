@@ -18,3 +18,14 @@ for _ in $(seq 50); do [ -s "$dossier/ecran" ] && break; sleep 0.1; done
 [ -s "$dossier/ecran" ] || echec "Xvfb ne démarre pas"
 export DISPLAY=":$(cat "$dossier/ecran")"
 unset QT_QPA_PLATFORM
+
+# The game started on that screen with an empty home and settings, once its window shows.
+lancer_jeu() { # QUADRELLE
+    export HOME="$dossier/maison"
+    export XDG_CONFIG_HOME="$dossier/config"
+    mkdir -p "$HOME"
+    "$1" 2>"$dossier/erreurs" &
+    jeu=$!
+    timeout 10 xdotool search --sync --onlyvisible --name '^Quadrelle$' >/dev/null ||
+        echec "la fenêtre ne s'ouvre pas"
+}

@@ -7,12 +7,6 @@ quadrelle=$1
 capture=$2
 ici=$(cd "$(dirname "$0")" && pwd)
 source "$ici/ecran_x.sh"
-export HOME="$dossier/maison"
-export XDG_CONFIG_HOME="$dossier/config"
-mkdir -p "$HOME"
 
-"$quadrelle" 2>"$dossier/erreurs" &
-jeu=$!
-timeout 10 xdotool search --sync --onlyvisible --name '^Quadrelle$' >/dev/null ||
-    echec "la fenêtre ne s'ouvre pas"
+lancer_jeu "$quadrelle"
 python3 "$ici/reprise.py" "$capture" "$dossier"
