@@ -1,6 +1,6 @@
 #include "draughts/fen.h"
 #include "input/saisie.h"
-#include "support/coups_legaux.h"
+#include "support/tour_joueur.h"
 
 #include <functional>
 #include <string>
@@ -91,15 +91,8 @@ protected:
         jeu.EnGlissement = true;
     }
 
-    // The player's first legal move, with every capture of its sequence; the computer answers.
     void JouerUnTour() {
-        int rafle = 0;
-        do {
-            const std::vector<Coup> coups = CoupsLegaux(jeu.Plateau, rafle);
-            ASSERT_FALSE(coups.empty());
-            ASSERT_EQ(GlisserPiece(jeu, coups.front().first, coups.front().second), Glisse::Jouee);
-            rafle = jeu.RaflePion != 0 ? jeu.RaflePion : jeu.RafleDame;
-        } while (rafle != 0);
+        ASSERT_TRUE(JouerPremierCoup(jeu));
         ASSERT_TRUE(jeu.TourJoueur);
     }
 

@@ -1,10 +1,9 @@
 #include "draughts/fen.h"
 #include "draughts/pdn.h"
 #include "draughts/plateau.h"
-#include "input/souris.h"
 #include "pdn/export.h"
 #include "savegame/jeu_fichiers.h"
-#include "support/coups_legaux.h"
+#include "support/tour_joueur.h"
 
 #include <ctime>
 #include <filesystem>
@@ -22,17 +21,9 @@ std::string Aujourdhui() {
 
 class Exportation : public JeuFichiers {
 protected:
-    // Turns of the player, each the first legal move with all its captures, and the answers.
     void JouerTours(int tours) {
         for (int t = 0; t < tours; ++t) {
-            int rafle = 0;
-            do {
-                const std::vector<Coup> coups = CoupsLegaux(jeu.Plateau, rafle);
-                ASSERT_FALSE(coups.empty());
-                ASSERT_EQ(GlisserPiece(jeu, coups.front().first, coups.front().second),
-                          Glisse::Jouee);
-                rafle = jeu.RaflePion != 0 ? jeu.RaflePion : jeu.RafleDame;
-            } while (rafle != 0);
+            ASSERT_TRUE(JouerPremierCoup(jeu));
             ASSERT_TRUE(jeu.TourJoueur);
         }
     }

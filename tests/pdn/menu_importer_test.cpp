@@ -3,6 +3,7 @@
 #include "input/souris.h"
 #include "savegame/jeu_fichiers.h"
 #include "support/coups_legaux.h"
+#include "support/tour_joueur.h"
 
 #include <filesystem>
 
@@ -48,16 +49,7 @@ protected:
         jeu.Cliquer(jeu.MenuColler);
     }
 
-    // The player's first legal move, every capture of it; the computer answers.
-    void JouerUnTour() {
-        int rafle = 0;
-        do {
-            const std::vector<Coup> coups = CoupsLegaux(jeu.Plateau, rafle);
-            ASSERT_FALSE(coups.empty());
-            ASSERT_EQ(GlisserPiece(jeu, coups.front().first, coups.front().second), Glisse::Jouee);
-            rafle = jeu.RaflePion != 0 ? jeu.RaflePion : jeu.RafleDame;
-        } while (rafle != 0);
-    }
+    void JouerUnTour() { ASSERT_TRUE(JouerPremierCoup(jeu)); }
 };
 
 // The game of the file replayed to its end goes on in the window: the player has White, who
