@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 
 namespace Dames {
@@ -40,15 +41,18 @@ template <int Decalage> constexpr Bitboard Decaler(Bitboard cases) {
 }
 template <int D> constexpr Bitboard Avancer(Bitboard cases) { return Decaler<Pas[D]>(cases); }
 
+// The tables are indexed by the int squares and directions that everything else counts in.
+constexpr std::size_t Rang(int n) { return static_cast<std::size_t>(n); }
+
 // The squares beyond a square in one direction, nearest first, up to the edge.
 inline constexpr auto Rayons = [] {
     std::array<std::array<Bitboard, NbBits>, NbDirections> rayons{};
     for (int d = 0; d < NbDirections; ++d)
         for (int bit = 0; bit < NbBits; ++bit) {
             if (!(Damier & Bit(bit))) continue;
-            for (int ici = bit + Pas[d]; ici >= 0 && ici < NbBits && (Damier & Bit(ici));
-                 ici += Pas[d])
-                rayons[d][bit] |= Bit(ici);
+            for (int ici = bit + Pas[Rang(d)]; ici >= 0 && ici < NbBits && (Damier & Bit(ici));
+                 ici += Pas[Rang(d)])
+                rayons[Rang(d)][Rang(bit)] |= Bit(ici);
         }
     return rayons;
 }();
@@ -56,16 +60,16 @@ inline constexpr auto Rayons = [] {
 // The nearest of these squares along a ray: rays downwards climb the bits, rays upwards
 // descend them.
 constexpr int Premier(int direction, Bitboard cases) {
-    return Pas[direction] > 0 ? std::countr_zero(cases) : 63 - std::countl_zero(cases);
+    return Pas[Rang(direction)] > 0 ? std::countr_zero(cases) : 63 - std::countl_zero(cases);
 }
 
 // The squares of a ray up to the first of the occupied ones, which is left out.
 constexpr Bitboard Libres(int direction, int depart, Bitboard occupees) {
-    const Bitboard rayon = Rayons[direction][depart];
+    const Bitboard rayon = Rayons[Rang(direction)][Rang(depart)];
     const Bitboard arrets = rayon & occupees;
     if (!arrets) return rayon;
     const int arret = Premier(direction, arrets);
-    return rayon & ~(Rayons[direction][arret] | Bit(arret));
+    return rayon & ~(Rayons[Rang(direction)][Rang(arret)] | Bit(arret));
 }
 
 // Bit counting without the popcnt instruction, which the distribution's baseline lacks and
