@@ -42,6 +42,7 @@ void TFeuilleDamier::TourOrdinateur() {
               PlateauAvant.begin() + PremiereCase);
     RaflePion = 0;
     RafleDame = 0;
+    if (EstExpert()) return TourExpert(partie);
     CommencerRecherche();
     PriseTrouvee = false;
     ProgressBar1.Position = 5;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "board/codes.h"
+#include "draughts/nulles.h"
 #include "engine/fin_tour.h"
+#include "expert/moteur.h"
 #include "game/composants.h"
 #include "game/reprise.h"
 #include "game/textes.h"
@@ -12,6 +14,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -82,6 +85,8 @@ public:
     void DebutPartie();
     void DebutTourJoueur();
     void FinDePartie(bool gagnee);
+    // The official rules draw the game: it ends as a win or a loss does.
+    void FinDePartieNulle();
     void Minuterie1Timer();
     void MenuNouveauClick(TMenuItem* sender);
     void Menuniveau1Click(TMenuItem* sender);
@@ -155,6 +160,24 @@ public:
     void TourOrdinateur();
     void DeplacementSecours(std::uint32_t partie);
 
+    // The expert level: both sides play under the official rules, the computer with the
+    // expert's search. One engine a search under way: a game started from the pump of a
+    // search may begin its own before the older one has returned.
+    static constexpr std::uint8_t NiveauExpert = 4;
+    bool EstExpert() const { return Niveau == NiveauExpert; }
+    std::vector<std::unique_ptr<Expert::Moteur>> Moteurs;
+    std::size_t MoteursOccupes = 0;
+    // The search's budget for the computer's move, longer at the slower speeds.
+    std::chrono::milliseconds TempsExpert() const;
+    // The expert's move for this side on the board; nothing when the board is no position of
+    // the rules. The window's events are handled meanwhile; a new game stops the search.
+    std::optional<Expert::Resultat> ChercherExpert(Dames::Camp trait, Dames::Regles regles,
+                                                   std::chrono::milliseconds temps);
+    // The draw counters of the game, replayed from its record.
+    Dames::SuiviNulle SuiviDeLaPartie() const;
+    // True when the official rules draw the game at the expert level, which has then ended.
+    bool FinirSiNulle();
+
     // The player's move and the hints.
     std::uint8_t RaflePion = 0; // square of the player's man that must capture again
     std::uint8_t RafleDame = 0; // the same for a king
@@ -166,6 +189,15 @@ public:
     // The command line's move analysis stops where the computer's turn would begin.
     bool ArretAvantOrdinateur = false;
     bool MainPassee = false; // a move of the player has handed the turn over
+
+    // The player's capture at the expert level: the position as the turn began, where the
+    // capturing piece started, the pieces taken so far and how many it must still take.
+    struct TRafleOfficielle {
+        Dames::Position Debut{};
+        int Depart = 0; // bit of the square
+        Dames::Bitboard Prises = 0;
+        int Restantes = 0;
+    } RafleOfficielle;
 
     void ImageDessinMouseMove(int X, int Y);
     // The hover worked out where the pointer rests, without waiting for it to move.
@@ -234,7 +266,8 @@ public:
     int CurseurEcran = Curseur::Defaut;
 
     TMenuItem MenuFichier, MenuOuvrir, MenuSauvegarder, MenuSauvegardersous, MenuQuitter;
-    TMenuItem MenuEdition, MenuNouveau, Menuniveau1, Menuniveau2, Menuniveau3, MenuRevoir;
+    TMenuItem MenuEdition, MenuNouveau, Menuniveau1, Menuniveau2, Menuniveau3, Menuniveau4;
+    TMenuItem MenuRevoir;
     TMenuItem MenuAnnuler, MenuRetablir, MenuFeuilleMatch;
     TMenuItem MenuOptions, Lente1, Normale1, Rapide1;
     TMenuItem MenuTextureBoisclair, MenuTextureBoisFonce, MenuTextureLiege, MenuTextureParchemin;
@@ -286,7 +319,14 @@ private:
     void JouerCoupPion(int origine, int arrivee);
     void JouerCoupDame(int origine, int arrivee);
     void Remettre(std::uint8_t piece, int origine);
-    void FinirPrise(int prise, int arrivee, bool dame);
+    void FinirPrise(int origine, int prise, int arrivee, bool dame);
+    void PreparerPrisesOfficielles();
+    void GarderPrisesOfficielles();
+    void NoterSautOfficiel(int origine, int prise);
+    bool SautOfficiel(int origine, int prise, int arrivee) const;
+    void TerminerPartie(const char* issue);
+    void TourExpert(std::uint32_t partie);
+    void JouerCoupExpert(const Dames::Coup& coup, std::uint32_t partie);
     void PasserMainOrdinateur();
     void Encadrer(const std::array<std::uint8_t, MaxPrises + 1>& cases, unsigned couleur);
     void EntrerRevue();

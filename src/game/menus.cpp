@@ -75,6 +75,13 @@ void TFeuilleDamier::InitialiserMenus() {
           3,
           "F11",
           "Il faudra réfléchir");
+    Radio(Menuniveau4,
+          "Niveau expert",
+          &F::Menuniveau1Click,
+          GroupeNiveaux,
+          NiveauExpert,
+          "F12",
+          "Les règles officielles, et un adversaire qui réfléchit");
     Menuniveau1.Checked = true;
     Definir(MenuAnnuler,
             "Annuler le coup",
@@ -134,6 +141,7 @@ void TFeuilleDamier::InitialiserMenus() {
           &Menuniveau1,
           &Menuniveau2,
           &Menuniveau3,
+          &Menuniveau4,
           nullptr,
           &MenuAnnuler,
           &MenuRetablir,
@@ -186,5 +194,6 @@ void TFeuilleDamier::Cliquer(TMenuItem& item) {
 }
 
 bool TFeuilleDamier::EstNiveau(const TMenuItem* item) const {
-    return item == &Menuniveau1 || item == &Menuniveau2 || item == &Menuniveau3;
+    return item == &Menuniveau1 || item == &Menuniveau2 || item == &Menuniveau3 ||
+           item == &Menuniveau4;
 }

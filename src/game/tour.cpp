@@ -42,6 +42,7 @@ void TFeuilleDamier::DebutPartie() {
     if (Menuniveau1.Checked) Niveau = 1;
     else if (Menuniveau2.Checked) Niveau = 2;
     else if (Menuniveau3.Checked) Niveau = 3;
+    else if (Menuniveau4.Checked) Niveau = NiveauExpert;
     DessinerDamier(ToutLeDamier);
     plateforme_.RepeindreFenetre();
     NbPrises = ChercherPrises(ToutLeDamier);
@@ -52,7 +53,8 @@ void TFeuilleDamier::DebutPartie() {
 }
 
 void TFeuilleDamier::MettreLegendeNiveau() {
-    PanelNiveau.Caption = Texte::Difficulte + std::to_string(Niveau);
+    PanelNiveau.Caption =
+        EstExpert() ? Texte::DifficulteExpert : Texte::Difficulte + std::to_string(Niveau);
 }
 
 // The product title, and the name of the game's file, without its folder, in brackets.
@@ -66,7 +68,7 @@ void TFeuilleDamier::MettreTitre() {
 
 void TFeuilleDamier::DebutTourJoueur() {
     NoterCoupOrdi();
-    if (!OuvrirTourJoueur()) return;
+    if (!OuvrirTourJoueur() || FinirSiNulle()) return;
     NoterDebutTour();
     SurvolerSousLePointeur();
 }
@@ -99,6 +101,7 @@ bool TFeuilleDamier::OuvrirTourJoueur() {
     Shape1.Visible = false;
     DameEnMain = false;
     NbPrises = ChercherPrises(ToutLeDamier);
+    if (EstExpert()) PreparerPrisesOfficielles();
     // As in any game of draughts, a player left without a move has lost.
     if (JoueurBloque()) {
         FinDePartie(false);
@@ -121,12 +124,17 @@ void TFeuilleDamier::CouronnerPionsOrdi() {
 }
 
 void TFeuilleDamier::FinDePartie(bool gagnee) {
+    TerminerPartie(gagnee ? Texte::Gagne : Texte::Perdu);
+}
+
+void TFeuilleDamier::FinDePartieNulle() { TerminerPartie(Texte::Nulle); }
+
+void TFeuilleDamier::TerminerPartie(const char* issue) {
     JouerSon(Son::Note);
     PartieModifiee = false;
     Minuterie1.Enabled = false;
     Historique.Terminee = true;
-    const std::string texte =
-        std::string(gagnee ? Texte::Gagne : Texte::Perdu) + "\n" + Texte::Rejouer;
+    const std::string texte = std::string(issue) + "\n" + Texte::Rejouer;
     if (Demander(TypeBoite::Confirmation, texte, Boutons::OuiNon) == Reponse::Oui) DebutPartie();
     else Close();
 }

@@ -58,7 +58,7 @@ void TFeuilleDamier::PoserPartie(const PartieSauvegardee& partie, const std::str
     CouleurInverse = partie.CouleurInverse;
     Niveau = partie.Niveau;
     CommencerFeuille(Dames::CampDuJoueur(CouleurInverse));
-    TMenuItem* const niveaux[] = {&Menuniveau1, &Menuniveau2, &Menuniveau3};
+    TMenuItem* const niveaux[] = {&Menuniveau1, &Menuniveau2, &Menuniveau3, &Menuniveau4};
     Cocher(*niveaux[Niveau - 1]);
     MettreLegendeNiveau();
     MettreTitre();
