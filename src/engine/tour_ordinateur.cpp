@@ -18,6 +18,7 @@ void TFeuilleDamier::TourOrdinateur() {
     TourJoueur = false;
     MettreAJourReprise();
     EffacerTraces();
+    ShapeConseil.Visible = false;
     PartieModifiee = true;
     ImageDessin.Enabled = false;
     CompteurMinuterie = 0;

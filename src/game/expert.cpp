@@ -57,7 +57,8 @@ std::optional<Expert::Resultat> TFeuilleDamier::ChercherExpert(Dames::Camp trait
     const auto pompe = [&] {
         const auto part = PartBarre * (std::chrono::steady_clock::now() - debut) /
                           std::max(temps, std::chrono::milliseconds(1));
-        ProgressBar1.Position = DebutBarre + static_cast<int>(std::min<std::int64_t>(PartBarre, part));
+        ProgressBar1.Position =
+            DebutBarre + static_cast<int>(std::min<std::int64_t>(PartBarre, part));
         plateforme_.TraiterMessages();
         if (PartieChangee(partie)) moteur.Arreter();
     };

@@ -14,6 +14,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -214,6 +215,12 @@ public:
     void ImageDangerMouseMove(TIcone& lampe, int X, int Y);
     void SortieBarreEtat();
     void MenuRevoirClick(TMenuItem* sender);
+    // The expert's advice for the player's turn: the piece to move framed as the lamps frame,
+    // and where it goes (its next landing square in a capture) in ShapeConseil.
+    void MenuConseilClick(TMenuItem* sender);
+    TShape ShapeConseil;
+    // The player offers a draw: the computer accepts a level game, or one repeated.
+    void MenuProposerNulleClick(TMenuItem* sender);
 
     // Display: the layout is the game's, the pictures its view's.
     int TailleCase = 80;
@@ -267,7 +274,7 @@ public:
 
     TMenuItem MenuFichier, MenuOuvrir, MenuSauvegarder, MenuSauvegardersous, MenuQuitter;
     TMenuItem MenuEdition, MenuNouveau, Menuniveau1, Menuniveau2, Menuniveau3, Menuniveau4;
-    TMenuItem MenuRevoir;
+    TMenuItem MenuRevoir, MenuConseil, MenuProposerNulle;
     TMenuItem MenuAnnuler, MenuRetablir, MenuFeuilleMatch;
     TMenuItem MenuOptions, Lente1, Normale1, Rapide1;
     TMenuItem MenuTextureBoisclair, MenuTextureBoisFonce, MenuTextureLiege, MenuTextureParchemin;
@@ -324,6 +331,9 @@ private:
     void GarderPrisesOfficielles();
     void NoterSautOfficiel(int origine, int prise);
     bool SautOfficiel(int origine, int prise, int arrivee) const;
+    std::optional<std::pair<int, int>> ProchainSaut() const;
+    std::optional<std::pair<int, int>> CoupConseille();
+    bool RechercheDuJoueur(const std::function<void()>& recherche);
     void TerminerPartie(const char* issue);
     void TourExpert(std::uint32_t partie);
     void JouerCoupExpert(const Dames::Coup& coup, std::uint32_t partie);

@@ -101,6 +101,16 @@ void TFeuilleDamier::InitialiserMenus() {
             "Ctrl+F",
             "Les coups de la partie, numérotés");
     Definir(MenuRevoir, Texte::RevoirPosition, &F::MenuRevoirClick, "", "A vous de voir...", 3);
+    Definir(MenuConseil,
+            "Conseil",
+            &F::MenuConseilClick,
+            "F5",
+            "L'ordinateur vous montre le coup qu'il jouerait à votre place");
+    Definir(MenuProposerNulle,
+            "Proposer la nulle",
+            &F::MenuProposerNulleClick,
+            "",
+            "L'ordinateur accepte si la partie est égale");
     MenuRevoir.Enabled = false;
 
     Definir(MenuOptions, "   &Options   ");
@@ -147,6 +157,9 @@ void TFeuilleDamier::InitialiserMenus() {
           &MenuRetablir,
           nullptr,
           &MenuRevoir,
+          nullptr,
+          &MenuConseil,
+          &MenuProposerNulle,
           nullptr,
           &MenuFeuilleMatch}},
         {&MenuOptions,

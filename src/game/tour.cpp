@@ -30,6 +30,7 @@ void TFeuilleDamier::ReinitialiserPartie() {
     // A piece held over from the game that ends here must not be put back on the next one.
     EnGlissement = false;
     CaseArriveeOrdi = 0;
+    ShapeConseil.Visible = false;
     MettreAJourReprise();
     ViderPlateaux();
     PreparerAffichage();
@@ -99,6 +100,7 @@ bool TFeuilleDamier::OuvrirTourJoueur() {
     for (TImage* image : {&ImagePionB, &ImagePionN, &ImageDameB, &ImageDameN})
         image->Visible = false;
     Shape1.Visible = false;
+    ShapeConseil.Visible = false;
     DameEnMain = false;
     NbPrises = ChercherPrises(ToutLeDamier);
     if (EstExpert()) PreparerPrisesOfficielles();

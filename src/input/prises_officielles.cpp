@@ -95,3 +95,21 @@ void TFeuilleDamier::NoterSautOfficiel(int origine, int prise) {
     RafleOfficielle.Prises |= Dames::Bit(Dames::BitDeLIndex(prise, CouleurInverse));
     --RafleOfficielle.Restantes;
 }
+
+// In the middle of a capture: the first jump of the lists that the rules of the level allow,
+// as (piece, landing square).
+std::optional<std::pair<int, int>> TFeuilleDamier::ProchainSaut() const {
+    for (int k = 1; k <= std::min<int>(NbPrises, MaxPrises); ++k) {
+        const int preneuse = CasesPreneuses[k];
+        const int prise = CasesPrises[k];
+        const int pas = PasVers(preneuse, prise);
+        const bool dame = Plateau[preneuse] == DameJoueur;
+        for (int arrivee = Suivante(prise, pas); arrivee >= 0 && LireCase(arrivee) == Vide;
+             arrivee = Suivante(arrivee, pas)) {
+            if (!EstExpert() || SautOfficiel(preneuse, prise, arrivee))
+                return std::pair{preneuse, arrivee};
+            if (!dame) break;
+        }
+    }
+    return std::nullopt;
+}

@@ -2,6 +2,7 @@
 #include "input/saisie.h"
 
 #include <functional>
+#include <span>
 
 namespace {
 
@@ -26,24 +27,28 @@ protected:
     }
 };
 
+// The shuttle below, its positions with the player to move after the computer's plies.
+Cases Navette(const Cases& fixes, int joueur, int ordi) {
+    Cases pieces = fixes;
+    pieces.push_back({joueur, DJ});
+    pieces.push_back({ordi, DO});
+    return pieces;
+}
+const std::pair<int, int> PliesNavette[] = {
+    {72, 1}, {72, 12}, {61, 12}, {61, 1}, {72, 1}, {72, 12}, {61, 12}, {61, 1}, {72, 1}, {72, 12}};
+
 // Kings shuttling: the player's king between 72 and 61 after coming from 83, the computer's
 // between 1 and 12; the men stand aside. The player's ninth ply repeats a position a third
 // time, which draws the game under the official rules only.
 TEST_F(NiveauExpert, LaTroisiemeRepetitionFinitLaPartieAuNiveauExpert) {
     const Cases fixes = {{96, PJ}, {3, PO}};
-    auto avec = [&](int joueur, int ordi) {
-        Cases pieces = fixes;
-        pieces.push_back({joueur, DJ});
-        pieces.push_back({ordi, DO});
-        return pieces;
-    };
-    const std::pair<int, int> plies[] = {
-        {72, 1}, {72, 12}, {61, 12}, {61, 1}, {72, 1}, {72, 12}, {61, 12}, {61, 1}};
+    auto avec = [&](int joueur, int ordi) { return Navette(fixes, joueur, ordi); };
+    const std::span plies = std::span(PliesNavette).first(8);
     for (int niveau : {3, 4}) {
         SCOPED_TRACE(niveau);
         TFeuilleMatch feuille;
         feuille.Commencer(PositionDe(avec(83, 1), Dames::Camp::Blanc));
-        for (std::size_t k = 0; k < std::size(plies); ++k) {
+        for (std::size_t k = 0; k < plies.size(); ++k) {
             const auto trait = k % 2 == 0 ? Dames::Camp::Noir : Dames::Camp::Blanc;
             ASSERT_TRUE(feuille.Noter(PositionDe(avec(plies[k].first, plies[k].second), trait)));
         }
@@ -62,8 +67,8 @@ TEST_F(NiveauExpert, LaTroisiemeRepetitionFinitLaPartieAuNiveauExpert) {
 // its landing squares marked as left, the pieces on the player's pile, its end framed.
 TEST_F(NiveauExpert, LOrdinateurPrendLePlus) {
     jeu.ReinitialiserPartie();
-    jeu.Feuille.Commencer(PositionDe({{23, PO}, {32, PJ}, {34, PJ}, {56, PJ}, {90, PJ}},
-                                     Dames::Camp::Noir));
+    jeu.Feuille.Commencer(
+        PositionDe({{23, PO}, {32, PJ}, {34, PJ}, {56, PJ}, {90, PJ}}, Dames::Camp::Noir));
     jeu.Niveau = 4;
     jeu.TourOrdinateur();
     EXPECT_EQ(jeu.FinTourOrdi, TFinTour::Prise);
@@ -122,6 +127,111 @@ TEST_F(NiveauExpert, UneNouvellePartiePendantLaRecherche) {
         EXPECT_EQ(jeu.MoteursOccupes, 0u);
         EXPECT_TRUE(plateforme.sons.empty());
         EXPECT_TRUE(plateforme.casesDessinees.empty());
+    }
+}
+
+// The draw offered: accepted in a level position or one seen a third time, refused in a
+// position the computer wins, and then the game goes on.
+TEST_F(NiveauExpert, LaNulleProposee) {
+    const Cases avance = {{96, PJ}, {3, PO}, {5, PO}}; // the computer has a man more
+    struct Cas {
+        const char* raison;
+        int niveau;
+        Cases pieces;
+        int plies; // of the shuttle noted before
+        bool acceptee;
+    } cas[] = {
+        {"kings face to face, level 3", 3, {{61, DJ}, {38, DO}}, 0, true},
+        {"kings face to face, expert", 4, {{61, DJ}, {38, DO}}, 0, true},
+        {"a man against five",
+         3,
+         {{96, PJ}, {1, PO}, {3, PO}, {5, PO}, {7, PO}, {9, PO}},
+         0,
+         false},
+        {"a man more, expert", 4, Navette(avance, 72, 12), 0, false},
+        {"a man more, the position seen a third time", 3, Navette(avance, 72, 12), 10, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.raison);
+        TFeuilleMatch feuille;
+        if (c.plies > 0) {
+            feuille.Commencer(PositionDe(Navette(avance, 83, 1), Dames::Camp::Blanc));
+            for (int k = 0; k < c.plies; ++k) {
+                const auto [joueur, ordi] = PliesNavette[k];
+                const auto trait = k % 2 == 0 ? Dames::Camp::Noir : Dames::Camp::Blanc;
+                ASSERT_TRUE(feuille.Noter(PositionDe(Navette(avance, joueur, ordi), trait)));
+            }
+        } else {
+            feuille.Commencer(PositionDe(c.pieces, Dames::Camp::Blanc));
+        }
+        jeu.Niveau = static_cast<std::uint8_t>(c.niveau);
+        jeu.Feuille = feuille;
+        Commencer(c.pieces);
+        const TPlateau avant = jeu.Plateau;
+        plateforme.reponses = {Reponse::Oui};
+        const std::uint32_t partie = jeu.NumeroPartie;
+        jeu.Cliquer(jeu.MenuProposerNulle);
+        EXPECT_EQ(
+            TextesBoites(),
+            std::vector<std::string>{c.acceptee ? BoiteNulle : "L'ordinateur refuse la nulle."});
+        // Refused, the game goes on where it was; accepted, a new one has begun.
+        EXPECT_EQ(jeu.NumeroPartie != partie, c.acceptee);
+        if (!c.acceptee) {
+            EXPECT_EQ(jeu.Plateau, avant);
+        }
+        EXPECT_TRUE(jeu.TourJoueur);
+    }
+}
+
+// The advice at each level frames a piece of the player and a square it can go to, and
+// changes nothing else: the move framed is then played with the mouse.
+TEST_F(NiveauExpert, LeConseilMontreUnCoupPermis) {
+    const Cases deuxChemins = {{63, PJ}, {52, PO}, {32, PO}, {54, PO}, {96, PJ}};
+    auto encadree = [&](const TShape& cadre) {
+        return (cadre.Left - 6) / T() + 10 * ((cadre.Top - 6) / T());
+    };
+    for (int niveau : {1, 2, 3, 4}) {
+        for (bool prise : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "level " << niveau << (prise ? ", capture" : ""));
+            jeu.Niveau = static_cast<std::uint8_t>(niveau);
+            if (prise) {
+                jeu.Feuille.Commencer(PositionDe(deuxChemins, Dames::Camp::Blanc));
+                Commencer(deuxChemins);
+            } else {
+                jeu.ViderPlateaux();
+                jeu.PoserPositionDepart();
+                Cases depart;
+                for (int carre = 0; carre < NbCases; ++carre)
+                    if (EstJoueur(jeu.Plateau[carre]) || EstOrdi(jeu.Plateau[carre]))
+                        depart.push_back({carre, jeu.Plateau[carre]});
+                jeu.Feuille.Commencer(Dames::PositionDeDepart());
+                Commencer(depart);
+            }
+            const TPlateau avant = jeu.Plateau;
+            const TFeuilleMatch feuille = jeu.Feuille;
+            jeu.Cliquer(jeu.MenuConseil);
+            ASSERT_TRUE(jeu.Shape1.Visible);
+            ASSERT_TRUE(jeu.ShapeConseil.Visible);
+            EXPECT_EQ(jeu.Plateau, avant);
+            EXPECT_EQ(jeu.Feuille, feuille);
+            EXPECT_TRUE(jeu.TourJoueur);
+            EXPECT_TRUE(plateforme.boites.empty());
+            const int depart = encadree(jeu.Shape1);
+            const int arrivee = encadree(jeu.ShapeConseil);
+            EXPECT_TRUE(EstJoueur(jeu.Plateau[depart]));
+            EXPECT_EQ(GlisserPiece(jeu, depart, arrivee), Glisse::Jouee);
+            EXPECT_TRUE(plateforme.boites.empty());
+            // At the classic levels the capture may take one piece and end there.
+            if (!prise || jeu.MainPassee) continue;
+            // In the middle of the capture: its next jump.
+            if (niveau == 4) {
+                EXPECT_EQ(arrivee, 41);
+            }
+            jeu.Cliquer(jeu.MenuConseil);
+            EXPECT_EQ(encadree(jeu.Shape1), arrivee);
+            EXPECT_EQ(GlisserPiece(jeu, arrivee, encadree(jeu.ShapeConseil)), Glisse::Jouee);
+            EXPECT_TRUE(jeu.MainPassee);
+        }
     }
 }
 
