@@ -27,6 +27,10 @@ std::chrono::milliseconds TFeuilleDamier::TempsExpert() const {
     return Vitesse <= Normale1.Tag ? TempsMoyen : TempsLent;
 }
 
+void TFeuilleDamier::PreparerExpert() {
+    if (Moteurs.empty()) Moteurs.push_back(std::make_unique<Expert::Moteur>(TableExpertMo));
+}
+
 Dames::SuiviNulle TFeuilleDamier::SuiviDeLaPartie() const {
     Dames::SuiviNulle suivi(Feuille.Depart);
     for (const TCoupNote& note : Feuille.Coups) suivi.Jouer(note.Coup);

@@ -170,6 +170,9 @@ public:
     std::size_t MoteursOccupes = 0;
     // The search's budget for the computer's move, longer at the slower speeds.
     std::chrono::milliseconds TempsExpert() const;
+    // Filling the engine's table takes tens of milliseconds: done as an expert game begins,
+    // so that no turn keeps the window waiting for it.
+    void PreparerExpert();
     // The expert's move for this side on the board; nothing when the board is no position of
     // the rules. The window's events are handled meanwhile; a new game stops the search.
     std::optional<Expert::Resultat> ChercherExpert(Dames::Camp trait, Dames::Regles regles,

@@ -18,8 +18,8 @@ constexpr int FoisPourRepetition = 3;
 void TFeuilleDamier::MenuProposerNulleClick(TMenuItem*) {
     if (!EnTourLibre() || EnGlissement) return;
     const Dames::SuiviNulle suivi = SuiviDeLaPartie();
-    const auto vues = std::count(suivi.Historique().begin(), suivi.Historique().end(),
-                                 suivi.Actuelle());
+    const auto vues =
+        std::count(suivi.Historique().begin(), suivi.Historique().end(), suivi.Actuelle());
     bool accepte = Feuille.Tenue && vues + 1 >= FoisPourRepetition;
     if (!accepte) {
         std::optional<Expert::Resultat> resultat;

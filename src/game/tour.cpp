@@ -44,6 +44,7 @@ void TFeuilleDamier::DebutPartie() {
     else if (Menuniveau2.Checked) Niveau = 2;
     else if (Menuniveau3.Checked) Niveau = 3;
     else if (Menuniveau4.Checked) Niveau = NiveauExpert;
+    if (EstExpert()) PreparerExpert();
     DessinerDamier(ToutLeDamier);
     plateforme_.RepeindreFenetre();
     NbPrises = ChercherPrises(ToutLeDamier);

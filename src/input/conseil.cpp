@@ -11,8 +11,8 @@ void EncadrerCase(TShape& cadre, int carre, int taille) {
     cadre.Width = taille;
     cadre.Height = taille;
     cadre.CouleurCadre = Geometrie::CadreVert;
-    cadre.Left = Geometrie::Cadre(TFeuilleDamier::ColonneCase(static_cast<std::uint8_t>(carre)),
-                                  taille);
+    cadre.Left =
+        Geometrie::Cadre(TFeuilleDamier::ColonneCase(static_cast<std::uint8_t>(carre)), taille);
     cadre.Top =
         Geometrie::Cadre(TFeuilleDamier::LigneCase(static_cast<std::uint8_t>(carre)), taille);
     cadre.Visible = true;
