@@ -1,8 +1,10 @@
 // Ten whole games at level 3, fast speed, in the real window: the resident memory after
 // them, the longest time the game kept the window from handling its events during a
 // computer's move, and the time from the start to the first drawn board.
-// Run it on a screen (Xvfb will do): DISPLAY=:1 build/bench_fenetre [VUE.png]
-// With VUE.png, the screen is saved once both piles hold four pieces or more.
+// Run it on a screen (Xvfb will do): DISPLAY=:1 build/bench_fenetre [--expert] [VUE.png]
+// With VUE.png, the screen is saved once both piles hold four pieces or more. With --expert,
+// two games of at most forty moves of the player at the expert level, whose every turn
+// searches for a second.
 #include "input/souris.h"
 #include "platform/qt/fenetre_jeu.h"
 #include "support/coups_legaux.h"
@@ -19,11 +21,14 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 namespace {
 
 constexpr int Parties = 10;
 constexpr int CoupsMax = 300;
+constexpr int PartiesExpert = 2;
+constexpr int CoupsMaxExpert = 40;
 
 // Every question of the game gets its first button ("Oui", "OK"): the next game begins.
 void RepondreAuxBoites(QTimer& minuteur, int& boites) {
@@ -55,7 +60,14 @@ int main(int argc, char* argv[]) {
     TFeuilleDamier& jeu = fenetre.Jeu();
     if (!QTest::qWaitFor([&] { return jeu.TourJoueur; })) return 1;
     const qint64 premierDessin = chrono.elapsed();
-    jeu.Cocher(jeu.Menuniveau3);
+    const bool expert = argc > 1 && std::string_view(argv[1]) == "--expert";
+    if (expert) {
+        --argc;
+        ++argv;
+    }
+    const int parties = expert ? PartiesExpert : Parties;
+    const int coupsMax = expert ? CoupsMaxExpert : CoupsMax;
+    jeu.Cocher(expert ? jeu.Menuniveau4 : jeu.Menuniveau3);
     jeu.DebutPartie();
 
     QTimer minuteur;
@@ -66,10 +78,10 @@ int main(int argc, char* argv[]) {
     double tempsOrdi = 0;
     int tours = 0, coups = 0;
     std::uint32_t hasard = 1;
-    for (int partie = 0; partie < Parties; ++partie) {
+    for (int partie = 0; partie < parties; ++partie) {
         const std::uint32_t numero = jeu.NumeroPartie;
         int rafle = 0;
-        for (int k = 0; k < CoupsMax && jeu.NumeroPartie == numero; ++k) {
+        for (int k = 0; k < coupsMax && jeu.NumeroPartie == numero; ++k) {
             // A computer left without a move: the watchdog ends the game within six seconds.
             if (!QTest::qWaitFor([&] { return jeu.TourJoueur || jeu.NumeroPartie != numero; },
                                  8000))
@@ -83,6 +95,9 @@ int main(int argc, char* argv[]) {
             QElapsedTimer duree;
             duree.start();
             fenetre.Relayer([&] { GlisserPiece(jeu, origine, arrivee); });
+            // A capture that does not take the most is refused at the expert level: the
+            // game says which piece goes on.
+            if (expert) rafle = jeu.RaflePion != 0 ? jeu.RaflePion : jeu.RafleDame;
             tempsOrdi += static_cast<double>(duree.nsecsElapsed()) / 1e6;
             ecartMax = std::max(ecartMax, plateforme.EcartMax);
             ++coups;
@@ -99,13 +114,13 @@ int main(int argc, char* argv[]) {
         QTest::qWait(10);
     }
     std::cout << "Premier damier dessiné : " << premierDessin << " ms après la création\n"
-              << "Parties : " << Parties << ", coups du joueur : " << coups
+              << "Parties : " << parties << ", coups du joueur : " << coups
               << ", questions : " << boites << '\n'
               << "Tour du joueur et réponse de l'ordinateur (moyenne) : " << tempsOrdi / tours
               << " ms\n"
               << "Plus longue attente de la boucle d'événements : "
               << std::chrono::duration<double, std::milli>(ecartMax).count() << " ms\n"
-              << "Mémoire résidente après " << Parties
+              << "Mémoire résidente après " << parties
               << " parties : " << static_cast<double>(MemoireResidenteKo()) / 1024.0 << " Mo\n";
     QSettings(QStringLiteral("Brenvik"), QStringLiteral("Quadrelle v.2")).clear();
     return 0;

@@ -25,6 +25,14 @@ public:
         Partir(depart);
         SuiteDame(depart, 0, 0, AucuneDirection);
     }
+    // The most pieces a sequence begun on depart can still take from ici, those already
+    // taken staying where they are.
+    int Restantes(int depart, int ici, Bitboard prises, bool dame) {
+        Partir(depart);
+        if (dame) SuiteDame(ici, prises, 0, AucuneDirection);
+        else SuitePion(ici, prises, 0);
+        return plusLongue_;
+    }
 
 private:
     static constexpr int AucuneDirection = -1;
@@ -126,5 +134,14 @@ template void GenererPrises<Camp::Blanc, Regles::Officielles>(const Position&, L
 template void GenererPrises<Camp::Noir, Regles::Officielles>(const Position&, ListeCoups&);
 template void GenererPrises<Camp::Blanc, Regles::Classiques>(const Position&, ListeCoups&);
 template void GenererPrises<Camp::Noir, Regles::Classiques>(const Position&, ListeCoups&);
+
+int PrisesRestantes(const Position& position, int depart, int ici, Bitboard prises, bool dame) {
+    ListeCoups suites;
+    if (position.trait == Camp::Blanc)
+        return Rafles<Camp::Blanc, Regles::Officielles>(position, suites)
+            .Restantes(depart, ici, prises, dame);
+    return Rafles<Camp::Noir, Regles::Officielles>(position, suites)
+        .Restantes(depart, ici, prises, dame);
+}
 
 } // namespace Dames

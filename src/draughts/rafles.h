@@ -48,4 +48,8 @@ extern template void GenererPrises<Camp::Noir, Regles::Officielles>(const Positi
 extern template void GenererPrises<Camp::Blanc, Regles::Classiques>(const Position&, ListeCoups&);
 extern template void GenererPrises<Camp::Noir, Regles::Classiques>(const Position&, ListeCoups&);
 
+// In the middle of an official capture of the side to move, begun on depart: the most pieces
+// it can still take from ici, where it has landed, having taken prises.
+int PrisesRestantes(const Position& position, int depart, int ici, Bitboard prises, bool dame);
+
 } // namespace Dames

@@ -18,6 +18,7 @@ void TFeuilleDamier::TourOrdinateur() {
     TourJoueur = false;
     MettreAJourReprise();
     EffacerTraces();
+    ShapeConseil.Visible = false;
     PartieModifiee = true;
     ImageDessin.Enabled = false;
     CompteurMinuterie = 0;
@@ -42,6 +43,7 @@ void TFeuilleDamier::TourOrdinateur() {
               PlateauAvant.begin() + PremiereCase);
     RaflePion = 0;
     RafleDame = 0;
+    if (EstExpert()) return TourExpert(partie);
     CommencerRecherche();
     PriseTrouvee = false;
     ProgressBar1.Position = 5;

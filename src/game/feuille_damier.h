@@ -1,7 +1,9 @@
 #pragma once
 
 #include "board/codes.h"
+#include "draughts/nulles.h"
 #include "engine/fin_tour.h"
+#include "expert/moteur.h"
 #include "game/composants.h"
 #include "game/reprise.h"
 #include "game/textes.h"
@@ -13,6 +15,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -86,6 +89,8 @@ public:
     void DebutPartie();
     void DebutTourJoueur();
     void FinDePartie(bool gagnee);
+    // The official rules draw the game: it ends as a win or a loss does.
+    void FinDePartieNulle();
     void Minuterie1Timer();
     void MenuNouveauClick(TMenuItem* sender);
     void Menuniveau1Click(TMenuItem* sender);
@@ -159,6 +164,27 @@ public:
     void TourOrdinateur();
     void DeplacementSecours(std::uint32_t partie);
 
+    // The expert level: both sides play under the official rules, the computer with the
+    // expert's search. One engine a search under way: a game started from the pump of a
+    // search may begin its own before the older one has returned.
+    static constexpr std::uint8_t NiveauExpert = 4;
+    bool EstExpert() const { return Niveau == NiveauExpert; }
+    std::vector<std::unique_ptr<Expert::Moteur>> Moteurs;
+    std::size_t MoteursOccupes = 0;
+    // The search's budget for the computer's move, longer at the slower speeds.
+    std::chrono::milliseconds TempsExpert() const;
+    // Filling the engine's table takes tens of milliseconds: done as an expert game begins,
+    // so that no turn keeps the window waiting for it.
+    void PreparerExpert();
+    // The expert's move for this side on the board; nothing when the board is no position of
+    // the rules. The window's events are handled meanwhile; a new game stops the search.
+    std::optional<Expert::Resultat> ChercherExpert(Dames::Camp trait, Dames::Regles regles,
+                                                   std::chrono::milliseconds temps);
+    // The draw counters of the game, replayed from its record.
+    Dames::SuiviNulle SuiviDeLaPartie() const;
+    // True when the official rules draw the game at the expert level, which has then ended.
+    bool FinirSiNulle();
+
     // The player's move and the hints.
     std::uint8_t RaflePion = 0; // square of the player's man that must capture again
     std::uint8_t RafleDame = 0; // the same for a king
@@ -170,6 +196,15 @@ public:
     // The command line's move analysis stops where the computer's turn would begin.
     bool ArretAvantOrdinateur = false;
     bool MainPassee = false; // a move of the player has handed the turn over
+
+    // The player's capture at the expert level: the position as the turn began, where the
+    // capturing piece started, the pieces taken so far and how many it must still take.
+    struct TRafleOfficielle {
+        Dames::Position Debut{};
+        int Depart = 0; // bit of the square
+        Dames::Bitboard Prises = 0;
+        int Restantes = 0;
+    } RafleOfficielle;
 
     void ImageDessinMouseMove(int X, int Y);
     // The hover worked out where the pointer rests, without waiting for it to move.
@@ -186,6 +221,12 @@ public:
     void ImageDangerMouseMove(TIcone& lampe, int X, int Y);
     void SortieBarreEtat();
     void MenuRevoirClick(TMenuItem* sender);
+    // The expert's advice for the player's turn: the piece to move framed as the lamps frame,
+    // and where it goes (its next landing square in a capture) in ShapeConseil.
+    void MenuConseilClick(TMenuItem* sender);
+    TShape ShapeConseil;
+    // The player offers a draw: the computer accepts a level game, or one repeated.
+    void MenuProposerNulleClick(TMenuItem* sender);
 
     // Display: the layout is the game's, the pictures its view's.
     int TailleCase = 80;
@@ -246,7 +287,8 @@ public:
 
     TMenuItem MenuFichier, MenuOuvrir, MenuSauvegarder, MenuSauvegardersous, MenuQuitter;
     TMenuItem MenuImporter, MenuColler, MenuExporter;
-    TMenuItem MenuEdition, MenuNouveau, Menuniveau1, Menuniveau2, Menuniveau3, MenuRevoir;
+    TMenuItem MenuEdition, MenuNouveau, Menuniveau1, Menuniveau2, Menuniveau3, Menuniveau4;
+    TMenuItem MenuRevoir, MenuConseil, MenuProposerNulle;
     TMenuItem MenuAnnuler, MenuRetablir, MenuFeuilleMatch;
     TMenuItem MenuOptions, Lente1, Normale1, Rapide1;
     TMenuItem MenuTextureBoisclair, MenuTextureBoisFonce, MenuTextureLiege, MenuTextureParchemin;
@@ -305,7 +347,17 @@ private:
     void JouerCoupPion(int origine, int arrivee);
     void JouerCoupDame(int origine, int arrivee);
     void Remettre(std::uint8_t piece, int origine);
-    void FinirPrise(int prise, int arrivee, bool dame);
+    void FinirPrise(int origine, int prise, int arrivee, bool dame);
+    void PreparerPrisesOfficielles();
+    void GarderPrisesOfficielles();
+    void NoterSautOfficiel(int origine, int prise);
+    bool SautOfficiel(int origine, int prise, int arrivee) const;
+    std::optional<std::pair<int, int>> ProchainSaut() const;
+    std::optional<std::pair<int, int>> CoupConseille();
+    bool RechercheDuJoueur(const std::function<void()>& recherche);
+    void TerminerPartie(const char* issue);
+    void TourExpert(std::uint32_t partie);
+    void JouerCoupExpert(const Dames::Coup& coup, std::uint32_t partie);
     void PasserMainOrdinateur();
     void Encadrer(const std::array<std::uint8_t, MaxPrises + 1>& cases, unsigned couleur);
     void EntrerRevue();

@@ -90,6 +90,13 @@ void TFeuilleDamier::InitialiserMenus() {
           3,
           "F11",
           "Il faudra réfléchir");
+    Radio(Menuniveau4,
+          "Niveau expert",
+          &F::Menuniveau1Click,
+          GroupeNiveaux,
+          NiveauExpert,
+          "F12",
+          "Les règles officielles, et un adversaire qui réfléchit");
     Menuniveau1.Checked = true;
     Definir(MenuAnnuler,
             "Annuler le coup",
@@ -109,6 +116,16 @@ void TFeuilleDamier::InitialiserMenus() {
             "Ctrl+F",
             "Les coups de la partie, numérotés");
     Definir(MenuRevoir, Texte::RevoirPosition, &F::MenuRevoirClick, "", "A vous de voir...", 3);
+    Definir(MenuConseil,
+            "Conseil",
+            &F::MenuConseilClick,
+            "F5",
+            "L'ordinateur vous montre le coup qu'il jouerait à votre place");
+    Definir(MenuProposerNulle,
+            "Proposer la nulle",
+            &F::MenuProposerNulleClick,
+            "",
+            "L'ordinateur accepte si la partie est égale");
     MenuRevoir.Enabled = false;
 
     Definir(MenuOptions, "   &Options   ");
@@ -157,11 +174,15 @@ void TFeuilleDamier::InitialiserMenus() {
           &Menuniveau1,
           &Menuniveau2,
           &Menuniveau3,
+          &Menuniveau4,
           nullptr,
           &MenuAnnuler,
           &MenuRetablir,
           nullptr,
           &MenuRevoir,
+          nullptr,
+          &MenuConseil,
+          &MenuProposerNulle,
           nullptr,
           &MenuFeuilleMatch}},
         {&MenuOptions,
@@ -209,5 +230,6 @@ void TFeuilleDamier::Cliquer(TMenuItem& item) {
 }
 
 bool TFeuilleDamier::EstNiveau(const TMenuItem* item) const {
-    return item == &Menuniveau1 || item == &Menuniveau2 || item == &Menuniveau3;
+    return item == &Menuniveau1 || item == &Menuniveau2 || item == &Menuniveau3 ||
+           item == &Menuniveau4;
 }

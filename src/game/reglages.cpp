@@ -77,7 +77,7 @@ void TFeuilleDamier::AppliquerVitesse(const std::optional<std::string>& valeur) 
 void TFeuilleDamier::AppliquerNiveau(const std::optional<std::string>& valeur) {
     const auto nombre = valeur ? Entier(*valeur) : std::nullopt;
     if (!nombre) return;
-    for (TMenuItem* item : {&Menuniveau1, &Menuniveau2, &Menuniveau3})
+    for (TMenuItem* item : {&Menuniveau1, &Menuniveau2, &Menuniveau3, &Menuniveau4})
         if (item->Tag == *nombre) Cocher(*item);
 }
 

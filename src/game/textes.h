@@ -11,9 +11,12 @@ inline constexpr const char* SauterDeNouveau = "Vous pouvez sauter de nouveau !"
 inline constexpr const char* ObligeDeSauter = "Vous êtes obligé(e) de sauter !";
 inline constexpr const char* RegardezLeJeu = "Regardez bien le jeu...";
 inline constexpr const char* Difficulte = "Difficulté = niveau ";
+inline constexpr const char* DifficulteExpert = "Difficulté = expert";
 inline constexpr const char* Perdu = "Vous avez perdu :-(";
 inline constexpr const char* Gagne = "Vous avez gagné !!!";
 inline constexpr const char* Rejouer = "Voulez vous rejouer ?";
+inline constexpr const char* Nulle = "Partie nulle !";
+inline constexpr const char* NulleRefusee = "L'ordinateur refuse la nulle.";
 inline constexpr const char* JouerBlancs = "Voulez-vous jouer avec les blancs ?";
 inline constexpr const char* NonSauvegardee = "La partie en cours n'a pas été sauvegardée.";
 inline constexpr const char* ContinuerSansSauver = "Voulez-vous continuer sans sauvegarder ?";

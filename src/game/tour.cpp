@@ -33,6 +33,7 @@ void TFeuilleDamier::ReinitialiserPartie() {
     // A piece held over from the game that ends here must not be put back on the next one.
     EnGlissement = false;
     CaseArriveeOrdi = 0;
+    ShapeConseil.Visible = false;
     MettreAJourReprise();
     ViderPlateaux();
     PreparerAffichage();
@@ -45,6 +46,8 @@ void TFeuilleDamier::DebutPartie() {
     if (Menuniveau1.Checked) Niveau = 1;
     else if (Menuniveau2.Checked) Niveau = 2;
     else if (Menuniveau3.Checked) Niveau = 3;
+    else if (Menuniveau4.Checked) Niveau = NiveauExpert;
+    if (EstExpert()) PreparerExpert();
     DessinerDamier(ToutLeDamier);
     plateforme_.RepeindreFenetre();
     NbPrises = ChercherPrises(ToutLeDamier);
@@ -55,7 +58,8 @@ void TFeuilleDamier::DebutPartie() {
 }
 
 void TFeuilleDamier::MettreLegendeNiveau() {
-    PanelNiveau.Caption = Texte::Difficulte + std::to_string(Niveau);
+    PanelNiveau.Caption =
+        EstExpert() ? Texte::DifficulteExpert : Texte::Difficulte + std::to_string(Niveau);
 }
 
 // The product title, and the name of the game's file (or of the file it was imported from),
@@ -71,7 +75,7 @@ void TFeuilleDamier::MettreTitre() {
 
 void TFeuilleDamier::DebutTourJoueur() {
     NoterCoupOrdi();
-    if (!OuvrirTourJoueur()) return;
+    if (!OuvrirTourJoueur() || FinirSiNulle()) return;
     NoterDebutTour();
     SurvolerSousLePointeur();
 }
@@ -102,8 +106,10 @@ bool TFeuilleDamier::OuvrirTourJoueur() {
     for (TImage* image : {&ImagePionB, &ImagePionN, &ImageDameB, &ImageDameN})
         image->Visible = false;
     Shape1.Visible = false;
+    ShapeConseil.Visible = false;
     DameEnMain = false;
     NbPrises = ChercherPrises(ToutLeDamier);
+    if (EstExpert()) PreparerPrisesOfficielles();
     // As in any game of draughts, a player left without a move has lost.
     if (JoueurBloque()) {
         FinDePartie(false);
@@ -126,12 +132,17 @@ void TFeuilleDamier::CouronnerPionsOrdi() {
 }
 
 void TFeuilleDamier::FinDePartie(bool gagnee) {
+    TerminerPartie(gagnee ? Texte::Gagne : Texte::Perdu);
+}
+
+void TFeuilleDamier::FinDePartieNulle() { TerminerPartie(Texte::Nulle); }
+
+void TFeuilleDamier::TerminerPartie(const char* issue) {
     JouerSon(Son::Note);
     PartieModifiee = false;
     Minuterie1.Enabled = false;
     Historique.Terminee = true;
-    const std::string texte =
-        std::string(gagnee ? Texte::Gagne : Texte::Perdu) + "\n" + Texte::Rejouer;
+    const std::string texte = std::string(issue) + "\n" + Texte::Rejouer;
     if (Demander(TypeBoite::Confirmation, texte, Boutons::OuiNon) == Reponse::Oui) DebutPartie();
     else Close();
 }

@@ -8,6 +8,7 @@ void TFeuilleDamier::ImagePionBMouseDown(TImage& image, int X, int Y) {
     if (!TourJoueur) return;
     EffacerTraces();
     Shape1.Visible = false;
+    ShapeConseil.Visible = false;
     const int carre =
         CaseDe(Geometrie::Indice(image.Left, TailleCase), Geometrie::Indice(image.Top, TailleCase));
     if ((RaflePion != 0 && carre != RaflePion) || (RafleDame != 0 && carre != RafleDame)) return;

@@ -40,7 +40,7 @@ void TFeuilleDamier::JouerCoupPion(int origine, int arrivee) {
     for (int code : {3, 4, 1, 2}) {
         const int d = Decalages[code];
         if (arrivee == origine + 2 * d && EstOrdi(ContenuCase(origine + d)))
-            return FinirPrise(origine + d, arrivee, false);
+            return FinirPrise(origine, origine + d, arrivee, false);
     }
     Remettre(PionJoueur, origine);
 }
@@ -68,7 +68,7 @@ void TFeuilleDamier::JouerCoupDame(int origine, int arrivee) {
     if (compte != 1 && RafleDame != 0) return Remettre(DameJoueur, origine);
     for (int k = 1; k <= pas; ++k)
         if (EstOrdi(ContenuCase(origine + k * d)))
-            return FinirPrise(origine + k * d, arrivee, true);
+            return FinirPrise(origine, origine + k * d, arrivee, true);
     RappelPrise();
     if (PartieChangee(partie)) return;
     Remettre(DameJoueur, origine);

@@ -37,6 +37,7 @@ void TFeuilleDamier::EntrerRevue() {
     for (TImage* image : {&ImagePionB, &ImagePionN, &ImageDameB, &ImageDameN})
         image->Visible = false;
     Shape1.Visible = false;
+    ShapeConseil.Visible = false;
     if (EnGlissement) Plateau[CaseDepart] = DameEnMain ? DameJoueur : PionJoueur;
     EnGlissement = false;
     PlateauRetour = Plateau;

@@ -57,8 +57,9 @@ void TFeuilleDamier::PoserPartie(const PartieSauvegardee& partie, const std::str
     TasOrdi = partie.TasOrdi;
     CouleurInverse = partie.CouleurInverse;
     Niveau = partie.Niveau;
+    if (EstExpert()) PreparerExpert();
     CommencerFeuille(Dames::CampDuJoueur(CouleurInverse));
-    TMenuItem* const niveaux[] = {&Menuniveau1, &Menuniveau2, &Menuniveau3};
+    TMenuItem* const niveaux[] = {&Menuniveau1, &Menuniveau2, &Menuniveau3, &Menuniveau4};
     Cocher(*niveaux[Niveau - 1]);
     MettreLegendeNiveau();
     MettreTitre();

@@ -116,6 +116,7 @@ TEST(Reglages, LeNiveauLuEstCeluiDeLaPremierePartie) {
         {"1", &TFeuilleDamier::Menuniveau1, 1},
         {"2", &TFeuilleDamier::Menuniveau2, 2},
         {"3", &TFeuilleDamier::Menuniveau3, 3},
+        {"4", &TFeuilleDamier::Menuniveau4, 4},
         {"5", &TFeuilleDamier::Menuniveau1, 1},
         {"0", &TFeuilleDamier::Menuniveau1, 1},
         {"trois", &TFeuilleDamier::Menuniveau1, 1},
@@ -124,12 +125,17 @@ TEST(Reglages, LeNiveauLuEstCeluiDeLaPremierePartie) {
         SCOPED_TRACE(testing::Message() << "Niveau \"" << c.lu << "\"");
         Fenetre f(Valeurs{{"Niveau", c.lu}});
         EXPECT_TRUE((f.jeu.*c.article).Checked);
-        EXPECT_EQ(Coches({&f.jeu.Menuniveau1, &f.jeu.Menuniveau2, &f.jeu.Menuniveau3}), 1);
+        EXPECT_EQ(
+            Coches(
+                {&f.jeu.Menuniveau1, &f.jeu.Menuniveau2, &f.jeu.Menuniveau3, &f.jeu.Menuniveau4}),
+            1);
         // Only the check mark: choosing the item would have asked the colour question.
         EXPECT_TRUE(f.plateforme.boites.empty());
         f.jeu.FormShow();
         EXPECT_EQ(f.jeu.Niveau, c.niveau);
-        EXPECT_EQ(f.jeu.PanelNiveau.Caption, "Difficulté = niveau " + std::to_string(c.niveau));
+        EXPECT_EQ(f.jeu.PanelNiveau.Caption,
+                  c.niveau == 4 ? "Difficulté = expert"
+                                : "Difficulté = niveau " + std::to_string(c.niveau));
         EXPECT_EQ(f.Quitter()["Niveau"], std::to_string(c.niveau));
     }
 }

@@ -40,11 +40,15 @@ const std::vector<std::pair<const char*, std::vector<ArticleAttendu>>> BarreAtte
       {"Niveau 1", "F9"},
       {"Niveau 2", "F10"},
       {"Niveau 3", "F11"},
+      {"Niveau expert", "F12"},
       {"-", ""},
       {"Annuler le coup", "Ctrl+Z"},
       {"Rétablir le coup", "Ctrl+Y"},
       {"-", ""},
       {"&Revoir position des pions avant jeu de l'adversaire", ""},
+      {"-", ""},
+      {"Conseil", "F5"},
+      {"Proposer la nulle", ""},
       {"-", ""},
       {"Feuille de match", "Ctrl+F"}}},
     {"   &Options   ",
@@ -126,8 +130,19 @@ TEST_F(Fenetre, LesArticlesSuiventLeJeuEtLeurJumeauAussi) {
     fenetre->Synchroniser();
     EXPECT_TRUE(surgissant[3]->isEnabled());
     EXPECT_EQ(surgissant[6]->text(), QString("&Retour au jeu"));
-    EXPECT_EQ(fenetre->BarreMenus()->actions()[1]->menu()->actions()[9]->text(),
+    EXPECT_EQ(fenetre->BarreMenus()->actions()[1]->menu()->actions()[10]->text(),
               QString("&Retour au jeu"));
+}
+
+// F12: the expert level, named so in the status bar; white answered, the player begins.
+TEST_F(Fenetre, F12ChoisitLeNiveauExpert) {
+    Repondeur repondeur({"&Oui"});
+    QTest::keyClick(fenetre.get(), Qt::Key_F12);
+    fenetre->Synchroniser();
+    EXPECT_EQ(jeu().Niveau, 4);
+    EXPECT_TRUE(fenetre->Action(jeu().Menuniveau4)->isChecked());
+    EXPECT_FALSE(fenetre->Action(jeu().Menuniveau3)->isChecked());
+    EXPECT_EQ(fenetre->PanneauNiveau()->text(), QString("Difficulté = expert"));
 }
 
 TEST_F(Fenetre, LesCochesRestentCellesDuJeu) {

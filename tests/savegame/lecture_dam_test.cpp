@@ -119,7 +119,7 @@ TEST(LectureDam, UnFichierEndommageEstRefuseAvecSaRaison) {
         {105,
          "277",
          "Ligne 105 : un tas de pièces prises ne peut pas compter 277 pièces (20 au plus)"},
-        {107, "niveau=5", "Ligne 107 : le niveau 5 n'existe pas (1, 2 ou 3)"},
+        {107, "niveau=5", "Ligne 107 : le niveau 5 n'existe pas (1, 2, 3 ou 4)"},
         // Quoted in the game's own characters; a control character is never echoed.
         {50, "\xE9t\xE9", "Ligne 50 : 'été' n'est pas une valeur entière correcte"},
         {50, "\x1B[2J\r7\x07", "Ligne 50 : '?[2J?7?' n'est pas une valeur entière correcte"},
@@ -146,7 +146,7 @@ TEST(LectureDam, LAncienneDispositionCiteSesLignesTellesQuEllesSontEcrites) {
     lignes = LignesAnciennes();
     lignes[148] = "0";
     EXPECT_EQ(std::get<std::string>(LirePartie(Joindre(lignes))),
-              "Ligne 149 : le niveau 0 n'existe pas (1, 2 ou 3)");
+              "Ligne 149 : le niveau 0 n'existe pas (1, 2, 3 ou 4)");
 }
 
 TEST(LectureDam, FichiersTronquesOuVides) {

@@ -59,6 +59,7 @@ TEST_F(Ouverture, CeQueDonneLeFichierOuvert) {
         {"vrai.dam", 106, "COULEURINVERSE=true", true, 1},
         {"capitales.dam", 106, "COULEURINVERSE=TRUE", false, 1}, // only the exact text
         {"deux_chiffres.dam", 107, "niveau=23", false, 2},       // the 8th character only
+        {"expert.dam", 107, "niveau=4", false, 4},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -73,9 +74,13 @@ TEST_F(Ouverture, CeQueDonneLeFichierOuvert) {
         EXPECT_EQ(jeu.Plateau, Relue(Fixture("depart.dam")).Plateau);
         EXPECT_EQ(jeu.CouleurInverse, c.noirs);
         EXPECT_EQ(jeu.Niveau, c.niveau);
-        EXPECT_TRUE((c.niveau == 1 ? jeu.Menuniveau1 : jeu.Menuniveau2).Checked);
+        const TMenuItem* const niveaux[] = {
+            &jeu.Menuniveau1, &jeu.Menuniveau2, &jeu.Menuniveau3, &jeu.Menuniveau4};
+        EXPECT_TRUE(niveaux[c.niveau - 1]->Checked);
         EXPECT_FALSE(jeu.Menuniveau3.Checked);
-        EXPECT_EQ(jeu.PanelNiveau.Caption, "Difficulté = niveau " + std::to_string(c.niveau));
+        EXPECT_EQ(jeu.PanelNiveau.Caption,
+                  c.niveau == 4 ? "Difficulté = expert"
+                                : "Difficulté = niveau " + std::to_string(c.niveau));
         EXPECT_EQ(jeu.NomFichier, chemin);
         EXPECT_EQ(jeu.Caption, "Quadrelle [" + c.nom + "]");
         EXPECT_EQ(jeu.PanelMessage.Caption, "C'est à vous de jouer...");

@@ -53,6 +53,8 @@ FenetreJeu::FenetreJeu(std::string fichier) : fichierDemarrage_(std::move(fichie
     damier_->installEventFilter(this);
     cadre_ = new CadreCase(panneauCentre_);
     cadre_->hide();
+    cadreConseil_ = new CadreCase(panneauCentre_);
+    cadreConseil_->hide();
     for (ImagePiece*& piece : pieces_) {
         piece = new ImagePiece(panneauCentre_);
         piece->setMouseTracking(true);
@@ -338,9 +340,11 @@ void FenetreJeu::SynchroniserPieces() {
             pieces_[i]->MontrerSprite(*sprites[i], ecran.Echelle);
         Placer(pieces_[i], image.Left, image.Top, image.Width, image.Height, image.Visible);
     }
-    const TShape& s = jeu_.Shape1;
-    cadre_->Colorer(QColor::fromRgb(s.CouleurCadre));
-    Placer(cadre_, s.Left, s.Top, s.Width, s.Height, s.Visible);
+    for (auto [cadre, s] :
+         {std::pair{cadre_, &jeu_.Shape1}, std::pair{cadreConseil_, &jeu_.ShapeConseil}}) {
+        cadre->Colorer(QColor::fromRgb(s->CouleurCadre));
+        Placer(cadre, s->Left, s->Top, s->Width, s->Height, s->Visible);
+    }
 }
 
 void FenetreJeu::SynchroniserCurseur() {

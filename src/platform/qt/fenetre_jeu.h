@@ -108,6 +108,7 @@ private:
     VueImage* damier_;
     std::array<ImagePiece*, 4> pieces_{};
     CadreCase* cadre_;
+    CadreCase* cadreConseil_;
     Panneau* panelBar_;
     Panneau* panelHint_;
     QProgressBar* progression_;

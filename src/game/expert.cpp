@@ -1,0 +1,123 @@
+#include "board/saut.h"
+#include "draughts/plateau.h"
+#include "game/feuille_damier.h"
+
+namespace {
+
+// A table of a few megabytes fills the budget of a move; the window's game keeps it small.
+constexpr std::size_t TableExpertMo = 16;
+constexpr auto TempsRapide = std::chrono::milliseconds(1000);
+constexpr auto TempsMoyen = std::chrono::milliseconds(2000);
+constexpr auto TempsLent = std::chrono::milliseconds(3000);
+// The share of the progress bar that the search fills, after the 5 % of its start.
+constexpr int DebutBarre = 5;
+constexpr int PartBarre = 75;
+
+// The diagonal step from one square of the game's board to another on the same diagonal.
+int PasVers(int depart, int arrivee) {
+    const int ecart = arrivee - depart;
+    const int pas = ecart % 9 == 0 ? 9 : 11;
+    return ecart > 0 ? pas : -pas;
+}
+
+} // namespace
+
+std::chrono::milliseconds TFeuilleDamier::TempsExpert() const {
+    if (Vitesse == 0) return TempsRapide;
+    return Vitesse <= Normale1.Tag ? TempsMoyen : TempsLent;
+}
+
+void TFeuilleDamier::PreparerExpert() {
+    if (Moteurs.empty()) Moteurs.push_back(std::make_unique<Expert::Moteur>(TableExpertMo));
+}
+
+Dames::SuiviNulle TFeuilleDamier::SuiviDeLaPartie() const {
+    Dames::SuiviNulle suivi(Feuille.Depart);
+    for (const TCoupNote& note : Feuille.Coups) suivi.Jouer(note.Coup);
+    return suivi;
+}
+
+bool TFeuilleDamier::FinirSiNulle() {
+    if (!EstExpert() || !Feuille.Tenue || SuiviDeLaPartie().Etat() == Dames::Nulle::Aucune)
+        return false;
+    FinDePartieNulle();
+    return true;
+}
+
+std::optional<Expert::Resultat> TFeuilleDamier::ChercherExpert(Dames::Camp trait,
+                                                               Dames::Regles regles,
+                                                               std::chrono::milliseconds temps) {
+    const auto position = Dames::PositionDuPlateau(Plateau, CouleurInverse, trait);
+    if (!position) return std::nullopt;
+    const Dames::SuiviNulle suivi = SuiviDeLaPartie();
+    // Repetitions count only along the record of the game that led to this board.
+    std::span<const Dames::Position> historique;
+    if (Feuille.Tenue && suivi.Actuelle() == *position) historique = suivi.Historique();
+    if (MoteursOccupes == Moteurs.size())
+        Moteurs.push_back(std::make_unique<Expert::Moteur>(TableExpertMo));
+    Expert::Moteur& moteur = *Moteurs[MoteursOccupes++];
+    const std::uint32_t partie = NumeroPartie;
+    const auto debut = std::chrono::steady_clock::now();
+    const auto pompe = [&] {
+        const auto part = PartBarre * (std::chrono::steady_clock::now() - debut) /
+                          std::max(temps, std::chrono::milliseconds(1));
+        ProgressBar1.Position =
+            DebutBarre + static_cast<int>(std::min<std::int64_t>(PartBarre, part));
+        plateforme_.TraiterMessages();
+        if (PartieChangee(partie)) moteur.Arreter();
+    };
+    Expert::Limites limites;
+    limites.temps = temps;
+    Expert::Resultat resultat = moteur.Chercher(*position, regles, historique, limites, {}, pompe);
+    --MoteursOccupes;
+    return resultat;
+}
+
+// The computer's turn at the expert level, from its search to its move shown on the board.
+void TFeuilleDamier::TourExpert(std::uint32_t partie) {
+    ProgressBar1.Position = DebutBarre;
+    const auto debut = std::chrono::steady_clock::now();
+    const auto camp = Dames::Adversaire(Dames::CampDuJoueur(CouleurInverse));
+    const auto resultat = ChercherExpert(camp, Dames::Regles::Officielles, TempsExpert());
+    if (PartieChangee(partie)) return;
+    DureeRecherche = std::chrono::steady_clock::now() - debut;
+    ProgressBar1.Position = DebutBarre + PartBarre;
+    // A side that cannot move has lost.
+    if (!resultat || !resultat->trouve) {
+        FinTourOrdi = TFinTour::Gagne;
+        return FinDePartie(true);
+    }
+    JouerCoupExpert(resultat->coup, partie);
+}
+
+// The move goes on the board as the classic levels' moves do: jump after jump through its
+// landing squares, each piece taken leaving for the pile as it is jumped.
+void TFeuilleDamier::JouerCoupExpert(const Dames::Coup& coup, std::uint32_t partie) {
+    const int depart = Dames::IndexDuBit(coup.depart, CouleurInverse);
+    const int arrivee = Dames::IndexDuBit(coup.arrivee, CouleurInverse);
+    const std::uint8_t piece = Plateau[depart];
+    Score = 0;
+    if (!coup.EstPrise()) {
+        PoserCase(piece, arrivee);
+        if (PartieChangee(partie)) return;
+        PoserCase(CaseQuittee, depart);
+        if (PartieChangee(partie)) return;
+        FinTourOrdi = TFinTour::Pas;
+        return DebutTourJoueur();
+    }
+    int ici = depart;
+    const int sauts = coup.NbPrises();
+    for (int k = 0; k < sauts; ++k) {
+        const int suivante =
+            k + 1 < sauts
+                ? Dames::IndexDuBit(coup.escales[static_cast<std::size_t>(k)], CouleurInverse)
+                : arrivee;
+        const int pas = PasVers(ici, suivante);
+        int dessus = ici + pas;
+        while (!EstJoueur(Plateau[dessus])) dessus += pas;
+        if (!JouerSaut(*this, true, piece, ici, dessus, suivante)) return;
+        ici = suivante;
+    }
+    FinTourOrdi = TFinTour::Prise;
+    DebutTourJoueur();
+}

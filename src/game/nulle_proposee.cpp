@@ -1,0 +1,37 @@
+#include "draughts/plateau.h"
+#include "game/feuille_damier.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr auto TempsNulle = std::chrono::milliseconds(500);
+// Level, to the expert: less than a tenth of a man either way.
+constexpr int EcartNul = 10;
+constexpr int FoisPourRepetition = 3;
+
+} // namespace
+
+// Between two moves of the player only: the computer answers from its search, or from the
+// position seen a third time.
+void TFeuilleDamier::MenuProposerNulleClick(TMenuItem*) {
+    if (!EnTourLibre() || EnGlissement) return;
+    const Dames::SuiviNulle suivi = SuiviDeLaPartie();
+    const auto vues =
+        std::count(suivi.Historique().begin(), suivi.Historique().end(), suivi.Actuelle());
+    bool accepte = Feuille.Tenue && vues + 1 >= FoisPourRepetition;
+    if (!accepte) {
+        std::optional<Expert::Resultat> resultat;
+        const auto regles = EstExpert() ? Dames::Regles::Officielles : Dames::Regles::Classiques;
+        const bool fini = RechercheDuJoueur([&] {
+            resultat = ChercherExpert(Dames::CampDuJoueur(CouleurInverse), regles, TempsNulle);
+        });
+        if (!fini) return;
+        // A move forced answers without a search, which then says nothing of the position.
+        accepte = resultat && resultat->dernier.profondeur > 0 &&
+                  std::abs(resultat->dernier.score) < EcartNul;
+    }
+    if (accepte) return FinDePartieNulle();
+    Demander(TypeBoite::Information, Texte::NulleRefusee, Boutons::OK);
+}
