@@ -61,5 +61,11 @@ static_assert([] {
     }
     return true;
 }());
+// The step from one square to another along the diagonal that joins them.
+inline constexpr int PasVers(int depart, int arrivee) {
+    const int ecart = arrivee - depart;
+    const int pas = ecart % 9 == 0 ? 9 : 11;
+    return ecart > 0 ? pas : -pas;
+}
 
 using TPlateau = std::array<std::uint8_t, NbCases>;

@@ -13,13 +13,6 @@ constexpr auto TempsLent = std::chrono::milliseconds(3000);
 constexpr int DebutBarre = 5;
 constexpr int PartBarre = 75;
 
-// The diagonal step from one square of the game's board to another on the same diagonal.
-int PasVers(int depart, int arrivee) {
-    const int ecart = arrivee - depart;
-    const int pas = ecart % 9 == 0 ? 9 : 11;
-    return ecart > 0 ? pas : -pas;
-}
-
 } // namespace
 
 std::chrono::milliseconds TFeuilleDamier::TempsExpert() const {

@@ -16,12 +16,6 @@ int Suivante(int carre, int pas) {
     return suivante;
 }
 
-int PasVers(int depart, int arrivee) {
-    const int ecart = arrivee - depart;
-    const int pas = ecart % 9 == 0 ? 9 : 11;
-    return ecart > 0 ? pas : -pas;
-}
-
 } // namespace
 
 // As the player's turn begins: the most pieces a capture can take, and the lamps' lists kept
