@@ -1,11 +1,11 @@
 #include "app/analyse_commun.h"
 #include "app/protocoles.h"
 #include "draughts/fen.h"
+#include "pdn/export.h"
 #include "pdn/fichiers.h"
 #include "protocoles/dxp_match.h"
 #include "savegame/lecture_fichier.h"
 
-#include <ctime>
 #include <iostream>
 #include <map>
 
@@ -114,24 +114,16 @@ int Ecouter(const Options& options) {
     }
 }
 
-std::string Date() {
-    const std::time_t maintenant = std::time(nullptr);
-    std::tm date{};
-    ::localtime_r(&maintenant, &date);
-    char texte[16];
-    std::strftime(texte, sizeof texte, "%Y.%m.%d", &date);
-    return texte;
-}
-
 std::vector<Dames::Partie> PartiesPdn(const Protocoles::Match& match, const std::string& site) {
     std::vector<Dames::Partie> parties;
+    const std::string date = DateDuJour();
     for (std::size_t k = 0; k < match.parties.size(); ++k) {
         const auto& [jouee, nous] = match.parties[k];
         const bool blancs = nous == Dames::Camp::Blanc;
         Dames::Partie partie;
         partie.etiquettes = {{"Event", "Match DamExchange"},
                              {"Site", site},
-                             {"Date", Date()},
+                             {"Date", date},
                              {"Round", std::to_string(k + 1)},
                              {"White", blancs ? Protocoles::NomDxp : match.adversaire},
                              {"Black", blancs ? match.adversaire : Protocoles::NomDxp}};
