@@ -1,5 +1,6 @@
 #include "protocoles/hub.h"
 #include "draughts/generation.h"
+#include "draughts/nulles.h"
 #include "expert/recherche.h"
 #include "protocoles/cases_texte.h"
 #include "protocoles/temps.h"
@@ -133,23 +134,20 @@ void SessionHub::Placer(const LigneHub& ligne) {
         if (const auto* message = std::get_if<std::string>(&lue)) return Erreur(*message);
         position = std::get<Dames::Position>(lue);
     }
-    std::vector<Dames::Position> historique;
+    Dames::SuiviNulle suivi(position);
     const std::string coups = ligne.Valeur("moves").value_or("");
     for (std::string_view reste = coups; !reste.empty();) {
         const auto blanc = reste.find(' ');
         const std::string_view mot = reste.substr(0, blanc);
         reste = blanc == std::string_view::npos ? std::string_view() : reste.substr(blanc + 1);
         if (mot.empty()) continue;
-        const auto coup = LireCoupHub(mot, position);
+        const auto coup = LireCoupHub(mot, suivi.Actuelle());
         if (const auto* message = std::get_if<std::string>(&coup)) return Erreur(*message);
-        const Dames::Coup& joue = std::get<Dames::Coup>(coup);
-        // A capture or a man's move can never be undone: nothing before it can repeat.
-        if (joue.EstPrise() || !(position.dames & Dames::Bit(joue.depart))) historique.clear();
-        else historique.push_back(position);
-        position.Jouer(joue);
+        suivi.Jouer(std::get<Dames::Coup>(coup));
     }
-    position_ = position;
-    historique_ = std::move(historique);
+    position_ = suivi.Actuelle();
+    const auto historique = suivi.Historique();
+    historique_.assign(historique.begin(), historique.end());
 }
 
 void SessionHub::Niveau(const LigneHub& ligne) {
