@@ -82,9 +82,7 @@ private:
         const Bitboard bit = Bit(BitDeCase(numero));
         if (position_.Occupees() & bit)
             return "la case " + std::to_string(numero) + " est donnée deux fois.";
-        if (!dame && (RangeesDames[Indice(camp_)] & bit))
-            return "le pion de la case " + std::to_string(numero) +
-                   " est déjà sur la rangée où il devient dame.";
+        if (!dame && (RangeesDames[Indice(camp_)] & bit)) return PionSurSaRangeeDeDames(numero);
         position_.pieces[Indice(camp_)] |= bit;
         if (dame) position_.dames |= bit;
         ++nombre_;

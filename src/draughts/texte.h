@@ -20,4 +20,9 @@ inline std::string CaseInexistante(std::string_view numero) {
     return "la case " + std::string(numero) + " n'existe pas (de 1 à 50).";
 }
 
+inline std::string PionSurSaRangeeDeDames(int numero) {
+    return "le pion de la case " + std::to_string(numero) +
+           " est déjà sur la rangée où il devient dame.";
+}
+
 } // namespace Dames

@@ -1,4 +1,5 @@
 #include "protocoles/cases_texte.h"
+#include "draughts/texte.h"
 
 namespace Protocoles {
 
@@ -44,8 +45,7 @@ std::variant<Dames::Position, std::string> LirePosition(std::string_view texte,
         const auto [camp, dame] = std::get<Piece>(piece);
         const Dames::Bitboard bit = Dames::Bit(Dames::BitDeCase(numero));
         if (!dame && (Dames::RangeesDames[Dames::Indice(camp)] & bit))
-            return Prefixe(alphabet) + "le pion de la case " + std::to_string(numero) +
-                   " est déjà sur la rangée où il devient dame.";
+            return Prefixe(alphabet) + Dames::PionSurSaRangeeDeDames(numero);
         position.pieces[Dames::Indice(camp)] |= bit;
         if (dame) position.dames |= bit;
     }
