@@ -28,6 +28,10 @@ struct PartiePdn {
     std::optional<std::string> Valeur(std::string_view nom) const;
 };
 
+// Whether a tag is one of those the game's own fields stand for (Result, GameType, FEN, SetUp):
+// read into those fields, and written from them whatever the tags say.
+bool EtiquetteDeChamp(std::string_view nom);
+
 // A game played out: where it starts, its moves, its result and the tags that describe it
 // (Event, Site, White...). The start, the result and the game type are fields of their own,
 // not tags: the writer writes their tags from them.

@@ -14,9 +14,6 @@ namespace {
 // International draughts in the numbering of game types; a type may go on after a comma
 // (the board's size, the notation...), which only repeats what 20 means.
 constexpr std::string_view DamesInternationales = "20";
-// Tags that the game's own fields stand for.
-constexpr std::array<std::string_view, 4> EtiquettesDeChamps = {
-    "FEN", "SetUp", "GameType", "Result"};
 
 const char* NomCamp(Camp camp) { return camp == Camp::Blanc ? "des Blancs" : "des Noirs"; }
 
@@ -56,6 +53,11 @@ CoupRefuse Refus(const Position& depart, std::size_t demiCoup, const std::string
 
 } // namespace
 
+bool EtiquetteDeChamp(std::string_view nom) {
+    constexpr std::array<std::string_view, 4> DeChamps = {"Result", "GameType", "FEN", "SetUp"};
+    return std::find(DeChamps.begin(), DeChamps.end(), nom) != DeChamps.end();
+}
+
 Position Partie::Finale() const {
     Position position = depart;
     for (const Coup& coup : coups) position.Jouer(coup);
@@ -77,11 +79,7 @@ std::variant<PartieRejouee, std::string> Rejouer(const PartiePdn& lue) {
     std::copy_if(lue.etiquettes.begin(),
                  lue.etiquettes.end(),
                  std::back_inserter(partie.etiquettes),
-                 [](const Etiquette& etiquette) {
-                     return std::find(EtiquettesDeChamps.begin(),
-                                      EtiquettesDeChamps.end(),
-                                      etiquette.nom) == EtiquettesDeChamps.end();
-                 });
+                 [](const Etiquette& etiquette) { return !EtiquetteDeChamp(etiquette.nom); });
     partie.depart = std::get<Position>(depart);
     partie.resultat = *resultat;
     Position position = partie.depart;
