@@ -26,6 +26,8 @@ struct PartiePdn {
 
     // The value of a tag, or nothing when the game has none of that name.
     std::optional<std::string> Valeur(std::string_view nom) const;
+    // The result its tag gives, else the one that ends its moves, else "*".
+    std::string ResultatEcrit() const;
 };
 
 // Whether a tag is one of those the game's own fields stand for (Result, GameType, FEN, SetUp):

@@ -25,12 +25,6 @@ std::variant<Position, std::string> Depart(const PartiePdn& lue) {
     return position;
 }
 
-// The result from its tag, else from the end of the moves.
-std::string ResultatEcrit(const PartiePdn& lue) {
-    if (auto etiquette = lue.Valeur("Result")) return *etiquette;
-    return lue.fin.empty() ? "*" : lue.fin;
-}
-
 std::optional<std::string> TypeRefuse(const PartiePdn& lue) {
     const auto type = lue.Valeur("GameType");
     if (!type || SansBlancs(type->substr(0, type->find(','))) == DamesInternationales)
@@ -68,7 +62,7 @@ std::variant<PartieRejouee, std::string> Rejouer(const PartiePdn& lue) {
     if (auto erreur = TypeRefuse(lue)) return *erreur;
     const auto depart = Depart(lue);
     if (const auto* erreur = std::get_if<std::string>(&depart)) return *erreur;
-    const std::string ecrit = ResultatEcrit(lue);
+    const std::string ecrit = lue.ResultatEcrit();
     const auto resultat = ResultatLu(ecrit);
     if (!resultat)
         return "Étiquette Result : " + Cite(ecrit) +
