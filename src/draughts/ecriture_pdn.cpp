@@ -21,8 +21,6 @@ constexpr std::array<EtiquetteUsuelle, 6> Usuelles = {{{"Event", "?"},
                                                        {"Round", "?"},
                                                        {"White", "?"},
                                                        {"Black", "?"}}};
-// Written from the game's own fields, whatever its tags say.
-constexpr std::array<std::string_view, 4> DesChamps = {"Result", "GameType", "FEN", "SetUp"};
 
 std::string Ligne(std::string_view nom, std::string_view valeur) {
     std::string ligne = "[" + std::string(nom) + " \"";
@@ -43,7 +41,7 @@ bool Usuelle(std::string_view nom) {
     return std::any_of(Usuelles.begin(),
                        Usuelles.end(),
                        [nom](const EtiquetteUsuelle& e) { return e.nom == nom; }) ||
-           std::find(DesChamps.begin(), DesChamps.end(), nom) != DesChamps.end();
+           EtiquetteDeChamp(nom);
 }
 
 std::string Etiquettes(const Partie& partie) {

@@ -155,6 +155,10 @@ std::optional<std::string> PartiePdn::Valeur(std::string_view nom) const {
     return etiquette->valeur;
 }
 
+std::string PartiePdn::ResultatEcrit() const {
+    return Valeur("Result").value_or(fin.empty() ? "*" : fin);
+}
+
 std::variant<std::vector<PartiePdn>, std::string> LirePdn(std::string_view octets) {
     std::string texte;
     if (auto erreur = EnUtf8(octets, texte)) return *erreur;

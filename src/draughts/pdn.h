@@ -26,7 +26,13 @@ struct PartiePdn {
 
     // The value of a tag, or nothing when the game has none of that name.
     std::optional<std::string> Valeur(std::string_view nom) const;
+    // The result its tag gives, else the one that ends its moves, else "*".
+    std::string ResultatEcrit() const;
 };
+
+// Whether a tag is one of those the game's own fields stand for (Result, GameType, FEN, SetUp):
+// read into those fields, and written from them whatever the tags say.
+bool EtiquetteDeChamp(std::string_view nom);
 
 // A game played out: where it starts, its moves, its result and the tags that describe it
 // (Event, Site, White...). The start, the result and the game type are fields of their own,

@@ -14,9 +14,6 @@ namespace {
 // International draughts in the numbering of game types; a type may go on after a comma
 // (the board's size, the notation...), which only repeats what 20 means.
 constexpr std::string_view DamesInternationales = "20";
-// Tags that the game's own fields stand for.
-constexpr std::array<std::string_view, 4> EtiquettesDeChamps = {
-    "FEN", "SetUp", "GameType", "Result"};
 
 const char* NomCamp(Camp camp) { return camp == Camp::Blanc ? "des Blancs" : "des Noirs"; }
 
@@ -26,12 +23,6 @@ std::variant<Position, std::string> Depart(const PartiePdn& lue) {
     auto position = LireFen(*fen);
     if (const auto* erreur = std::get_if<std::string>(&position)) return "Étiquette " + *erreur;
     return position;
-}
-
-// The result from its tag, else from the end of the moves.
-std::string ResultatEcrit(const PartiePdn& lue) {
-    if (auto etiquette = lue.Valeur("Result")) return *etiquette;
-    return lue.fin.empty() ? "*" : lue.fin;
 }
 
 std::optional<std::string> TypeRefuse(const PartiePdn& lue) {
@@ -56,6 +47,11 @@ CoupRefuse Refus(const Position& depart, std::size_t demiCoup, const std::string
 
 } // namespace
 
+bool EtiquetteDeChamp(std::string_view nom) {
+    constexpr std::array<std::string_view, 4> DeChamps = {"Result", "GameType", "FEN", "SetUp"};
+    return std::find(DeChamps.begin(), DeChamps.end(), nom) != DeChamps.end();
+}
+
 Position Partie::Finale() const {
     Position position = depart;
     for (const Coup& coup : coups) position.Jouer(coup);
@@ -66,7 +62,7 @@ std::variant<PartieRejouee, std::string> Rejouer(const PartiePdn& lue) {
     if (auto erreur = TypeRefuse(lue)) return *erreur;
     const auto depart = Depart(lue);
     if (const auto* erreur = std::get_if<std::string>(&depart)) return *erreur;
-    const std::string ecrit = ResultatEcrit(lue);
+    const std::string ecrit = lue.ResultatEcrit();
     const auto resultat = ResultatLu(ecrit);
     if (!resultat)
         return "Étiquette Result : " + Cite(ecrit) +
@@ -77,11 +73,7 @@ std::variant<PartieRejouee, std::string> Rejouer(const PartiePdn& lue) {
     std::copy_if(lue.etiquettes.begin(),
                  lue.etiquettes.end(),
                  std::back_inserter(partie.etiquettes),
-                 [](const Etiquette& etiquette) {
-                     return std::find(EtiquettesDeChamps.begin(),
-                                      EtiquettesDeChamps.end(),
-                                      etiquette.nom) == EtiquettesDeChamps.end();
-                 });
+                 [](const Etiquette& etiquette) { return !EtiquetteDeChamp(etiquette.nom); });
     partie.depart = std::get<Position>(depart);
     partie.resultat = *resultat;
     Position position = partie.depart;

@@ -43,8 +43,7 @@ PartieSauvegardee PartieImportee(const Dames::Partie& partie) {
 }
 
 std::string TitrePartie(std::size_t numero, const Dames::PartiePdn& partie) {
-    const std::string resultat =
-        partie.Valeur("Result").value_or(partie.fin.empty() ? "*" : partie.fin);
     return std::to_string(numero) + ". " + Etiquette(partie, "White") + " – " +
-           Etiquette(partie, "Black") + ", " + Etiquette(partie, "Event") + ", " + resultat;
+           Etiquette(partie, "Black") + ", " + Etiquette(partie, "Event") + ", " +
+           partie.ResultatEcrit();
 }

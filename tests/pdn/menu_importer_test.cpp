@@ -1,4 +1,5 @@
 #include "draughts/fen.h"
+#include "draughts/outils.h"
 #include "draughts/plateau.h"
 #include "input/souris.h"
 #include "savegame/jeu_fichiers.h"
@@ -8,8 +9,6 @@
 #include <filesystem>
 
 namespace {
-
-Dames::Position Fen(const char* fen) { return std::get<Dames::Position>(Dames::LireFen(fen)); }
 
 // Everything an import replaces, read as texts: a refused one must leave each as it was.
 std::vector<std::string> Releve(const TFeuilleDamier& jeu) {
