@@ -8,7 +8,6 @@ namespace {
 
 constexpr int FoisPourRepetition = 3;
 // The limits count the moves of both sides: plies.
-constexpr int PliesDeDames = 2 * 25;
 constexpr int PliesSeize = 2 * 16;
 constexpr int PliesCinq = 2 * 5;
 
