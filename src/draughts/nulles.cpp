@@ -41,9 +41,8 @@ SuiviNulle::SuiviNulle(const Position& depart) : positions_{depart}, finale_(Fin
 
 void SuiviNulle::Jouer(const Coup& coup) {
     Position suivante = Actuelle();
-    const bool irreversible = coup.EstPrise() || !(suivante.dames & Bit(coup.depart));
     suivante.Jouer(coup);
-    if (irreversible) positions_.clear();
+    if (Irreversible(Actuelle(), coup)) positions_.clear();
     positions_.push_back(suivante);
     const Finale finale = FinaleDe(suivante);
     if (finale != finale_) {

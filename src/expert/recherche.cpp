@@ -38,10 +38,6 @@ int DeTable(int score, int ply) {
     return score > GainLointain ? score - ply : score < -GainLointain ? score + ply : score;
 }
 
-bool EstDame(const Position& position, const Coup& coup) {
-    return (position.dames & Dames::Bit(coup.depart)) != 0;
-}
-
 } // namespace
 
 void Memoire::Oublier() {
@@ -104,9 +100,8 @@ bool Recherche::Repetition(std::uint64_t cle, int ply) const {
 
 void Recherche::Descendre(const Position& avant, const Coup& coup, int ply) {
     const auto suite = static_cast<std::size_t>(ply + 1);
-    reversibles_[suite] = coup.EstPrise() || !EstDame(avant, coup)
-                              ? 0
-                              : reversibles_[static_cast<std::size_t>(ply)] + 1;
+    reversibles_[suite] =
+        Dames::Irreversible(avant, coup) ? 0 : reversibles_[static_cast<std::size_t>(ply)] + 1;
 }
 
 void Recherche::Retenir(int ply, const Coup& coup) {
