@@ -2,6 +2,7 @@
 #include "app/analyse_commun.h"
 #include "draughts/generation.h"
 #include "draughts/plateau.h"
+#include "game/tas.h"
 
 #include <charconv>
 
@@ -55,11 +56,8 @@ std::optional<Dames::Coup> JoueurClassique::Jouer(const Dames::SuiviNulle& parti
     sauvegarde.Plateau = Dames::PlateauDeLaPosition(avant, inverse);
     sauvegarde.CouleurInverse = inverse;
     sauvegarde.Niveau = niveau_;
-    // Each pile holds the pieces its side has taken.
-    sauvegarde.TasOrdi =
-        static_cast<std::uint8_t>(Dames::MaxPieces - Dames::Compter(avant.De(joueur)));
-    sauvegarde.TasJoueur =
-        static_cast<std::uint8_t>(Dames::MaxPieces - Dames::Compter(avant.De(ordi)));
+    sauvegarde.TasJoueur = CompterTas(sauvegarde.Plateau, PionJoueur, DameJoueur);
+    sauvegarde.TasOrdi = CompterTas(sauvegarde.Plateau, PionOrdi, DameOrdi);
 
     PlateformeAnalyse plateforme;
     plateforme.graine = graine_++;

@@ -8,7 +8,6 @@ namespace {
 
 constexpr int FoisPourRepetition = 3;
 // The limits count the moves of both sides: plies.
-constexpr int PliesDeDames = 2 * 25;
 constexpr int PliesSeize = 2 * 16;
 constexpr int PliesCinq = 2 * 5;
 
@@ -42,9 +41,8 @@ SuiviNulle::SuiviNulle(const Position& depart) : positions_{depart}, finale_(Fin
 
 void SuiviNulle::Jouer(const Coup& coup) {
     Position suivante = Actuelle();
-    const bool irreversible = coup.EstPrise() || !(suivante.dames & Bit(coup.depart));
     suivante.Jouer(coup);
-    if (irreversible) positions_.clear();
+    if (Irreversible(Actuelle(), coup)) positions_.clear();
     positions_.push_back(suivante);
     const Finale finale = FinaleDe(suivante);
     if (finale != finale_) {

@@ -16,6 +16,15 @@ enum class Nulle : std::uint8_t {
     CinqCoups,      // two pieces at most, one a king, against a lone king: 5 moves each
 };
 
+// Twenty-five moves of each side with kings only and no capture draw the game: counted in
+// plies, the moves of both sides.
+inline constexpr int PliesDeDames = 2 * 25;
+
+// A capture or a man's move: no position before it can come again.
+inline bool Irreversible(const Position& avant, const Coup& coup) {
+    return coup.EstPrise() || !(avant.dames & Bit(coup.depart));
+}
+
 // The endings that the official rules cut short, by the material alone.
 enum class Finale : std::uint8_t { Aucune, Seize, Cinq };
 Finale FinaleDe(const Position& position);

@@ -1,4 +1,5 @@
 #include "expert/evaluation.h"
+#include "draughts/nulles.h"
 #include "draughts/rafles.h"
 
 #include <algorithm>
@@ -133,20 +134,9 @@ template <Camp C> int Pendantes(const Position& position) {
     return Dames::Compter(visees);
 }
 
-// A lone king against at most three pieces, one a king, holds the draw.
-bool Nulle(const Position& position) {
-    for (Camp seul : {Camp::Blanc, Camp::Noir}) {
-        const Bitboard lui = position.De(seul);
-        const Bitboard eux = position.De(Dames::Adversaire(seul));
-        if (Dames::Compter(lui) == 1 && (lui & position.dames) && Dames::Compter(eux) <= 3 &&
-            (eux & position.dames))
-            return true;
-    }
-    return false;
-}
-
 template <Camp C> int EvaluerPour(const Position& position) {
-    if (Nulle(position)) return 0;
+    // A lone king against at most three pieces, one a king, holds the draw.
+    if (Dames::FinaleDe(position) != Dames::Finale::Aucune) return 0;
     const Bilan miens = Camp_<C>(position);
     const Bilan eux = Camp_<Dames::Adversaire(C)>(position);
     const int pieces = Dames::Compter(position.Occupees());

@@ -1,4 +1,5 @@
 #include "expert/recherche.h"
+#include "draughts/nulles.h"
 #include "expert/evaluation.h"
 #include "expert/hachage.h"
 
@@ -16,8 +17,6 @@ using Dames::Position;
 using Dames::Regles;
 
 constexpr int Infini = Gain + 1;
-// Twenty-five moves of each side with kings only and no capture draw the game.
-constexpr int CoupsDeDamesPourNulle = 50;
 // The first aspiration window around the last depth's score, from this depth on.
 constexpr int Fenetre = 40;
 constexpr int ProfondeurAspiration = 5;
@@ -37,10 +36,6 @@ int VersTable(int score, int ply) {
 }
 int DeTable(int score, int ply) {
     return score > GainLointain ? score - ply : score < -GainLointain ? score + ply : score;
-}
-
-bool EstDame(const Position& position, const Coup& coup) {
-    return (position.dames & Dames::Bit(coup.depart)) != 0;
 }
 
 } // namespace
@@ -105,9 +100,8 @@ bool Recherche::Repetition(std::uint64_t cle, int ply) const {
 
 void Recherche::Descendre(const Position& avant, const Coup& coup, int ply) {
     const auto suite = static_cast<std::size_t>(ply + 1);
-    reversibles_[suite] = coup.EstPrise() || !EstDame(avant, coup)
-                              ? 0
-                              : reversibles_[static_cast<std::size_t>(ply)] + 1;
+    reversibles_[suite] =
+        Dames::Irreversible(avant, coup) ? 0 : reversibles_[static_cast<std::size_t>(ply)] + 1;
 }
 
 void Recherche::Retenir(int ply, const Coup& coup) {
@@ -181,7 +175,7 @@ int Recherche::Noeud(const Position& position, int alpha, int beta, int profonde
     if (ply > 0) {
         if (Repetition(cle, ply)) return 0;
         if (R == Regles::Officielles &&
-            reversibles_[static_cast<std::size_t>(ply)] >= CoupsDeDamesPourNulle)
+            reversibles_[static_cast<std::size_t>(ply)] >= Dames::PliesDeDames)
             return 0;
     }
     if (ply >= PlyMax - 1) return Evaluer(position);
