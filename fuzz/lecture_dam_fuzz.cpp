@@ -22,9 +22,8 @@ bool Jouable(const PartieSauvegardee& partie) {
         const bool foncee = (carre % 10 + carre / 10) % 2 == 1;
         if (foncee ? !(code <= DameOrdi || code == CaseQuittee) : code != HorsJeu) return false;
     }
-    // Levels 1 to 3, and 4 for the expert.
     return partie.TasJoueur <= PiecesParCamp && partie.TasOrdi <= PiecesParCamp &&
-           partie.Niveau >= 1 && partie.Niveau <= 4;
+           partie.Niveau >= 1 && partie.Niveau <= Dam::NiveauMax;
 }
 
 } // namespace

@@ -110,7 +110,7 @@ std::uint8_t Tas(std::uint8_t valeur, const std::string& ligne, int numero) {
 }
 
 std::uint8_t Niveau(std::uint8_t valeur, const std::string& texte, int numero) {
-    if (valeur < 1 || valeur > 4)
+    if (valeur < 1 || valeur > Dam::NiveauMax)
         Refuser(numero, "le niveau " + Citation(texte) + " n'existe pas (1, 2, 3 ou 4)");
     return valeur;
 }

@@ -26,6 +26,8 @@ inline constexpr const char* Signature = "Quadrelle v.2 © Tarvel "; // one blan
 inline constexpr const char* CouleurInverseVraie = "COULEURINVERSE=true";
 inline constexpr const char* CouleurInverseFausse = "COULEURINVERSE=false";
 inline constexpr const char* PrefixeNiveau = "niveau=";
+// Levels 1 to 3, and 4 for the expert.
+inline constexpr std::uint8_t NiveauMax = 4;
 inline constexpr const char* Extension = ".DAM"; // compared in capitals
 inline constexpr int LignesActuelles = 107;
 inline constexpr int LignesAnciennes = 149;
