@@ -8,13 +8,12 @@ namespace {
 
 constexpr std::string_view PrefixeOrdinateur = "Quadrelle niveau ";
 constexpr std::uint8_t NiveauParDefaut = 1;
-constexpr int NiveauMax = 3;
 
 // The level of the computer that played this side, when the game names it.
 std::uint8_t Niveau(const Dames::Partie& partie, Dames::Camp ordinateur) {
     const std::string_view tag = ordinateur == Dames::Camp::Blanc ? "White" : "Black";
     for (const Dames::Etiquette& etiquette : partie.etiquettes)
-        for (int niveau = 1; niveau <= NiveauMax; ++niveau)
+        for (int niveau = 1; niveau <= Dam::NiveauMax; ++niveau)
             if (etiquette.nom == tag && etiquette.valeur == NomOrdinateur(niveau))
                 return static_cast<std::uint8_t>(niveau);
     return NiveauParDefaut;

@@ -37,7 +37,8 @@ TEST(Import, LaPositionFinaleDevientUnePartieSauvegardee) {
          19,
          19,
          1},
-        {"no such level", "W:W31:B1", {{"Black", "Quadrelle niveau 4"}}, false, 19, 19, 1},
+        {"the expert", "W:W31:B1", {{"Black", "Quadrelle niveau 4"}}, false, 19, 19, 4},
+        {"no such level", "W:W31:B1", {{"Black", "Quadrelle niveau 5"}}, false, 19, 19, 1},
     };
     for (const Cas& c : cas) {
         Dames::Partie partie;
