@@ -1,7 +1,6 @@
 #include "draughts/plateau.h"
 #include "game/feuille_damier.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -9,7 +8,6 @@ namespace {
 constexpr auto TempsNulle = std::chrono::milliseconds(500);
 // Level, to the expert: less than a tenth of a man either way.
 constexpr int EcartNul = 10;
-constexpr int FoisPourRepetition = 3;
 
 } // namespace
 
@@ -17,10 +15,7 @@ constexpr int FoisPourRepetition = 3;
 // position seen a third time.
 void TFeuilleDamier::MenuProposerNulleClick(TMenuItem*) {
     if (!EnTourLibre() || EnGlissement) return;
-    const Dames::SuiviNulle suivi = SuiviDeLaPartie();
-    const auto vues =
-        std::count(suivi.Historique().begin(), suivi.Historique().end(), suivi.Actuelle());
-    bool accepte = Feuille.Tenue && vues + 1 >= FoisPourRepetition;
+    bool accepte = Feuille.Tenue && SuiviDeLaPartie().Etat() == Dames::Nulle::Repetition;
     if (!accepte) {
         std::optional<Expert::Resultat> resultat;
         const auto regles = EstExpert() ? Dames::Regles::Officielles : Dames::Regles::Classiques;
