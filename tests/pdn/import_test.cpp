@@ -1,4 +1,4 @@
-#include "draughts/fen.h"
+#include "draughts/outils.h"
 #include "draughts/plateau.h"
 #include "pdn/import.h"
 #include "savegame/ecriture_dam.h"
@@ -42,7 +42,7 @@ TEST(Import, LaPositionFinaleDevientUnePartieSauvegardee) {
     };
     for (const Cas& c : cas) {
         Dames::Partie partie;
-        partie.depart = std::get<Dames::Position>(Dames::LireFen(c.fen));
+        partie.depart = Fen(c.fen);
         partie.etiquettes = c.etiquettes;
         const PartieSauvegardee sauvegarde = PartieImportee(partie);
         EXPECT_EQ(sauvegarde.CouleurInverse, c.couleurInverse) << c.quoi;

@@ -1,4 +1,4 @@
-#include "draughts/fen.h"
+#include "draughts/outils.h"
 #include "draughts/plateau.h"
 #include "platform/fenetre_qt.h"
 
@@ -15,8 +15,6 @@
 namespace {
 
 using ImportFenetre = FenetreTest;
-
-Dames::Position Fen(const char* fen) { return std::get<Dames::Position>(Dames::LireFen(fen)); }
 
 // What the list of games showed, and the answer given to it.
 struct ListeVue {
