@@ -1,6 +1,7 @@
 #include "app/analyse_commun.h"
 
 #include <charconv>
+#include <cmath>
 #include <iostream>
 
 Reponse PlateformeAnalyse::BoiteMessage(TypeBoite type, const std::string& texte, Boutons boutons) {
@@ -39,6 +40,11 @@ nlohmann::json FinJson(const PlateformeSansEcran& plateforme) {
 }
 
 int Imprimer(const nlohmann::json& resultat) { return ImprimerLigne(resultat.dump()); }
+
+nlohmann::json NoeudsParSeconde(std::uint64_t noeuds, std::chrono::duration<double> duree) {
+    if (duree.count() <= 0) return nullptr;
+    return std::llround(static_cast<double>(noeuds) / duree.count());
+}
 
 int ImprimerLigne(const std::string& ligne) {
     std::cout << ligne << '\n' << std::flush;

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
@@ -31,6 +33,8 @@ nlohmann::json FinJson(const PlateformeSansEcran& plateforme);
 // Prints one JSON object, or one line, on stdout; returns the exit status, 1 when it could
 // not be written.
 int Imprimer(const nlohmann::json& resultat);
+// Nodes a second; null for a count too quick for the clock to time.
+nlohmann::json NoeudsParSeconde(std::uint64_t noeuds, std::chrono::duration<double> duree);
 int ImprimerLigne(const std::string& ligne);
 // A whole number of the command line from minimum to maximum, in plain decimal digits; else
 // the French message that says what was expected of it ("La case", "Le niveau", ...).

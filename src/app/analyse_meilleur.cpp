@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 
 namespace {
 
@@ -106,11 +105,6 @@ int AnalyserMeilleur(const std::vector<std::string>& arguments) {
     Expert::Moteur moteur;
     const Expert::Resultat resultat = moteur.Chercher(depart, regles, {}, demande.limites);
     const Expert::Rapport& rapport = resultat.dernier;
-    const double secondes = std::chrono::duration<double>(rapport.duree).count();
-    // A search too short for the clock is not timed.
-    const nlohmann::json vitesse =
-        secondes > 0 ? nlohmann::json(std::llround(static_cast<double>(rapport.noeuds) / secondes))
-                     : nlohmann::json(nullptr);
     nlohmann::json sortie = {{"fen", Dames::EcrireFen(depart)}, {"regles", demande.regles->nom}};
     if (!resultat.trouve) {
         sortie.update({{"coup", nullptr},
@@ -128,7 +122,7 @@ int AnalyserMeilleur(const std::vector<std::string>& arguments) {
                        {"variante", NoterVariante(depart, regles, rapport.variante)}});
     }
     sortie.update({{"noeuds", rapport.noeuds},
-                   {"noeuds_par_seconde", vitesse},
+                   {"noeuds_par_seconde", NoeudsParSeconde(rapport.noeuds, rapport.duree)},
                    {"duree_ms", rapport.duree.count()}});
     return Imprimer(sortie);
 }

@@ -4,7 +4,6 @@
 #include "draughts/perft.h"
 
 #include <chrono>
-#include <cmath>
 #include <numeric>
 
 namespace {
@@ -39,13 +38,8 @@ int AnalyserPerft(const std::vector<std::string>& arguments) {
     const auto comptes = Dames::Perft(position, regles->regles, std::get<int>(profondeur));
     const std::chrono::duration<double> duree = std::chrono::steady_clock::now() - debut;
     const auto noeuds = std::accumulate(comptes.begin(), comptes.end(), std::uint64_t{0});
-    // A walk too short for the clock is not timed.
-    const nlohmann::json vitesse =
-        duree.count() > 0
-            ? nlohmann::json(std::llround(static_cast<double>(noeuds) / duree.count()))
-            : nlohmann::json(nullptr);
     return Imprimer({{"fen", Dames::EcrireFen(position)},
                      {"regles", regles->nom},
                      {"comptes", comptes},
-                     {"noeuds_par_seconde", vitesse}});
+                     {"noeuds_par_seconde", NoeudsParSeconde(noeuds, duree)}});
 }
