@@ -318,7 +318,14 @@ void FenetreJeu::SynchroniserPanneaux() {
     Ecrire(panelNiveau_, jeu_.PanelNiveau.Caption);
     Ecrire(panelMessage_, jeu_.PanelMessage.Caption);
     const TProgressBar& barre = jeu_.ProgressBar1;
-    if (progression_->value() != barre.Position) progression_->setValue(barre.Position);
+    if (progression_->value() != barre.Position) {
+        // A new value repaints the bar at once, outside the loop, which takes milliseconds
+        // during the expert's search: with updates off it is only marked, and the next pass
+        // of the loop paints it.
+        progression_->setUpdatesEnabled(false);
+        progression_->setValue(barre.Position);
+        progression_->setUpdatesEnabled(true);
+    }
     if (progression_->isVisibleTo(panelHint_) != barre.Visible)
         progression_->setVisible(barre.Visible);
     for (auto [label, icone] : {std::pair{lampeAttaque_, &jeu_.ImageAttaque},
