@@ -61,6 +61,12 @@ add_test(NAME CollerSousX
     COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/coller_sous_x.sh
             $<TARGET_FILE:quadrelle> $<TARGET_FILE:capture_ecran>)
 set_tests_properties(CollerSousX PROPERTIES TIMEOUT 120)
+# A game at the expert level to its end with the mouse, the computer thinking while the
+# window shows the player's move.
+add_test(NAME PartieExpertSousX
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/expert_sous_x.sh
+            $<TARGET_FILE:quadrelle> $<TARGET_FILE:capture_ecran>)
+set_tests_properties(PartieExpertSousX PROPERTIES TIMEOUT 300 COST 200)
 # Whole games with the program as "cmake --install" lays it down, which the test does itself
 # into a temporary prefix: saving and reopening, every option kept from one run to the next.
 add_test(NAME PartiesInstalleesSousX

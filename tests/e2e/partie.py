@@ -2,10 +2,11 @@
 """Plays white with the mouse, reading the board off the screen before each move, until the
 game says it is over (its question "rejouer ?") or until a number of moves has been played.
 
-  partie.py CAPTURE_ECRAN DOSSIER [COUPS]
+  partie.py CAPTURE_ECRAN DOSSIER [COUPS] [--patience SECONDES]
 Prints "fin N" (the game is over after N moves of the player, its box open) or "coups N";
 the board last read is left in DOSSIER/plateau. Without COUPS, a game still going after
-CoupsMax moves is a failure.
+CoupsMax moves is a failure. With --patience, the computer thinks while the window shows the
+player's move: its answer is over once the board has stayed still that long.
 """
 
 import sys
@@ -27,7 +28,19 @@ def attendre_fermeture(pilote, titre):
     echec(f"la boîte « {titre} » ne se ferme pas")
 
 
-def essayer(pilote, plateau, depart, arrivee):
+def calme(pilote, lu, patience):
+    """The board once it has not changed for the patience, or Fin when the game is over."""
+    depuis = time.monotonic()
+    while time.monotonic() - depuis < patience:
+        if pilote.fenetre("Confirmation"):
+            return Fin
+        nouveau = pilote.plateau()
+        if nouveau != lu:
+            lu, depuis = nouveau, time.monotonic()
+    return lu
+
+
+def essayer(pilote, plateau, depart, arrivee, patience):
     """The board after the move and the computer's answer; None when the game refused the
     move (a capture was due: its warning is answered), Fin when the game is over."""
     pilote.glisser(depart, arrivee)
@@ -43,17 +56,19 @@ def essayer(pilote, plateau, depart, arrivee):
         # The computer answers within the handler of the drop: the screen shows both moves
         # at once.
         lu = pilote.plateau()
+        if lu != plateau and patience:
+            return calme(pilote, lu, patience)
         if lu != plateau:
             return Fin if pilote.fenetre("Confirmation") else lu
     return None
 
 
-def jouer_un_coup(pilote, plateau, suite):
+def jouer_un_coup(pilote, plateau, suite, patience):
     """The move the game accepted and the board after it; a board read too early is read
     again once before giving up."""
     for _ in range(2):
         for depart, arrivee in candidats(plateau, suite):
-            apres = essayer(pilote, plateau, depart, arrivee)
+            apres = essayer(pilote, plateau, depart, arrivee, patience)
             if apres is not None:
                 return arrivee, apres
         lu = pilote.plateau_stable()
@@ -63,10 +78,10 @@ def jouer_un_coup(pilote, plateau, suite):
     echec(f"aucun coup accepté sur le damier {plateau}")
 
 
-def jouer(pilote, limite):
+def jouer(pilote, limite, patience):
     plateau, suite, joues = pilote.plateau_stable(), None, 0
     while joues < limite:
-        arrivee, apres = jouer_un_coup(pilote, plateau, suite)
+        arrivee, apres = jouer_un_coup(pilote, plateau, suite, patience)
         joues += 1
         if apres == Fin:
             return Fin, joues, plateau
@@ -75,13 +90,18 @@ def jouer(pilote, limite):
 
 
 def main():
-    capture, dossier = sys.argv[1], sys.argv[2]
-    limite = int(sys.argv[3]) if len(sys.argv) > 3 else CoupsMax
+    arguments, patience = sys.argv[1:], 0.0
+    if "--patience" in arguments:
+        i = arguments.index("--patience")
+        patience = float(arguments[i + 1])
+        del arguments[i:i + 2]
+    capture, dossier = arguments[0], arguments[1]
+    limite = int(arguments[2]) if len(arguments) > 2 else CoupsMax
     pilote = Pilote(capture, dossier)
     if pilote.fenetre("Confirmation"):
         echec("une question est déjà ouverte avant le premier coup")
-    etat, joues, plateau = jouer(pilote, limite)
-    if len(sys.argv) == 3 and etat != Fin:
+    etat, joues, plateau = jouer(pilote, limite, patience)
+    if len(arguments) == 2 and etat != Fin:
         echec(f"la partie ne finit pas en {CoupsMax} coups (damier {plateau})")
     with open(dossier + "/plateau", "w") as f:
         f.write(plateau + "\n")
