@@ -63,7 +63,7 @@ def essayer(pilote, plateau, depart, arrivee, patience):
     return None
 
 
-def jouer_un_coup(pilote, plateau, suite, patience):
+def jouer_un_coup(pilote, plateau, suite, patience=0):
     """The move the game accepted and the board after it; a board read too early is read
     again once before giving up."""
     for _ in range(2):
