@@ -16,7 +16,8 @@ struct Elo {
 inline double EloDuScore(double score) {
     if (score <= 0) return -INFINITY;
     if (score >= 1) return INFINITY;
-    return -400.0 * std::log10(1.0 / score - 1.0);
+    // An even score is 0, not the -0 that the product of -400 and log10(1) prints.
+    return 0.0 - 400.0 * std::log10(1.0 / score - 1.0);
 }
 
 inline std::optional<Elo> EloDe(int gains, int nulles, int pertes) {

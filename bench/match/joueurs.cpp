@@ -3,6 +3,7 @@
 #include "draughts/generation.h"
 #include "draughts/plateau.h"
 #include "game/tas.h"
+#include "match/joueur_hub.h"
 
 #include <charconv>
 
@@ -94,6 +95,7 @@ std::optional<int> Valeur(const std::string& texte, const std::string& prefixe) 
 
 std::variant<std::unique_ptr<Joueur>, std::string> CreerJoueur(const std::string& texte,
                                                                Dames::Regles regles) {
+    if (texte.starts_with("hub:")) return CreerJoueurHub(texte);
     if (const auto niveau = Valeur(texte, "niveau="); niveau && *niveau <= 3)
         return std::make_unique<JoueurClassique>(*niveau);
     Expert::Limites limites;
@@ -105,7 +107,7 @@ std::variant<std::unique_ptr<Joueur>, std::string> CreerJoueur(const std::string
         limites.profondeur = *profondeur;
         return std::make_unique<JoueurExpert>(limites, regles, texte);
     }
-    return "Un joueur est « niveau=1 » à « niveau=3 », « expert:temps=MS » ou "
-           "« expert:profondeur=N », pas « " +
+    return "Un joueur est « niveau=1 » à « niveau=3 », « expert:temps=MS », "
+           "« expert:profondeur=N » ou « hub:temps=MS:PROGRAMME », pas « " +
            texte + " ».";
 }

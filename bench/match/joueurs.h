@@ -20,7 +20,7 @@ public:
     virtual std::optional<Dames::Regles> SesRegles() const { return std::nullopt; }
 };
 
-// "expert:temps=MS", "expert:profondeur=N" or "niveau=N" (the classic computer, 1..3, which
-// plays the game's own rules); else the French reason.
+// "expert:temps=MS", "expert:profondeur=N", "niveau=N" (the classic computer, 1..3, which
+// plays the game's own rules) or a Hub program (match/joueur_hub.h); else the French reason.
 std::variant<std::unique_ptr<Joueur>, std::string> CreerJoueur(const std::string& texte,
                                                                Dames::Regles regles);

@@ -1,0 +1,149 @@
+#include "match/joueur_hub.h"
+#include "draughts/generation.h"
+#include "match/programme.h"
+#include "protocoles/cases_texte.h"
+#include "protocoles/hub_texte.h"
+
+#include <charconv>
+#include <cstdio>
+#include <iostream>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Protocoles::LigneHub;
+
+// Beyond its own time, what a program may take to answer before it counts as silent.
+constexpr auto Marge = 10s;
+constexpr auto AttenteSansTemps = 120s;
+
+class JoueurHub : public Joueur {
+public:
+    JoueurHub(std::unique_ptr<Programme> programme, std::string nom,
+              std::chrono::milliseconds attente)
+        : programme_(std::move(programme)), nom_(std::move(nom)), attente_(attente) {}
+    ~JoueurHub() override { programme_->Ecrire("quit"); }
+
+    // The handshake, then the level; else the French reason.
+    std::string Preparer(const std::string& niveau);
+    void NouvellePartie(std::uint32_t) override { programme_->Ecrire("new-game"); }
+    std::optional<Dames::Coup> Jouer(const Dames::SuiviNulle& partie) override;
+    std::string Nom() const override { return nom_; }
+    std::optional<Dames::Regles> SesRegles() const override { return Dames::Regles::Officielles; }
+
+private:
+    // Lines up to the one that begins with the word, which is returned; nothing when the
+    // program falls silent first.
+    std::optional<LigneHub> Attendre(const std::string& commande, std::chrono::milliseconds delai);
+    std::string PositionEtCoups(const Dames::SuiviNulle& partie) const;
+
+    std::unique_ptr<Programme> programme_;
+    std::string nom_;
+    std::chrono::milliseconds attente_;
+};
+
+std::optional<LigneHub> JoueurHub::Attendre(const std::string& commande,
+                                            std::chrono::milliseconds delai) {
+    while (const auto ligne = programme_->Lire(delai)) {
+        LigneHub lue = Protocoles::LireLigneHub(*ligne);
+        if (lue.commande == "error") std::cerr << nom_ << " : " << *ligne << '\n';
+        if (lue.commande == commande) return lue;
+    }
+    std::cerr << nom_ << " ne répond pas « " << commande << " ».\n";
+    return std::nullopt;
+}
+
+std::string JoueurHub::Preparer(const std::string& niveau) {
+    programme_->Ecrire("hub");
+    if (!Attendre("wait", Marge)) return nom_ + " ne se présente pas en Hub.";
+    programme_->Ecrire("init");
+    if (!Attendre("ready", Marge)) return nom_ + " ne se dit pas prêt.";
+    programme_->Ecrire("level " + niveau);
+    return {};
+}
+
+std::optional<Dames::Coup> CoupEntre(const Dames::Position& avant, const Dames::Position& apres) {
+    Dames::ListeCoups coups;
+    Dames::GenererCoups(avant, Dames::Regles::Officielles, coups);
+    for (const Dames::Coup& coup : coups) {
+        Dames::Position essai = avant;
+        essai.Jouer(coup);
+        if (essai == apres) return coup;
+    }
+    return std::nullopt;
+}
+
+// The game since its last capture or man's move, which is all that a repetition needs:
+// that position and the king moves that lead from it to the current one.
+std::string JoueurHub::PositionEtCoups(const Dames::SuiviNulle& partie) const {
+    const auto passees = partie.Historique();
+    const Dames::Position& depart = passees.empty() ? partie.Actuelle() : passees.front();
+    std::string coups;
+    for (std::size_t k = 0; k < passees.size(); ++k) {
+        const Dames::Position& suivante =
+            k + 1 < passees.size() ? passees[k + 1] : partie.Actuelle();
+        if (const auto coup = CoupEntre(passees[k], suivante))
+            coups += (coups.empty() ? "" : " ") + Protocoles::NoterCoupHub(*coup);
+    }
+    std::string ligne = "pos pos=" + Protocoles::EcrirePosition(depart, Protocoles::AlphabetHub);
+    if (!coups.empty()) ligne += " moves=" + Protocoles::ValeurHub(coups);
+    return ligne;
+}
+
+std::optional<Dames::Coup> JoueurHub::Jouer(const Dames::SuiviNulle& partie) {
+    programme_->Ecrire(PositionEtCoups(partie));
+    programme_->Ecrire("go think");
+    const auto fin = Attendre("done", attente_);
+    if (!fin) return std::nullopt;
+    const auto texte = fin->Valeur("move");
+    if (!texte) return std::nullopt;
+    auto coup = Protocoles::LireCoupHub(*texte, partie.Actuelle());
+    if (const auto* raison = std::get_if<std::string>(&coup)) {
+        std::cerr << nom_ << " : " << *raison << '\n';
+        return std::nullopt;
+    }
+    return std::get<Dames::Coup>(coup);
+}
+
+std::optional<int> Entier(std::string_view texte) {
+    int valeur = 0;
+    const auto [lu, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
+    if (erreur != std::errc() || lu != texte.data() + texte.size() || valeur <= 0)
+        return std::nullopt;
+    return valeur;
+}
+
+} // namespace
+
+std::variant<std::unique_ptr<Joueur>, std::string> CreerJoueurHub(const std::string& texte) {
+    const std::string forme =
+        "Un joueur Hub est « hub:temps=MS:PROGRAMME » ou « hub:profondeur=N:PROGRAMME », pas "
+        "« " +
+        texte + " ».";
+    const auto fin = texte.find(':', 4);
+    if (!texte.starts_with("hub:") || fin == std::string::npos) return forme;
+    const std::string_view limite = std::string_view(texte).substr(4, fin - 4);
+    const std::string chemin = texte.substr(fin + 1);
+    std::string niveau;
+    std::chrono::milliseconds attente = AttenteSansTemps;
+    if (limite.starts_with("temps=")) {
+        const auto temps = Entier(limite.substr(6));
+        if (!temps) return forme;
+        char secondes[32];
+        std::snprintf(secondes, sizeof secondes, "%.3f", *temps / 1000.0);
+        niveau = std::string("move-time=") + secondes;
+        attente = std::chrono::milliseconds(*temps) + Marge;
+    } else if (limite.starts_with("profondeur=")) {
+        const auto profondeur = Entier(limite.substr(11));
+        if (!profondeur) return forme;
+        niveau = "depth=" + std::to_string(*profondeur);
+    } else {
+        return forme;
+    }
+    std::string erreur;
+    auto programme = Programme::Lancer(chemin, {"hub"}, erreur);
+    if (!programme) return erreur;
+    auto joueur = std::make_unique<JoueurHub>(std::move(programme), texte, attente);
+    if (std::string raison = joueur->Preparer(niveau); !raison.empty()) return raison;
+    return joueur;
+}
