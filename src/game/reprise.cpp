@@ -52,6 +52,7 @@ void TFeuilleDamier::GarderOuOublierTours() {
     h.Tours.resize(h.Courant + 1);
     h.DebutPartie = h.Tours.size();
     h.NomPartieTerminee = NomFichier;
+    h.NomImporteTermine = NomImporte;
     h.Terminee = false;
 }
 
@@ -69,11 +70,13 @@ void TFeuilleDamier::OublierToursRepris() {
 }
 
 // The game as that turn began, drawn whole, and the turn begun again on it. Going from the
-// new game to the ended one, or back, each takes its own file name.
+// new game to the ended one, or back, each takes its own file names.
 void TFeuilleDamier::AllerAuTour(std::size_t tour) {
     THistorique& h = Historique;
-    if ((tour < h.DebutPartie) != (h.Courant < h.DebutPartie))
+    if ((tour < h.DebutPartie) != (h.Courant < h.DebutPartie)) {
         std::swap(NomFichier, h.NomPartieTerminee);
+        std::swap(NomImporte, h.NomImporteTermine);
+    }
     h.Courant = tour;
     const TDebutTour& debut = h.Tours[tour];
     Plateau = debut.Plateau;

@@ -27,9 +27,10 @@ struct THistorique {
     std::size_t Courant = 0;
     // The turns before this one belong to a game that has just ended, kept until the player's
     // first move in the next game so that its last move can still be taken back; the ended
-    // game's file name waits beside them.
+    // game's file name, or the name of the file it was imported from, waits beside them.
     std::size_t DebutPartie = 0;
     std::string NomPartieTerminee;
+    std::string NomImporteTermine;
     // Set when a game ends: the next game keeps its turns.
     bool Terminee = false;
 };

@@ -257,6 +257,22 @@ TEST_F(Reprise, LeCoupPerdantSeReprend) {
     EXPECT_FALSE(jeu.MenuAnnuler.Enabled) << "the ended game is forgotten";
 }
 
+// An imported game lost and its last move taken back: the caption names the file it came
+// from again, and a .dam is still never written over it.
+TEST_F(Reprise, LeCoupPerdantDUnePartieImporteeSeRepriseAvecSonNom) {
+    CommencerAvecUnTourAvant({{74, PionJoueur}, {52, PionOrdi}});
+    jeu.NomImporte = "/tmp/Finale.pdn";
+    plateforme.reponses = {Reponse::Oui};
+    ASSERT_EQ(GlisserPiece(jeu, 74, 63), Glisse::Jouee);
+    ASSERT_EQ(jeu.Caption, "Quadrelle");
+
+    Annuler();
+    EXPECT_EQ(jeu.Caption, "Quadrelle [Finale.pdn]");
+    EXPECT_TRUE(jeu.NomFichier.empty());
+    Retablir();
+    EXPECT_EQ(jeu.Caption, "Quadrelle");
+}
+
 // A different move played after taking the losing one back: the ended game goes on, and the
 // new game is forgotten.
 TEST_F(Reprise, LaPartieFinieRepriseContinue) {
