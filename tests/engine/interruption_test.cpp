@@ -2,8 +2,6 @@
 #include "support/application_gui.h"
 #include "support/jeu_test.h"
 
-#include <functional>
-
 namespace {
 
 constexpr std::uint8_t PM = PionJoueur, CM = PionOrdi, CK = DameOrdi;
@@ -12,14 +10,6 @@ constexpr std::uint8_t PM = PionJoueur, CM = PionOrdi, CK = DameOrdi;
 // is handled, the old move must stop there and leave the new game as it began.
 class Interruption : public JeuTest {
 protected:
-    // Runs the action when the game pumps for the n-th time from now.
-    void ApresPompes(int n, std::function<void()> action) {
-        plateforme.messages.push_back([this, n, action] {
-            if (n <= 1) action();
-            else ApresPompes(n - 1, action);
-        });
-    }
-
     void Preparer(const std::vector<std::pair<int, std::uint8_t>>& pieces, int vitesse) {
         jeu.ReinitialiserPartie();
         for (auto [carre, code] : pieces) jeu.Plateau[carre] = code;
@@ -58,10 +48,7 @@ TEST_F(Interruption, UneNouvellePartiePendantLeTourResteIntacte) {
                 Preparer(position, vitesse);
                 bool nouvelle = false;
                 ApresPompes(n, [&] {
-                    plateforme.reponses = {Reponse::Oui, Reponse::Oui};
-                    jeu.MenuNouveauClick(&jeu.MenuNouveau);
-                    plateforme.sons.clear();
-                    plateforme.casesDessinees.clear();
+                    NouvellePartieParLeMenu();
                     nouvelle = true;
                 });
                 jeu.TourOrdinateur();

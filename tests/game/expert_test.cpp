@@ -1,7 +1,6 @@
 #include "draughts/plateau.h"
 #include "input/saisie.h"
 
-#include <functional>
 #include <span>
 
 namespace {
@@ -16,14 +15,6 @@ protected:
         const auto position = Dames::PositionDuPlateau(::Position(jeu, pieces), false, trait);
         EXPECT_TRUE(position.has_value());
         return *position;
-    }
-
-    // Runs the action when the game pumps for the n-th time from now.
-    void ApresPompes(int n, std::function<void()> action) {
-        plateforme.messages.push_back([this, n, action] {
-            if (n <= 1) action();
-            else ApresPompes(n - 1, action);
-        });
     }
 };
 
@@ -109,10 +100,7 @@ TEST_F(NiveauExpert, UneNouvellePartiePendantLaRecherche) {
         jeu.Cocher(jeu.Menuniveau4);
         bool nouvelle = false;
         ApresPompes(n, [&] {
-            plateforme.reponses = {Reponse::Oui, Reponse::Oui};
-            jeu.MenuNouveauClick(&jeu.MenuNouveau);
-            plateforme.sons.clear();
-            plateforme.casesDessinees.clear();
+            NouvellePartieParLeMenu();
             nouvelle = true;
         });
         const auto debutInterrompu = std::chrono::steady_clock::now();

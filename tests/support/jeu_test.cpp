@@ -36,3 +36,17 @@ std::vector<std::string> JeuTest::TextesBoites() const {
     for (const auto& boite : plateforme.boites) textes.push_back(boite.texte);
     return textes;
 }
+
+void JeuTest::ApresPompes(int n, std::function<void()> action) {
+    plateforme.messages.push_back([this, n, action] {
+        if (n <= 1) action();
+        else ApresPompes(n - 1, action);
+    });
+}
+
+void JeuTest::NouvellePartieParLeMenu() {
+    plateforme.reponses = {Reponse::Oui, Reponse::Oui};
+    jeu.MenuNouveauClick(&jeu.MenuNouveau);
+    plateforme.sons.clear();
+    plateforme.casesDessinees.clear();
+}

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -36,4 +37,10 @@ protected:
     void Placer(std::initializer_list<std::pair<int, std::uint8_t>> pieces);
 
     std::vector<std::string> TextesBoites() const;
+
+    // Runs the action when the game pumps for the n-th time from now.
+    void ApresPompes(int n, std::function<void()> action);
+    // A new game chosen from the menu, "Oui" to both questions; what the old game had
+    // drawn and played until then is forgotten, so that only the new game's traces count.
+    void NouvellePartieParLeMenu();
 };
