@@ -4,7 +4,6 @@
 #include "protocoles/cases_texte.h"
 #include "protocoles/hub_texte.h"
 
-#include <charconv>
 #include <cstdio>
 #include <iostream>
 
@@ -105,14 +104,6 @@ std::optional<Dames::Coup> JoueurHub::Jouer(const Dames::SuiviNulle& partie) {
     return std::get<Dames::Coup>(coup);
 }
 
-std::optional<int> Entier(std::string_view texte) {
-    int valeur = 0;
-    const auto [lu, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
-    if (erreur != std::errc() || lu != texte.data() + texte.size() || valeur <= 0)
-        return std::nullopt;
-    return valeur;
-}
-
 } // namespace
 
 std::variant<std::unique_ptr<Joueur>, std::string> CreerJoueurHub(const std::string& texte) {
@@ -122,20 +113,16 @@ std::variant<std::unique_ptr<Joueur>, std::string> CreerJoueurHub(const std::str
         texte + " ».";
     const auto fin = texte.find(':', 4);
     if (!texte.starts_with("hub:") || fin == std::string::npos) return forme;
-    const std::string_view limite = std::string_view(texte).substr(4, fin - 4);
+    const std::string limite = texte.substr(4, fin - 4);
     const std::string chemin = texte.substr(fin + 1);
     std::string niveau;
     std::chrono::milliseconds attente = AttenteSansTemps;
-    if (limite.starts_with("temps=")) {
-        const auto temps = Entier(limite.substr(6));
-        if (!temps) return forme;
+    if (const auto temps = Valeur(limite, "temps=")) {
         char secondes[32];
         std::snprintf(secondes, sizeof secondes, "%.3f", *temps / 1000.0);
         niveau = std::string("move-time=") + secondes;
         attente = std::chrono::milliseconds(*temps) + Marge;
-    } else if (limite.starts_with("profondeur=")) {
-        const auto profondeur = Entier(limite.substr(11));
-        if (!profondeur) return forme;
+    } else if (const auto profondeur = Valeur(limite, "profondeur=")) {
         niveau = "depth=" + std::to_string(*profondeur);
     } else {
         return forme;

@@ -82,6 +82,8 @@ std::optional<Dames::Coup> JoueurClassique::Jouer(const Dames::SuiviNulle& parti
     return std::nullopt;
 }
 
+} // namespace
+
 std::optional<int> Valeur(const std::string& texte, const std::string& prefixe) {
     if (!texte.starts_with(prefixe)) return std::nullopt;
     int valeur = 0;
@@ -90,8 +92,6 @@ std::optional<int> Valeur(const std::string& texte, const std::string& prefixe) 
     if (erreur != std::errc() || lu != fin || valeur <= 0) return std::nullopt;
     return valeur;
 }
-
-} // namespace
 
 std::variant<std::unique_ptr<Joueur>, std::string> CreerJoueur(const std::string& texte,
                                                                Dames::Regles regles) {

@@ -24,3 +24,6 @@ public:
 // plays the game's own rules) or a Hub program (match/joueur_hub.h); else the French reason.
 std::variant<std::unique_ptr<Joueur>, std::string> CreerJoueur(const std::string& texte,
                                                                Dames::Regles regles);
+
+// The whole number above 0 that follows the prefix and ends the text ("temps=100").
+std::optional<int> Valeur(const std::string& texte, const std::string& prefixe);
