@@ -1,5 +1,4 @@
 #include "match/joueur_hub.h"
-#include "draughts/generation.h"
 #include "match/programme.h"
 #include "protocoles/cases_texte.h"
 #include "protocoles/hub_texte.h"
@@ -61,17 +60,6 @@ std::string JoueurHub::Preparer(const std::string& niveau) {
     return {};
 }
 
-std::optional<Dames::Coup> CoupEntre(const Dames::Position& avant, const Dames::Position& apres) {
-    Dames::ListeCoups coups;
-    Dames::GenererCoups(avant, Dames::Regles::Officielles, coups);
-    for (const Dames::Coup& coup : coups) {
-        Dames::Position essai = avant;
-        essai.Jouer(coup);
-        if (essai == apres) return coup;
-    }
-    return std::nullopt;
-}
-
 // The game since its last capture or man's move, which is all that a repetition needs:
 // that position and the king moves that lead from it to the current one.
 std::string JoueurHub::PositionEtCoups(const Dames::SuiviNulle& partie) const {
@@ -81,7 +69,7 @@ std::string JoueurHub::PositionEtCoups(const Dames::SuiviNulle& partie) const {
     for (std::size_t k = 0; k < passees.size(); ++k) {
         const Dames::Position& suivante =
             k + 1 < passees.size() ? passees[k + 1] : partie.Actuelle();
-        if (const auto coup = CoupEntre(passees[k], suivante))
+        if (const auto coup = CoupEntre(passees[k], suivante, Dames::Regles::Officielles))
             coups += (coups.empty() ? "" : " ") + Protocoles::NoterCoupHub(*coup);
     }
     std::string ligne = "pos pos=" + Protocoles::EcrirePosition(depart, Protocoles::AlphabetHub);

@@ -71,18 +71,22 @@ std::optional<Dames::Coup> JoueurClassique::Jouer(const Dames::SuiviNulle& parti
     if (!apres) return std::nullopt;
     // The game crowns the computer's man on the far row when the player's turn begins.
     apres->dames |= apres->De(ordi) & Dames::RangeesDames[Dames::Indice(ordi)];
-
-    Dames::ListeCoups legaux;
-    Dames::GenererCoups(avant, Dames::Regles::Classiques, legaux);
-    for (const Dames::Coup& coup : legaux) {
-        Dames::Position essai = avant;
-        essai.Jouer(coup);
-        if (essai == *apres) return coup;
-    }
-    return std::nullopt;
+    return CoupEntre(avant, *apres, Dames::Regles::Classiques);
 }
 
 } // namespace
+
+std::optional<Dames::Coup> CoupEntre(const Dames::Position& avant, const Dames::Position& apres,
+                                     Dames::Regles regles) {
+    Dames::ListeCoups legaux;
+    Dames::GenererCoups(avant, regles, legaux);
+    for (const Dames::Coup& coup : legaux) {
+        Dames::Position essai = avant;
+        essai.Jouer(coup);
+        if (essai == apres) return coup;
+    }
+    return std::nullopt;
+}
 
 std::optional<int> Valeur(const std::string& texte, const std::string& prefixe) {
     if (!texte.starts_with(prefixe)) return std::nullopt;

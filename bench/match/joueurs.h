@@ -27,3 +27,7 @@ std::variant<std::unique_ptr<Joueur>, std::string> CreerJoueur(const std::string
 
 // The whole number above 0 that follows the prefix and ends the text ("temps=100").
 std::optional<int> Valeur(const std::string& texte, const std::string& prefixe);
+
+// The legal move under these rules that leads from one position to the other, if there is one.
+std::optional<Dames::Coup> CoupEntre(const Dames::Position& avant, const Dames::Position& apres,
+                                     Dames::Regles regles);
