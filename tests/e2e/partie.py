@@ -9,9 +9,11 @@ CoupsMax moves is a failure. With --patience, the computer thinks while the wind
 player's move: its answer is over once the board has stayed still that long.
 """
 
+import re
 import sys
 import time
 
+import fenetres
 from coups import candidats
 from pilote import Pilote, echec
 
@@ -20,12 +22,9 @@ Fin = "fin"
 CoupsMax = 150
 
 
-def attendre_fermeture(pilote, titre):
-    for _ in range(50):
-        if not pilote.fenetre(titre):
-            return
-        time.sleep(0.1)
-    echec(f"la boîte « {titre} » ne se ferme pas")
+def attendre_fermeture(titre):
+    if not fenetres.fermee(re.escape(titre), 10):
+        echec(f"la boîte « {titre} » ne se ferme pas")
 
 
 def calme(pilote, lu, patience):
@@ -49,7 +48,7 @@ def essayer(pilote, plateau, depart, arrivee, patience):
         fenetres = pilote.fenetres()
         if "Avertissement" in fenetres:
             pilote.xdotool("key", "Return")
-            attendre_fermeture(pilote, "Avertissement")
+            attendre_fermeture("Avertissement")
             return None
         if "Confirmation" in fenetres:
             return Fin
