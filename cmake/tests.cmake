@@ -73,6 +73,12 @@ add_test(NAME PartiesInstalleesSousX
     COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/parties_installees.sh
             ${CMAKE_BINARY_DIR} $<TARGET_FILE:capture_ecran>)
 set_tests_properties(PartiesInstalleesSousX PROPERTIES TIMEOUT 300 COST 300)
+# The helpers of those tests, without a screen: the waits for a window against an xdotool of
+# the test's own whose answers include windows gone during the question, and the reading of
+# a board after a move, answered or not.
+add_test(NAME AidesDesTestsXSansEcran
+    COMMAND python3 -m unittest discover -s ${CMAKE_SOURCE_DIR}/tests/e2e -p "*_test.py")
+set_tests_properties(AidesDesTestsXSansEcran PROPERTIES TIMEOUT 60)
 
 # The protocols between programs, through the program itself: a Hub session driven through
 # pipes as an analysis interface drives it, and a DamExchange match between two processes on

@@ -6,11 +6,13 @@ unsaved game asked about first) and the Feuille de match opened on its moves.
   coller.py CAPTURE_ECRAN DOSSIER [CAPTURES]
 """
 
+import re
 import shutil
 import subprocess
 import sys
 import time
 
+import fenetres
 from pilote import Pilote, echec
 
 # Black to move, kings on both sides: the board turns so that Black is at the bottom.
@@ -51,13 +53,9 @@ def garder(pilote, captures, nom):
         shutil.copy(pilote.chemin, f"{captures}/{nom}.ppm")
 
 
-def attendre_fenetre(pilote, titre):
-    fin = time.monotonic() + 10
-    while time.monotonic() < fin:
-        if pilote.fenetre(titre):
-            return
-        time.sleep(0.1)
-    echec(f"pas de fenêtre « {titre} »")
+def attendre_fenetre(titre):
+    if not fenetres.ouverte(re.escape(titre), 10):
+        echec(f"pas de fenêtre « {titre} »")
 
 
 def main():
@@ -75,7 +73,7 @@ def main():
     # The position pasted counts as a game not saved: the question comes before the next.
     copier(Pdn)
     touche(pilote, "ctrl+v")
-    attendre_fenetre(pilote, "Avertissement")
+    attendre_fenetre("Avertissement")
     pilote.xdotool("key", "Return")
     blancs = [31, 32, 33, 34, 35, 36] + list(range(38, 51))
     noirs = list(range(1, 14)) + [15, 16, 17, 18, 20, 23]
@@ -84,7 +82,7 @@ def main():
     if lu != attendu:
         echec(f"après la partie collée : damier {lu}, attendu {attendu}")
     touche(pilote, "ctrl+f")
-    attendre_fenetre(pilote, "Feuille de match")
+    attendre_fenetre("Feuille de match")
     time.sleep(0.5)
     pilote.ecran()
     garder(pilote, captures, "feuille")

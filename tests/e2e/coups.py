@@ -1,6 +1,7 @@
 """The white player's moves on a board read off the screen (damier.py's "plateau"), in the
 order a test tries them: captures first, as they are compulsory, then the plain moves that
-offer a piece to the computer, which bring the game to its end sooner."""
+offer a piece to the computer, which bring the game to its end sooner; and whether a board
+read after a move shows the computer's answer."""
 
 from damier import CasesNoires
 
@@ -84,3 +85,14 @@ def candidats(plateau, suite=None):
     simples = [(d, a) for d in blancs for a in pas(g, d)]
     simples.sort(key=lambda coup: -don(g, *coup))
     return [(numero(d), numero(a)) for d, a in coups + simples]
+
+
+def repondu(avant, coup, apres):
+    """Whether the board read after the player's move (from, to) shows the computer's answer,
+    or needs none as the player's capture goes on: a black piece on a square it did not hold,
+    or a white piece taken."""
+    blancs = [sum(piece in "bB" for piece in p) for p in (avant, apres)]
+    if blancs[1] < blancs[0] or any(b in "nN" and a not in "nN" for a, b in zip(avant, apres)):
+        return True
+    depart, arrivee = divmod(coup[0], 10), divmod(coup[1], 10)
+    return arrivee in prises(grille(avant), depart) and any(prises(grille(apres), arrivee))

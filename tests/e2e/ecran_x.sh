@@ -1,6 +1,7 @@
 # What every test under X begins with, sourced: a temporary folder, "echec" for a failure
-# said in French, and an Xvfb screen of its own in DISPLAY; the game ($jeu) and the screen
-# are ended, the folder removed, however the test stops.
+# said in French, "fenetres" for every question about the windows, and an Xvfb screen of its
+# own in DISPLAY; the game ($jeu) and the screen are ended, the folder removed, however the
+# test stops.
 dossier=$(mktemp -d)
 jeu=""
 xvfb=""
@@ -11,6 +12,7 @@ finir() {
 }
 trap finir EXIT
 echec() { echo "ÉCHEC : $*" >&2; exit 1; }
+fenetres() { python3 "$(dirname "${BASH_SOURCE[0]}")/fenetres.py" "$@"; }
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dossier/ecran" 2>/dev/null &
 xvfb=$!
@@ -26,6 +28,5 @@ lancer_jeu() { # QUADRELLE
     mkdir -p "$HOME"
     "$1" 2>"$dossier/erreurs" &
     jeu=$!
-    timeout 10 xdotool search --sync --onlyvisible --name '^Quadrelle$' >/dev/null ||
-        echec "la fenêtre ne s'ouvre pas"
+    fenetres ouverte Quadrelle 10 || echec "la fenêtre ne s'ouvre pas"
 }

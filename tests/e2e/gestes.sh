@@ -17,18 +17,15 @@ changement() { # capture d'avant, nouvelle capture, zones attendues, ce qui a é
 attendre_ecran() { # capture de référence, message
     changement "$1" ecran "" "$2"
 }
-# Titles of the windows on screen, the open menu's too, which a search by name misses.
-titres() { xdotool search --onlyvisible --classname . getwindowname %@ 2>/dev/null || true; }
-attendre_fenetre() { # titre, message
-    timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" >/dev/null || echec "$2"
+attendre_fenetre() { # titre (un motif), message
+    fenetres ouverte "$1" 10 || echec "$2"
 }
 attendre_plateau() { # plateau attendu, message
     for _ in $(seq 30); do [ "$(plateau)" = "$1" ] && return 0; sleep 0.1; done
     echec "$2 (lu : $(plateau))"
 }
 attendre_fermeture() { # titre
-    for _ in $(seq 50); do titres | grep -qx "$1" || return 0; sleep 0.1; done
-    echec "la fenêtre « $1 » ne se ferme pas"
+    fenetres fermee "$1" 10 || echec "la fenêtre « $1 » ne se ferme pas"
 }
 repondre() { # titre de la boîte, message si elle ne vient pas; "Oui" par Entrée
     attendre_fenetre "$1" "$2"
@@ -41,8 +38,7 @@ touche() { xdotool mousemove 20 400 click 1 key "$1"; }
 # An open menu is a window of the program's own name.
 menu() { # lettre du menu, rang de l'article parmi ceux que le clavier atteint
     touche "alt+$1"
-    for _ in $(seq 50); do titres | grep -qx "Quadrelle version 2" && break; sleep 0.1; done
-    titres | grep -qx "Quadrelle version 2" || echec "le menu ne s'ouvre pas (Alt+$1)"
+    fenetres ouverte "Quadrelle version 2" 10 || echec "le menu ne s'ouvre pas (Alt+$1)"
     for _ in $(seq "$2"); do xdotool key Down; done
     xdotool key Return
     attendre_fermeture "Quadrelle version 2"

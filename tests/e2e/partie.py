@@ -9,35 +9,24 @@ CoupsMax moves is a failure. With --patience, the computer thinks while the wind
 player's move: its answer is over once the board has stayed still that long.
 """
 
+import re
 import sys
 import time
 
-from coups import candidats
+import fenetres
+from coups import candidats, repondu
 from pilote import Pilote, echec
 
 Fin = "fin"
 # Far more moves than a game that gives its pieces away lasts: past them, the game is stuck.
 CoupsMax = 150
+# Far longer than the computer takes to answer, even the expert on a busy machine.
+DelaiReponse = 20
 
 
-def attendre_fermeture(pilote, titre):
-    for _ in range(50):
-        if not pilote.fenetre(titre):
-            return
-        time.sleep(0.1)
-    echec(f"la boîte « {titre} » ne se ferme pas")
-
-
-def calme(pilote, lu, patience):
-    """The board once it has not changed for the patience, or Fin when the game is over."""
-    depuis = time.monotonic()
-    while time.monotonic() - depuis < patience:
-        if pilote.fenetre("Confirmation"):
-            return Fin
-        nouveau = pilote.plateau()
-        if nouveau != lu:
-            lu, depuis = nouveau, time.monotonic()
-    return lu
+def attendre_fermeture(titre):
+    if not fenetres.fermee(re.escape(titre), 10):
+        echec(f"la boîte « {titre} » ne se ferme pas")
 
 
 def essayer(pilote, plateau, depart, arrivee, patience):
@@ -46,21 +35,37 @@ def essayer(pilote, plateau, depart, arrivee, patience):
     pilote.glisser(depart, arrivee)
     limite = time.monotonic() + 3
     while time.monotonic() < limite:
-        fenetres = pilote.fenetres()
-        if "Avertissement" in fenetres:
+        vues = pilote.fenetres()
+        if "Avertissement" in vues:
             pilote.xdotool("key", "Return")
-            attendre_fermeture(pilote, "Avertissement")
+            attendre_fermeture("Avertissement")
             return None
-        if "Confirmation" in fenetres:
+        if "Confirmation" in vues:
             return Fin
-        # The computer answers within the handler of the drop: the screen shows both moves
-        # at once.
         lu = pilote.plateau()
-        if lu != plateau and patience:
-            return calme(pilote, lu, patience)
         if lu != plateau:
-            return Fin if pilote.fenetre("Confirmation") else lu
+            return reponse(pilote, plateau, (depart, arrivee), lu, patience)
     return None
+
+
+def reponse(pilote, plateau, coup, lu, patience):
+    """The board once the computer's answer to the move is drawn whole, or Fin when the game
+    is over. The window may paint between the computer's writes, the player's move alone
+    while it searches: the board counts once it shows an answer and has stayed still (two
+    readings alike, or the patience while the expert thinks). Without an answer by
+    DelaiReponse, as when the game has none to give, the board as it stands then."""
+    fin = time.monotonic() + DelaiReponse
+    depuis = time.monotonic()
+    while time.monotonic() < fin + DelaiReponse:
+        if pilote.fenetre("Confirmation"):
+            return Fin
+        nouveau = pilote.plateau()
+        if nouveau != lu:
+            lu, depuis = nouveau, time.monotonic()
+        elif (repondu(plateau, coup, lu) or time.monotonic() >= fin) and \
+                time.monotonic() - depuis >= patience:
+            return lu
+    echec(f"le damier ne cesse de changer après le coup {coup[0]}-{coup[1]}")
 
 
 def jouer_un_coup(pilote, plateau, suite, patience=0):

@@ -1,15 +1,13 @@
-"""The player's hands and eyes on the X screen: xdotool for the mouse, the keys and the
-windows, the project's capture_ecran for a screenshot read with damier.py."""
+"""The player's hands and eyes on the X screen: xdotool for the mouse and the keys,
+fenetres.py for the windows, the project's capture_ecran for a screenshot read with
+damier.py."""
 
 import subprocess
-import sys
 import time
 
+import fenetres
 from damier import Damier, Ecran
-
-
-def echec(message):
-    sys.exit("ÉCHEC : " + message)
+from fenetres import echec
 
 
 class Pilote:
@@ -19,7 +17,9 @@ class Pilote:
         self.damier = None
 
     def ecran(self):
-        subprocess.run([self.capture, self.chemin], check=True, stderr=subprocess.DEVNULL)
+        capture = subprocess.run([self.capture, self.chemin], stderr=subprocess.PIPE, text=True)
+        if capture.returncode != 0:
+            echec("l'écran ne se capture pas : " + " ".join(capture.stderr.split()))
         return Ecran(self.chemin)
 
     def plateau(self):
@@ -45,9 +45,7 @@ class Pilote:
 
     def fenetres(self):
         """The titles of the windows on screen."""
-        sortie = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", ".",
-                                 "getwindowname", "%@"], capture_output=True, text=True)
-        return sortie.stdout.splitlines()
+        return fenetres.titres()
 
     def fenetre(self, titre):
         return titre in self.fenetres()

@@ -34,11 +34,9 @@ attendre 'python3 "$ici/damier.py" "$dossier/ecran.ppm" blanc 50 &&
 # The computer has moved: the game is unsaved, so quitting asks twice.
 xdotool mousemove 20 400 click 1; sleep 0.2
 xdotool key ctrl+q
-timeout 10 xdotool search --sync --onlyvisible --name '^Avertissement$' >/dev/null ||
-    echec "pas de question pour la partie non sauvegardée"
+fenetres ouverte Avertissement 10 || echec "pas de question pour la partie non sauvegardée"
 xdotool key Return
-timeout 10 xdotool search --sync --onlyvisible --name '^Confirmation$' >/dev/null ||
-    echec "pas de question pour quitter"
+fenetres ouverte Confirmation 10 || echec "pas de question pour quitter"
 xdotool key Return
 for _ in $(seq 100); do kill -0 "$jeu" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$jeu" 2>/dev/null && echec "le jeu ne se ferme pas"
