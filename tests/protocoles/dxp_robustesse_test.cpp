@@ -63,6 +63,23 @@ int ConnecterBrut(int port) {
     return prise;
 }
 
+// A game asked for on the line, Quadrelle with Black, and accepted.
+void Demander(Liaison& liaison, const std::string& nom = "Essai", int centiemes = 100) {
+    DemandePartie demande;
+    demande.nom = nom;
+    demande.campSuiveur = Dames::Camp::Noir;
+    demande.centiemes = centiemes;
+    demande.coups = 999;
+    ASSERT_TRUE(liaison.Envoyer(EcrireMessage(demande)));
+    EXPECT_EQ(Lire(liaison), MessageDxp(AcceptationPartie{NomDxp, Acceptation::Oui}));
+}
+
+// The test resigns and wants no other game; the follower answers and lets the line go.
+void Abandonner(Liaison& liaison) {
+    ASSERT_TRUE(liaison.Envoyer(EcrireMessage(FinPartie{Raison::JePerds, false})));
+    EXPECT_EQ(Lire(liaison), MessageDxp(FinPartie{Raison::JeGagne, true}));
+}
+
 // Quadrelle follows on a free port of this machine, in a thread; the test is the initiator.
 class Suiveur {
 public:
@@ -83,14 +100,8 @@ public:
     ~Suiveur() { Finir(); }
 
     // A game asked for, Quadrelle with Black: the test moves first.
-    void Commencer() {
-        DemandePartie demande;
-        demande.nom = "Essai";
-        demande.campSuiveur = Dames::Camp::Noir;
-        demande.minutes = 1;
-        demande.coups = 999;
-        ASSERT_TRUE(pair->Envoyer(EcrireMessage(demande)));
-        EXPECT_EQ(Lire(*pair), MessageDxp(AcceptationPartie{NomDxp, Acceptation::Oui}));
+    void Commencer(const std::string& nom = "Essai", int centiemes = 100) {
+        Demander(*pair, nom, centiemes);
     }
 
     Journal journal;
@@ -170,6 +181,51 @@ TEST(DxpRobustesse, LaDiscussionEtLaReprisePolimentRefuseeNArretentPasLaPartie) 
     EXPECT_NE(suiveur.journal.Texte().find("L'adversaire dit : bonne partie"), std::string::npos);
 }
 
+// A request the follower cannot play is refused on the line, which then serves the next one,
+// here a game of a quarter of a minute.
+TEST(DxpRobustesse, UneDemandeRefuseeLaisseLaLiaisonPreteALaSuivante) {
+    const std::string nom = "Essai" + std::string(27, ' ');
+    const struct {
+        std::string demande;
+        Acceptation code;
+        const char* journal;
+    } cas[] = {
+        {"R02" + nom + "Z001999A", Acceptation::VersionInconnue, "la version « 02 »"},
+        {"R0", Acceptation::VersionInconnue, "la version « 0 »"},
+        {"R01" + nom + "Z1..999A", Acceptation::PasMaintenant, "le temps « 1.. »"},
+        {"R01" + nom + "Z001999BW" + std::string(49, 'e') + "x",
+         Acceptation::PasMaintenant,
+         "la case 50 porte « x »"},
+        {"R01" + nom + "Z001", Acceptation::PasMaintenant, "il manque le nombre de coups"},
+    };
+    for (const auto& [demande, code, journal] : cas) {
+        SCOPED_TRACE(journal);
+        Suiveur suiveur;
+        ASSERT_TRUE(suiveur.pair->Envoyer(demande));
+        EXPECT_EQ(Lire(*suiveur.pair), MessageDxp(AcceptationPartie{NomDxp, code}));
+        suiveur.Commencer("Essai", 25);
+        Abandonner(*suiveur.pair);
+        suiveur.Finir();
+        const std::string texte = suiveur.journal.Texte();
+        EXPECT_NE(texte.find("Demande de partie refusée : "), std::string::npos) << texte;
+        EXPECT_NE(texte.find(journal), std::string::npos) << texte;
+    }
+}
+
+// A peer's name and chat reach the log, and the initiator's JSON and PDN, without a terminal's
+// escape sequences.
+TEST(DxpRobustesse, LesMotsDuPairSontJournalisesSansSequencesDeControle) {
+    Suiveur suiveur;
+    suiveur.Commencer("\x1b]0;titre\x07");
+    ASSERT_TRUE(suiveur.pair->Envoyer("C\x1b[31mrouge"));
+    Abandonner(*suiveur.pair);
+    suiveur.Finir();
+    const std::string journal = suiveur.journal.Texte();
+    EXPECT_NE(journal.find("Partie contre ?]0;titre?,"), std::string::npos) << journal;
+    EXPECT_NE(journal.find("L'adversaire dit : ?[31mrouge"), std::string::npos) << journal;
+    EXPECT_EQ(journal.find_first_of("\x1b\x07"), std::string::npos) << journal;
+}
+
 TEST(DxpRobustesse, UneAutreVersionEstRefusee) {
     Suiveur suiveur;
     DemandePartie demande;
@@ -187,17 +243,25 @@ TEST(DxpRobustesse, UnSuiveurFautifInterromptLeMatch) {
         std::string reponse; // to the game request
         std::string ensuite; // to Quadrelle's first move
         const char* interruption;
+        const char* adversaire;
         const char* pourquoi;
     } cas[] = {
-        {"", "", "ne répond pas à la demande", "silent"},
-        {"A" + std::string(32, ' ') + "2", "", "refuse la partie (code 2)", "not now"},
-        {"Zzz", "", "par message DXP « Zzz »", "garbage"},
+        {"", "", "ne répond pas à la demande", "", "silent"},
+        {"A" + std::string(32, ' ') + "2", "", "refuse la partie (code 2)", "", "not now"},
+        {"Zzz", "", "par message DXP « Zzz »", "", "garbage"},
+        {"Cl\x1b[2J", "", "par « Cl?[2J »", "", "chat, with an escape sequence"},
         {"A" + std::string(32, ' ') + "0",
          "M0000",
          "la liaison est perdue",
+         "",
          "a malformed move, then the line cut"},
+        {"A\x1b[31m\xff" + std::string(26, ' ') + "0",
+         "M0000",
+         "la liaison est perdue",
+         "?[31m?",
+         "a name a terminal or the JSON would not take"},
     };
-    for (const auto& [reponse, ensuite, interruption, pourquoi] : cas) {
+    for (const auto& [reponse, ensuite, interruption, adversaire, pourquoi] : cas) {
         SCOPED_TRACE(pourquoi);
         auto ouverte = Ecoute::Ouvrir("127.0.0.1", 0);
         Ecoute& ecoute = std::get<Ecoute>(ouverte);
@@ -206,7 +270,7 @@ TEST(DxpRobustesse, UnSuiveurFautifInterromptLeMatch) {
             auto liaison = Connecter("127.0.0.1", ecoute.Port(), Patience);
             Expert::Moteur moteur(1);
             ReglagesMatch reglages;
-            reglages.cadence = {1, 999};
+            reglages.cadence = {100, 999};
             reglages.delai = Delai;
             match =
                 Initier(std::get<Liaison>(liaison), moteur, reglages, [](const std::string&) {});
@@ -225,6 +289,7 @@ TEST(DxpRobustesse, UnSuiveurFautifInterromptLeMatch) {
         }
         if (initiateur.joinable()) initiateur.join();
         EXPECT_NE(match.interruption.find(interruption), std::string::npos) << match.interruption;
+        EXPECT_EQ(match.adversaire, adversaire);
     }
 }
 
