@@ -3,12 +3,13 @@
 #include "draughts/fen.h"
 #include "pdn/export.h"
 #include "pdn/fichiers.h"
-#include "protocoles/dxp_match.h"
 #include "protocoles/dxp_messages.h"
+#include "protocoles/dxp_service.h"
 #include "savegame/lecture_fichier.h"
 
 #include <iostream>
 #include <map>
+#include <mutex>
 
 namespace {
 
@@ -29,7 +30,12 @@ constexpr std::uintmax_t TailleMaxPositions = 1 << 20;
 
 using Options = std::map<std::string, std::string>;
 
-void Journaliser(const std::string& ligne) { std::cerr << "DXP : " << ligne << std::endl; }
+// The follower tells of a game and of a connection refused from two threads: a line at a time.
+void Journaliser(const std::string& ligne) {
+    static std::mutex verrou;
+    const std::lock_guard garde(verrou);
+    std::cerr << "DXP : " << ligne << std::endl;
+}
 
 struct Lieu {
     std::string hote;
@@ -119,12 +125,8 @@ int Ecouter(const Options& options) {
                 .dump()) != 0)
         return 1;
     Expert::Moteur moteur;
-    while (true) {
-        auto liaison = ecoute.Accepter(Protocoles::Millisecondes(-1));
-        if (!liaison) continue;
-        Journaliser("Un initiateur se connecte.");
-        Protocoles::Suivre(*liaison, moteur, std::get<0>(delai), Journaliser);
-    }
+    Protocoles::Servir(ecoute, moteur, std::get<0>(delai), Journaliser);
+    return 0;
 }
 
 std::vector<Dames::Partie> PartiesPdn(const Protocoles::Match& match, const std::string& site) {

@@ -1,5 +1,6 @@
 #include "protocoles/dxp_match.h"
 #include "protocoles/dxp_messages.h"
+#include "protocoles/dxp_service.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,8 @@ MessageDxp Lire(Liaison& liaison) {
     }
     return std::get<MessageDxp>(lu);
 }
+
+using Recu = std::variant<std::string, Incident>;
 
 // A connection of the test's own, whose socket it also writes raw bytes to.
 int ConnecterBrut(int port) {
@@ -113,6 +116,74 @@ private:
     std::optional<Ecoute> ecoute_;
     std::thread fil_;
 };
+
+// Quadrelle serves its listening socket in a thread, as "quadrelle dxp --ecoute" does.
+class Service {
+public:
+    Service() : ecoute_(std::get<Ecoute>(Ecoute::Ouvrir("127.0.0.1", 0))) {
+        fil_ = std::thread([this] { Servir(ecoute_, moteur_, Delai, journal.Ecrire()); });
+    }
+    ~Service() {
+        ecoute_.Interrompre();
+        fil_.join();
+    }
+    int Port() const { return ecoute_.Port(); }
+
+    Journal journal;
+
+private:
+    Expert::Moteur moteur_{1};
+    Ecoute ecoute_;
+    std::thread fil_;
+};
+
+// The follower lets go of a line that brings no request in time, and serves the next.
+TEST(DxpRobustesse, UneConnexionSansDemandeEstLacheeEtLaSuivanteServie) {
+    const struct {
+        std::string envoi;
+        const char* journal;
+        const char* pourquoi;
+    } cas[] = {
+        {"", "", "silent"},
+        {"R01Essai", "", "half a request"},
+        {std::string("Cbonjour\0", 9), "L'initiateur dit : bonjour", "chat, but no request"},
+        {std::string("Cl\x1b[2J\0", 7), "L'initiateur dit : l?[2J", "chat with an escape"},
+    };
+    for (const auto& [envoi, journal, pourquoi] : cas) {
+        SCOPED_TRACE(pourquoi);
+        Service service;
+        const int brut = ConnecterBrut(service.Port());
+        Liaison muette(brut);
+        ASSERT_EQ(::send(brut, envoi.data(), envoi.size(), MSG_NOSIGNAL), ssize_t(envoi.size()));
+        EXPECT_EQ(muette.Recevoir(Patience), Recu(Incident::Coupure));
+        Liaison suivante(ConnecterBrut(service.Port()));
+        Demander(suivante);
+        Abandonner(suivante);
+        const std::string texte = service.journal.Texte();
+        EXPECT_NE(texte.find("Liaison fermée : pas de demande de partie en 1 s."),
+                  std::string::npos)
+            << texte;
+        EXPECT_NE(texte.find(journal), std::string::npos) << texte;
+    }
+}
+
+// While a game is played, another initiator is refused at once, and the game goes on.
+TEST(DxpRobustesse, UnAutreInitiateurEstRefuseSansAttendrePendantUnePartie) {
+    Service service;
+    Liaison joueur(ConnecterBrut(service.Port()));
+    Demander(joueur);
+    Liaison autre(ConnecterBrut(service.Port()));
+    DemandePartie demande;
+    demande.nom = "Autre";
+    ASSERT_TRUE(autre.Envoyer(EcrireMessage(demande)));
+    EXPECT_EQ(Lire(autre), MessageDxp(AcceptationPartie{NomDxp, Acceptation::PasMaintenant}));
+    EXPECT_EQ(autre.Recevoir(Patience), Recu(Incident::Coupure));
+    ASSERT_TRUE(joueur.Envoyer("M0000322800"));
+    EXPECT_TRUE(std::holds_alternative<CoupDxp>(Lire(joueur)));
+    Abandonner(joueur);
+    EXPECT_NE(service.journal.Texte().find("Connexion refusée"), std::string::npos)
+        << service.journal.Texte();
+}
 
 // What a bad initiator does once the game has begun; Quadrelle ends it with the reason
 // "unknown" and says why.
