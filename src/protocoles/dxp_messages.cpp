@@ -89,7 +89,7 @@ public:
         if (erreur_.empty()) erreur_ = std::string(raison);
     }
     int Faute(const char* quoi, std::string_view champ) {
-        Faute(std::string(quoi) + " « " + std::string(champ) + " » n'est pas valable.");
+        Faute(std::string(quoi) + " « " + TexteMontrable(champ) + " » n'est pas valable.");
         return 0;
     }
     std::string_view Reste() {
@@ -179,13 +179,6 @@ std::string ChampMinutes(int centiemes) {
     if (centiemes >= Minute)
         return std::to_string(centiemes / Minute) + "." + std::to_string(centiemes / 10 % 10);
     return "." + Nombre(centiemes, 2);
-}
-
-std::string TexteMontrable(std::string_view texte) {
-    std::string montrable(texte);
-    std::replace_if(
-        montrable.begin(), montrable.end(), [](char c) { return c < ' ' || c > '~'; }, '?');
-    return montrable;
 }
 
 std::string EcrireMessage(const MessageDxp& message) {

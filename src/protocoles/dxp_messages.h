@@ -4,6 +4,7 @@
 // with a NUL byte, which Liaison adds and removes. Colours are W (white) and Z (black).
 
 #include "draughts/position.h"
+#include "protocoles/montrable.h"
 
 #include <optional>
 #include <string>
@@ -79,10 +80,6 @@ std::optional<int> LireMinutes(std::string_view texte);
 // A time in the request's three characters: whole minutes ("005"), tenths under ten minutes
 // ("2.5") or hundredths under one (".25"); a time none of them holds is cut to one that does.
 std::string ChampMinutes(int centiemes);
-
-// What the peer wrote (its name, its chat, a message quoted) as a log may show it: DamExchange
-// speaks ASCII, and any other byte, a terminal's escape sequence among them, becomes '?'.
-std::string TexteMontrable(std::string_view texte);
 
 // The message without its final NUL.
 std::string EcrireMessage(const MessageDxp& message);

@@ -72,6 +72,11 @@ TEST(DxpMessages, UnMessageMalFormeEstRefuseAvecSaRaison) {
         {"R01" + Nom("Q") + "W010075C", "le départ « C »"},
         {"R01" + Nom("Q") + "W..5075A", "le temps « ..5 »"},
         {"R01" + Nom("Q") + "W1-2075A", "le temps « 1-2 »"},
+        {"R01" + Nom("Q") + "W\x1b[1075A", "le temps « ?[1 »"},
+        {"R01" + Nom("Q") + "\x1bY010075A", "la couleur du suiveur « ? »"},
+        {"R01" + Nom("Q") + "W010075B\x9b" + std::string(50, 'e'),
+         "le trait doit être W ou Z, pas « ? »"},
+        {"R01" + Nom("Q") + "W010075BW" + std::string(49, 'e') + "\x1b", "la case 50 porte « ? »"},
         {"R01" + Nom("Q") + "W010075BW" + std::string(49, 'e'), "il manque la position"},
         {"R01" + Nom("Q") + "W010075BW" + std::string(49, 'e') + "b", "la case 50 porte « b »"},
         {"A" + Nom("Q"), "il manque le code d'acceptation"},
@@ -129,24 +134,6 @@ TEST(DxpMessages, LeTempsSeLitEnMinutesEtSEcritEnTroisCaracteres) {
     for (const auto& [centiemes, champ, pourquoi] : ecrits) {
         SCOPED_TRACE(pourquoi);
         EXPECT_EQ(ChampMinutes(centiemes), champ);
-    }
-}
-
-// What a peer writes is shown in a terminal: its escape sequences must not reach it.
-TEST(DxpMessages, LeTexteDuPairSeMontreSansCaracteresDeControle) {
-    const struct {
-        std::string texte;
-        const char* montre;
-    } cas[] = {
-        {"\x1b[31mrouge\x1b[0m", "?[31mrouge?[0m"},
-        {"\x1b]0;titre\x07", "?]0;titre?"},
-        {std::string("a\0b\r\n\x7f", 6), "a?b???"},
-        {"caf\xc3\xa9 \x9b", "caf?? ?"},
-        {"bonne partie ~", "bonne partie ~"},
-    };
-    for (const auto& [texte, montre] : cas) {
-        SCOPED_TRACE(montre);
-        EXPECT_EQ(TexteMontrable(texte), montre);
     }
 }
 
