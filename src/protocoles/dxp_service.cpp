@@ -36,8 +36,9 @@ void Servir(Ecoute& ecoute, Expert::Moteur& moteur, std::optional<Millisecondes>
         session = std::thread([&, servie = std::move(*liaison)]() mutable {
             journal("Un initiateur se connecte.");
             Suivre(servie, moteur, delai, journal);
-            servie.Fermer();
+            // Free before the line closes: whoever sees it close may connect again at once.
             occupe = false;
+            servie.Fermer();
         });
     }
     if (session.joinable()) session.join();
