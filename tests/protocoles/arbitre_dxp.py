@@ -8,13 +8,13 @@ by the rules, both sides telling the same result.
     arbitre_dxp.py QUADRELLE [PARTIES] [TEMPS COUPS]
 """
 import json
-import os
 import re
 import socket
-import subprocess
 import sys
 import tempfile
 import time
+
+from suiveur_dxp import Suiveur
 
 quadrelle = sys.argv[1]
 parties = int(sys.argv[2]) if len(sys.argv) > 2 else 2
@@ -72,14 +72,11 @@ def jouer(blancs, noirs):
 
 
 with tempfile.TemporaryDirectory() as dossier:
-    suiveurs, journaux = [], []
+    suiveurs = []
     try:
         for k in range(2):
-            journaux.append(open(os.path.join(dossier, f"suiveur{k}.txt"), "w+"))
-            suiveurs.append(subprocess.Popen([quadrelle, "dxp", "--ecoute", "127.0.0.1:0"],
-                                             stdout=subprocess.PIPE, stderr=journaux[k],
-                                             text=True))
-        lignes = [Ligne(json.loads(s.stdout.readline())["port"]) for s in suiveurs]
+            suiveurs.append(Suiveur(quadrelle, dossier, f"suiveur{k}"))
+        lignes = [Ligne(suiveur.port) for suiveur in suiveurs]
         # A black man on its crowning row: no game can start there.
         for ligne in lignes:
             ligne.envoyer(demande("W", "BW" + "e" * 45 + "zeeee"))
@@ -91,15 +88,15 @@ with tempfile.TemporaryDirectory() as dossier:
             demi_coups, resultat = jouer(blancs, noirs)
             resultats.append({"blancs": k % 2, "resultat": resultat, "demi_coups": demi_coups})
         duree = time.monotonic() - debut
+        for suiveur in suiveurs:
+            suiveur.attendre_parties(parties)
     finally:
         for suiveur in suiveurs:
-            suiveur.terminate()
-            suiveur.wait(timeout=10)
+            suiveur.arreter()
     print(json.dumps({"temps": temps, "parties": resultats, "duree_s": round(duree, 1)}))
 
-    for k, journal in enumerate(journaux):
-        journal.seek(0)
-        texte = journal.read()
+    for suiveur in suiveurs:
+        texte = suiveur.journal()
         assert texte.count("Demande de partie refusée") == 1, texte
         assert texte.count("Partie finie") == parties, texte
         assert "interrompue" not in texte and "Liaison fermée" not in texte, texte
