@@ -91,3 +91,14 @@ add_test(NAME MatchDxpEntreDeuxProgrammes
     COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/protocoles/match_dxp.py
             $<TARGET_FILE:quadrelle> ${CMAKE_SOURCE_DIR}/tests/fixtures/dxp/ouvertures.txt 4)
 set_tests_properties(MatchDxpEntreDeuxProgrammes PROPERTIES TIMEOUT 300 COST 60)
+# The time of a quarter of a minute, as match makers write it: asked for by our initiator, and
+# by a match maker of the test's own between two followers, which also refuse a request first.
+add_test(NAME MatchDxpEnQuartsDeMinute
+    COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/protocoles/match_dxp.py
+            $<TARGET_FILE:quadrelle> ${CMAKE_SOURCE_DIR}/tests/fixtures/dxp/ouvertures.txt 2
+            .25 999)
+set_tests_properties(MatchDxpEnQuartsDeMinute PROPERTIES TIMEOUT 120 COST 10)
+add_test(NAME ArbitreDxpEntreDeuxSuiveurs
+    COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/protocoles/arbitre_dxp.py
+            $<TARGET_FILE:quadrelle> 2 .25 999)
+set_tests_properties(ArbitreDxpEntreDeuxSuiveurs PROPERTIES TIMEOUT 120 COST 10)

@@ -3,11 +3,13 @@
 #include "draughts/fen.h"
 #include "pdn/export.h"
 #include "pdn/fichiers.h"
-#include "protocoles/dxp_match.h"
+#include "protocoles/dxp_messages.h"
+#include "protocoles/dxp_service.h"
 #include "savegame/lecture_fichier.h"
 
 #include <iostream>
 #include <map>
+#include <mutex>
 
 namespace {
 
@@ -16,10 +18,11 @@ constexpr const char* Usage =
     "        quadrelle dxp --connecte HOTE:PORT --parties N --temps MINUTES --coups COUPS\n"
     "                      [--positions FICHIER] [--pdn SORTIE.pdn] [--delai SECONDES]\n"
     "Le moteur expert joue au protocole DamExchange : --ecoute attend les demandes de partie "
-    "(sur 127.0.0.1, port 27531, par défaut ; le port 0 en prend un libre), --connecte "
-    "demande N parties à un autre programme, chaque position du fichier (une FEN par ligne) "
-    "jouée deux fois, une de chaque couleur, chaque camp ayant MINUTES pour COUPS coups. --delai "
-    "borne l'attente de chaque message de l'autre programme.";
+    "(sur 127.0.0.1, port 27531, par défaut ; le port 0 en prend un libre) d'un initiateur à "
+    "la fois, --connecte demande N parties à un autre programme, chaque position du fichier "
+    "(une FEN par ligne) jouée deux fois, une de chaque couleur, chaque camp ayant MINUTES "
+    "(2.5 ou .25 en fractions) pour COUPS coups. --delai borne l'attente de chaque message de "
+    "l'autre programme, la demande de partie comprise (dix secondes par défaut).";
 constexpr const char* AdresseParDefaut = "127.0.0.1";
 constexpr int PortMax = 65535;
 constexpr int DelaiMaxSecondes = 86400;
@@ -27,7 +30,12 @@ constexpr std::uintmax_t TailleMaxPositions = 1 << 20;
 
 using Options = std::map<std::string, std::string>;
 
-void Journaliser(const std::string& ligne) { std::cerr << "DXP : " << ligne << std::endl; }
+// The follower tells of a game and of a connection refused from two threads: a line at a time.
+void Journaliser(const std::string& ligne) {
+    static std::mutex verrou;
+    const std::lock_guard garde(verrou);
+    std::cerr << "DXP : " << ligne << std::endl;
+}
 
 struct Lieu {
     std::string hote;
@@ -69,6 +77,17 @@ LireDelai(const Options& options) {
     return std::optional(Protocoles::Millisecondes(1000LL * std::get<int>(secondes)));
 }
 
+// Minutes as the request can write them: whole, in tenths under ten, in hundredths under one.
+std::variant<int, std::string> LireTemps(const std::string& texte) {
+    const auto centiemes = Protocoles::LireMinutes(texte);
+    if (centiemes && *centiemes > 0 &&
+        Protocoles::LireMinutes(Protocoles::ChampMinutes(*centiemes)) == centiemes)
+        return *centiemes;
+    return "Le temps doit être un nombre de minutes de 1 à 999, ou de dixièmes sous dix "
+           "minutes (2.5), ou de centièmes sous une minute (.25 ou 0.25), pas « " +
+           texte + " ».";
+}
+
 // One FEN a line; blank lines and those beginning with # are passed over.
 std::variant<std::vector<Dames::Position>, std::string> LirePositions(const std::string& chemin) {
     const FichierLu fichier = LireFichier(chemin, TailleMaxPositions);
@@ -106,12 +125,8 @@ int Ecouter(const Options& options) {
                 .dump()) != 0)
         return 1;
     Expert::Moteur moteur;
-    while (true) {
-        auto liaison = ecoute.Accepter(Protocoles::Millisecondes(-1));
-        if (!liaison) continue;
-        Journaliser("Un initiateur se connecte.");
-        Protocoles::Suivre(*liaison, moteur, std::get<0>(delai), Journaliser);
-    }
+    Protocoles::Servir(ecoute, moteur, std::get<0>(delai), Journaliser);
+    return 0;
 }
 
 std::vector<Dames::Partie> PartiesPdn(const Protocoles::Match& match, const std::string& site) {
@@ -175,14 +190,16 @@ int Connecter(const Options& options) {
     Protocoles::ReglagesMatch reglages;
     reglages.delai = std::get<0>(delai);
     const std::pair<const char*, int*> nombres[] = {{"--parties", &reglages.parties},
-                                                    {"--temps", &reglages.cadence.minutes},
                                                     {"--coups", &reglages.cadence.coups}};
-    const char* noms[] = {"Le nombre de parties", "Le temps", "Le nombre de coups"};
-    for (std::size_t k = 0; k < 3; ++k) {
+    const char* noms[] = {"Le nombre de parties", "Le nombre de coups"};
+    for (std::size_t k = 0; k < 2; ++k) {
         const auto lu = LireEntier(options.at(nombres[k].first), 1, 999, noms[k]);
         if (const auto* erreur = std::get_if<std::string>(&lu)) return Refuser(*erreur);
         *nombres[k].second = std::get<int>(lu);
     }
+    const auto temps = LireTemps(options.at("--temps"));
+    if (const auto* erreur = std::get_if<std::string>(&temps)) return Refuser(*erreur);
+    reglages.cadence.centiemes = std::get<int>(temps);
     if (options.contains("--positions")) {
         auto positions = LirePositions(options.at("--positions"));
         if (const auto* erreur = std::get_if<std::string>(&positions)) return Refuser(*erreur);

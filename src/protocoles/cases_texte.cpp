@@ -1,5 +1,6 @@
 #include "protocoles/cases_texte.h"
 #include "draughts/texte.h"
+#include "protocoles/montrable.h"
 
 namespace Protocoles {
 
@@ -33,13 +34,14 @@ std::variant<Dames::Position, std::string> LirePosition(std::string_view texte,
     if (texte[0] == alphabet.trait[1]) position.trait = Dames::Camp::Noir;
     else if (texte[0] != alphabet.trait[0])
         return Prefixe(alphabet) + "le trait doit être " + alphabet.trait[0] + " ou " +
-               alphabet.trait[1] + ", pas « " + texte[0] + " ».";
+               alphabet.trait[1] + ", pas « " + TexteMontrable(texte.substr(0, 1)) + " ».";
     for (int numero = 1; numero <= Dames::NbCasesJouables; ++numero) {
         const char lettre = texte[static_cast<std::size_t>(numero)];
         const auto piece = LirePiece(lettre, alphabet);
         if (const bool* vide = std::get_if<bool>(&piece)) {
             if (*vide) continue;
-            return Prefixe(alphabet) + "la case " + std::to_string(numero) + " porte « " + lettre +
+            return Prefixe(alphabet) + "la case " + std::to_string(numero) + " porte « " +
+                   TexteMontrable(std::string_view(&lettre, 1)) +
                    " », qui n'est ni une pièce ni une case vide.";
         }
         const auto [camp, dame] = std::get<Piece>(piece);

@@ -13,8 +13,10 @@ namespace Protocoles {
 inline constexpr int PortDxp = 27531;
 inline constexpr const char* NomDxp = "Quadrelle";
 
-// The follower's side of one connection: every game asked for is played, until the
-// initiator stops or the line is cut. delai: the longest wait for any message.
+// The follower's side of one connection: every game asked for is played and a request it cannot
+// play refused, until the initiator stops, the line is cut, or no request comes in time (ten
+// seconds after the connection, five minutes between games). delai: the longest wait for any
+// message, requests included.
 void Suivre(Liaison& liaison, Expert::Moteur& moteur, std::optional<Millisecondes> delai,
             const Journal& journal);
 

@@ -28,7 +28,7 @@ std::string Nom(std::string nom) {
 
 std::string Ecrire(const DemandePartie& m) {
     std::string texte = "R" + m.version + Nom(m.nom) + Lettre(m.campSuiveur) +
-                        Nombre(m.minutes, 3) + Nombre(m.coups, 3);
+                        ChampMinutes(m.centiemes) + Nombre(m.coups, 3);
     if (!m.depart) return texte + Ouverture;
     return texte + PositionDonnee + EcrirePosition(*m.depart, AlphabetDxp);
 }
@@ -73,6 +73,12 @@ public:
         if (valeur > maximum) return Faute(quoi, champ);
         return valeur;
     }
+    int Minutes(const char* quoi) {
+        const std::string_view champ = Champ(3, quoi);
+        const auto centiemes = LireMinutes(champ);
+        if (!centiemes) return Faute(quoi, champ);
+        return *centiemes;
+    }
     Dames::Camp Camp(const char* quoi) {
         const std::string_view champ = Champ(1, quoi);
         if (champ == std::string_view(&Noir, 1)) return Dames::Camp::Noir;
@@ -83,7 +89,7 @@ public:
         if (erreur_.empty()) erreur_ = std::string(raison);
     }
     int Faute(const char* quoi, std::string_view champ) {
-        Faute(std::string(quoi) + " « " + std::string(champ) + " » n'est pas valable.");
+        Faute(std::string(quoi) + " « " + TexteMontrable(champ) + " » n'est pas valable.");
         return 0;
     }
     std::string_view Reste() {
@@ -95,12 +101,8 @@ public:
     // The message read, or why it is none; a field too many is a fault too.
     template <typename M> std::variant<MessageDxp, std::string> Fin(M message) {
         if (erreur_.empty() && !reste_.empty()) erreur_ = "il y a des caractères en trop.";
-        if (!erreur_.empty()) {
-            std::string debut(texte_.substr(0, 60));
-            std::replace_if(
-                debut.begin(), debut.end(), [](char c) { return c < ' ' || c > '~'; }, '?');
-            return "message DXP « " + debut + " » : " + erreur_;
-        }
+        if (!erreur_.empty())
+            return "message DXP « " + TexteMontrable(texte_.substr(0, 60)) + " » : " + erreur_;
         return MessageDxp(std::move(message));
     }
 
@@ -120,7 +122,7 @@ std::variant<MessageDxp, std::string> LireDemande(Lecteur& lecteur) {
     m.version = std::string(lecteur.Champ(2, "la version"));
     m.nom = SansBlancsFinaux(lecteur.Champ(LongueurNom, "le nom"));
     m.campSuiveur = lecteur.Camp("la couleur du suiveur");
-    m.minutes = lecteur.Nombre(3, "le temps", 999);
+    m.centiemes = lecteur.Minutes("le temps");
     m.coups = lecteur.Nombre(3, "le nombre de coups", 999);
     const std::string_view depart = lecteur.Champ(1, "le départ");
     if (depart == std::string_view(&PositionDonnee, 1)) {
@@ -150,6 +152,34 @@ template <typename Code> Code LireCode(Lecteur& lecteur, const char* quoi, int m
 }
 
 } // namespace
+
+std::optional<int> LireMinutes(std::string_view texte) {
+    constexpr std::size_t ChiffresMax = 3, DecimalesMax = 2;
+    const auto point = texte.find('.');
+    const std::string_view entiers = texte.substr(0, point);
+    const std::string_view decimales =
+        point == std::string_view::npos ? std::string_view() : texte.substr(point + 1);
+    const auto chiffres = [](std::string_view s) {
+        return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (entiers.size() + decimales.size() == 0 || entiers.size() > ChiffresMax ||
+        decimales.size() > DecimalesMax || !chiffres(entiers) || !chiffres(decimales))
+        return std::nullopt;
+    int centiemes = 0;
+    for (char c : entiers) centiemes = centiemes * 10 + (c - '0');
+    for (std::size_t k = 0; k < DecimalesMax; ++k)
+        centiemes = centiemes * 10 + (k < decimales.size() ? decimales[k] - '0' : 0);
+    return centiemes;
+}
+
+std::string ChampMinutes(int centiemes) {
+    constexpr int Minute = 100, MinutesMax = 999, DixMinutes = 10 * Minute;
+    if (centiemes >= DixMinutes || centiemes % Minute == 0)
+        return Nombre(std::min(centiemes / Minute, MinutesMax), 3);
+    if (centiemes >= Minute)
+        return std::to_string(centiemes / Minute) + "." + std::to_string(centiemes / 10 % 10);
+    return "." + Nombre(centiemes, 2);
+}
 
 std::string EcrireMessage(const MessageDxp& message) {
     return std::visit([](const auto& m) { return Ecrire(m); }, message);

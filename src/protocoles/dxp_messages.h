@@ -4,6 +4,7 @@
 // with a NUL byte, which Liaison adds and removes. Colours are W (white) and Z (black).
 
 #include "draughts/position.h"
+#include "protocoles/montrable.h"
 
 #include <optional>
 #include <string>
@@ -21,7 +22,7 @@ struct DemandePartie {
     std::string version = VersionDxp;
     std::string nom;
     Dames::Camp campSuiveur = Dames::Camp::Noir;
-    int minutes = 0;
+    int centiemes = 0; // the thinking time, in hundredths of a minute
     int coups = 0;
     std::optional<Dames::Position> depart;
     bool operator==(const DemandePartie&) const = default;
@@ -72,6 +73,13 @@ struct RetourRepondu {
 
 using MessageDxp = std::variant<DemandePartie, AcceptationPartie, CoupDxp, FinPartie, Discussion,
                                 DemandeRetour, RetourRepondu>;
+
+// A thinking time in minutes as a request or a command line writes it ("5", "2.5", ".25", no
+// more than two decimals), in hundredths of a minute; nothing when the text is no such time.
+std::optional<int> LireMinutes(std::string_view texte);
+// A time in the request's three characters: whole minutes ("005"), tenths under ten minutes
+// ("2.5") or hundredths under one (".25"); a time none of them holds is cut to one that does.
+std::string ChampMinutes(int centiemes);
 
 // The message without its final NUL.
 std::string EcrireMessage(const MessageDxp& message);

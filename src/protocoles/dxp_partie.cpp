@@ -31,7 +31,7 @@ Millisecondes Depuis(Horloge::time_point debut) {
 class Pendule {
 public:
     explicit Pendule(const Cadence& cadence)
-        : periode_(Millisecondes(60000LL * cadence.minutes)), coups_(cadence.coups) {}
+        : periode_(Millisecondes(600LL * cadence.centiemes)), coups_(cadence.coups) {}
 
     // Each period's time comes with its moves.
     Millisecondes Restant() const {
@@ -153,14 +153,14 @@ private:
             return false;
         }
         if (Autre(*message)) return true;
-        return Abandonner("l'adversaire envoie « " + EcrireMessage(*message) +
+        return Abandonner("l'adversaire envoie « " + TexteMontrable(EcrireMessage(*message)) +
                           " » au milieu de la partie.");
     }
 
     // Chat and take-back requests may come at any time; false for what may not.
     bool Autre(const MessageDxp& message) {
         if (const auto* discussion = std::get_if<Discussion>(&message)) {
-            journal_("L'adversaire dit : " + discussion->texte);
+            journal_("L'adversaire dit : " + TexteMontrable(discussion->texte));
             return true;
         }
         if (std::holds_alternative<DemandeRetour>(message)) {

@@ -14,9 +14,10 @@
 
 namespace Protocoles {
 
-// Each side's clock: so many minutes for so many moves, and again for the next as many.
+// Each side's clock: so many hundredths of a minute for so many moves, and again for the next
+// as many.
 struct Cadence {
-    int minutes = 0;
+    int centiemes = 0;
     int coups = 0;
 };
 

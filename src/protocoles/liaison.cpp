@@ -5,10 +5,12 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -23,17 +25,24 @@ constexpr std::size_t TailleMaxMessage = 4096;
 using Horloge = std::chrono::steady_clock;
 
 // Waits for the socket to be ready, within what is left of the delay (negative: no limit);
-// interrupted waits go on.
-int Attendre(int descripteur, short evenement, Horloge::time_point limite, bool sansLimite) {
+// interrupted waits go on. A wake-up on reveil (when not -1) ends the wait as a failure.
+int Attendre(int descripteur, short evenement, Horloge::time_point limite, bool sansLimite,
+             int reveil = -1) {
     while (true) {
         const auto reste = std::chrono::duration_cast<Millisecondes>(limite - Horloge::now());
         const int attente =
             sansLimite ? -1 : static_cast<int>(std::max<long long>(0, reste.count()));
-        pollfd attendu{descripteur, evenement, 0};
-        const int pret = ::poll(&attendu, 1, attente);
+        pollfd attendus[] = {{descripteur, evenement, 0}, {reveil, POLLIN, 0}};
+        const int pret = ::poll(attendus, 2, attente);
+        if (pret > 0 && attendus[1].revents != 0) return -1;
         if (pret >= 0 || errno != EINTR) return pret;
     }
 }
+
+// Taken from a peer before closing, at most: beyond, it is not speaking DamExchange.
+constexpr std::size_t NonLusMax = 1 << 16;
+// When the system has no descriptor left for a connection, for a while.
+constexpr Millisecondes PauseSansDescripteur{100};
 
 struct Adresses {
     addrinfo* liste = nullptr;
@@ -110,12 +119,38 @@ std::variant<std::string, Incident> Liaison::Recevoir(Millisecondes delai) {
     }
 }
 
-Ecoute::~Ecoute() {
-    if (descripteur_ >= 0) ::close(descripteur_);
+void Liaison::Fermer() {
+    if (descripteur_ < 0) return;
+    ::shutdown(descripteur_, SHUT_WR);
+    char recu[1024];
+    for (std::size_t lus = 0; lus < NonLusMax;) {
+        const ssize_t n = ::recv(descripteur_, recu, sizeof recu, MSG_DONTWAIT);
+        if (n <= 0) break;
+        lus += static_cast<std::size_t>(n);
+    }
+    ::close(descripteur_);
+    descripteur_ = -1;
 }
 
-Ecoute::Ecoute(Ecoute&& autre) noexcept : descripteur_(autre.descripteur_), port_(autre.port_) {
+Ecoute::~Ecoute() {
+    if (descripteur_ >= 0) ::close(descripteur_);
+    if (reveil_ >= 0) ::close(reveil_);
+}
+
+Ecoute::Ecoute(Ecoute&& autre) noexcept
+    : descripteur_(autre.descripteur_), reveil_(autre.reveil_), port_(autre.port_) {
     autre.descripteur_ = -1;
+    autre.reveil_ = -1;
+}
+
+void Ecoute::Interrompre() {
+    const std::uint64_t un = 1;
+    [[maybe_unused]] const ssize_t n = ::write(reveil_, &un, sizeof un);
+}
+
+bool Ecoute::Interrompue() const {
+    pollfd attendu{reveil_, POLLIN, 0};
+    return ::poll(&attendu, 1, 0) > 0;
 }
 
 std::variant<Ecoute, std::string> Ecoute::Ouvrir(const std::string& adresse, int port) {
@@ -131,7 +166,9 @@ std::variant<Ecoute, std::string> Ecoute::Ouvrir(const std::string& adresse, int
     const addrinfo& a = *adresses.liste;
     const int descripteur = ::socket(a.ai_family, a.ai_socktype | SOCK_CLOEXEC, a.ai_protocol);
     if (descripteur < 0) return "Impossible d'ouvrir une liaison réseau : " + Raison(errno) + ".";
-    Ecoute ecoute(descripteur, port);
+    Ecoute ecoute(descripteur, ::eventfd(0, EFD_CLOEXEC), port);
+    if (ecoute.reveil_ < 0)
+        return "Impossible d'ouvrir une liaison réseau : " + Raison(errno) + ".";
     const int oui = 1;
     ::setsockopt(descripteur, SOL_SOCKET, SO_REUSEADDR, &oui, sizeof oui);
     if (::bind(descripteur, a.ai_addr, a.ai_addrlen) < 0 || ::listen(descripteur, 4) < 0)
@@ -147,11 +184,15 @@ std::variant<Ecoute, std::string> Ecoute::Ouvrir(const std::string& adresse, int
 
 std::optional<Liaison> Ecoute::Accepter(Millisecondes delai) {
     const bool sansLimite = delai.count() < 0;
-    if (Attendre(descripteur_, POLLIN, Horloge::now() + delai, sansLimite) <= 0)
-        return std::nullopt;
-    const int liaison = ::accept4(descripteur_, nullptr, nullptr, SOCK_CLOEXEC);
-    if (liaison < 0) return std::nullopt;
-    return Liaison(liaison);
+    const auto limite = Horloge::now() + delai;
+    while (Attendre(descripteur_, POLLIN, limite, sansLimite, reveil_) > 0) {
+        const int liaison = ::accept4(descripteur_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (liaison >= 0) return Liaison(liaison);
+        // The connection may have gone already; a want of descriptors lasts, and is not spun on.
+        if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)
+            Attendre(reveil_, POLLIN, Horloge::now() + PauseSansDescripteur, false);
+    }
+    return std::nullopt;
 }
 
 std::variant<Liaison, std::string> Connecter(const std::string& hote, int port,

@@ -30,6 +30,9 @@ public:
     std::variant<std::string, Incident> Recevoir(Millisecondes delai);
     // A part of a message was received before the line was cut.
     bool MessageEntame() const { return !tampon_.empty(); }
+    // Ends the line after what was sent. What the peer sent and nobody read is taken first, so
+    // that the system does not answer it by cutting the line, the last message with it.
+    void Fermer();
 
 private:
     int descripteur_;
@@ -46,13 +49,18 @@ public:
 
     static std::variant<Ecoute, std::string> Ouvrir(const std::string& adresse, int port);
     int Port() const { return port_; }
-    // The next connection, or nothing after the delay (negative: no limit).
+    // The next connection, or nothing after the delay (negative: no limit) or once interrupted.
     std::optional<Liaison> Accepter(Millisecondes delai);
+    // From any thread: the waits of Accepter end, this one and all to come.
+    void Interrompre();
+    bool Interrompue() const;
 
 private:
-    Ecoute(int descripteur, int port) : descripteur_(descripteur), port_(port) {}
+    Ecoute(int descripteur, int reveil, int port)
+        : descripteur_(descripteur), reveil_(reveil), port_(port) {}
 
     int descripteur_;
+    int reveil_;
     int port_;
 };
 

@@ -14,14 +14,20 @@ struct CasMessage {
 };
 
 TEST(DxpMessages, ChaqueMessageSEcritEtSeRelit) {
-    DemandePartie position{VersionDxp, "Quadrelle", Dames::Camp::Blanc, 5, 40, Fen("B:WK46:B1")};
+    DemandePartie position{VersionDxp, "Quadrelle", Dames::Camp::Blanc, 500, 40, Fen("B:WK46:B1")};
     const CasMessage cas[] = {
-        {DemandePartie{VersionDxp, "Quadrelle", Dames::Camp::Noir, 10, 75, std::nullopt},
+        {DemandePartie{VersionDxp, "Quadrelle", Dames::Camp::Noir, 1000, 75, std::nullopt},
          "R01" + Nom("Quadrelle") + "Z010075A",
          "a game from the opening position"},
         {position,
          "R01" + Nom("Quadrelle") + "W005040BZz" + std::string(44, 'e') + "Weeee",
          "a game from a position given, Black to move"},
+        {DemandePartie{VersionDxp, "Q", Dames::Camp::Noir, 25, 999, std::nullopt},
+         "R01" + Nom("Q") + "Z.25999A",
+         "a quarter of a minute"},
+        {DemandePartie{VersionDxp, "Q", Dames::Camp::Blanc, 250, 0, std::nullopt},
+         "R01" + Nom("Q") + "W2.5000A",
+         "two minutes and a half"},
         {AcceptationPartie{"Autre", Acceptation::Oui}, "A" + Nom("Autre") + "0", "accepted"},
         {AcceptationPartie{"Autre", Acceptation::PasMaintenant},
          "A" + Nom("Autre") + "2",
@@ -64,6 +70,13 @@ TEST(DxpMessages, UnMessageMalFormeEstRefuseAvecSaRaison) {
         {"B012X", "le trait « X »"},
         {"R01" + Nom("Q") + "Y010075A", "la couleur du suiveur « Y »"},
         {"R01" + Nom("Q") + "W010075C", "le départ « C »"},
+        {"R01" + Nom("Q") + "W..5075A", "le temps « ..5 »"},
+        {"R01" + Nom("Q") + "W1-2075A", "le temps « 1-2 »"},
+        {"R01" + Nom("Q") + "W\x1b[1075A", "le temps « ?[1 »"},
+        {"R01" + Nom("Q") + "\x1bY010075A", "la couleur du suiveur « ? »"},
+        {"R01" + Nom("Q") + "W010075B\x9b" + std::string(50, 'e'),
+         "le trait doit être W ou Z, pas « ? »"},
+        {"R01" + Nom("Q") + "W010075BW" + std::string(49, 'e') + "\x1b", "la case 50 porte « ? »"},
         {"R01" + Nom("Q") + "W010075BW" + std::string(49, 'e'), "il manque la position"},
         {"R01" + Nom("Q") + "W010075BW" + std::string(49, 'e') + "b", "la case 50 porte « b »"},
         {"A" + Nom("Q"), "il manque le code d'acceptation"},
@@ -75,6 +88,52 @@ TEST(DxpMessages, UnMessageMalFormeEstRefuseAvecSaRaison) {
         ASSERT_TRUE(std::holds_alternative<std::string>(lu));
         EXPECT_NE(std::get<std::string>(lu).find(raison), std::string::npos)
             << std::get<std::string>(lu);
+    }
+}
+
+// The request's time in minutes, whole or in fractions, as match makers write it and as a
+// command line gives it.
+TEST(DxpMessages, LeTempsSeLitEnMinutesEtSEcritEnTroisCaracteres) {
+    const struct {
+        const char* texte;
+        std::optional<int> centiemes;
+    } lus[] = {
+        {"005", 500},
+        {".25", 25},
+        {"2.5", 250},
+        {"0.25", 25},
+        {"10.", 1000},
+        {"999", 99900},
+        {"000", 0},
+        {"", std::nullopt},
+        {".", std::nullopt},
+        {"1.2.", std::nullopt},
+        {"2.555", std::nullopt},
+        {"1000", std::nullopt},
+        {" 25", std::nullopt},
+        {"-1", std::nullopt},
+        {"1e2", std::nullopt},
+    };
+    for (const auto& [texte, centiemes] : lus) {
+        SCOPED_TRACE(texte);
+        EXPECT_EQ(LireMinutes(texte), centiemes);
+    }
+    const struct {
+        int centiemes;
+        const char* champ;
+        const char* pourquoi;
+    } ecrits[] = {
+        {500, "005", "whole minutes"},
+        {99900, "999", "the longest"},
+        {250, "2.5", "tenths under ten minutes"},
+        {25, ".25", "hundredths under a minute"},
+        {5, ".05", "a leading zero kept among the hundredths"},
+        {255, "2.5", "hundredths over a minute, cut to the tenth"},
+        {1050, "010", "tenths over ten minutes, cut to the minute"},
+    };
+    for (const auto& [centiemes, champ, pourquoi] : ecrits) {
+        SCOPED_TRACE(pourquoi);
+        EXPECT_EQ(ChampMinutes(centiemes), champ);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "protocoles/dxp_match.h"
 #include "protocoles/dxp_messages.h"
+#include "protocoles/dxp_service.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,8 @@ MessageDxp Lire(Liaison& liaison) {
     return std::get<MessageDxp>(lu);
 }
 
+using Recu = std::variant<std::string, Incident>;
+
 // A connection of the test's own, whose socket it also writes raw bytes to.
 int ConnecterBrut(int port) {
     const int prise = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -61,6 +64,23 @@ int ConnecterBrut(int port) {
     adresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     EXPECT_EQ(::connect(prise, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
     return prise;
+}
+
+// A game asked for on the line, Quadrelle with Black, and accepted.
+void Demander(Liaison& liaison, const std::string& nom = "Essai", int centiemes = 100) {
+    DemandePartie demande;
+    demande.nom = nom;
+    demande.campSuiveur = Dames::Camp::Noir;
+    demande.centiemes = centiemes;
+    demande.coups = 999;
+    ASSERT_TRUE(liaison.Envoyer(EcrireMessage(demande)));
+    EXPECT_EQ(Lire(liaison), MessageDxp(AcceptationPartie{NomDxp, Acceptation::Oui}));
+}
+
+// The test resigns and wants no other game; the follower answers and lets the line go.
+void Abandonner(Liaison& liaison) {
+    ASSERT_TRUE(liaison.Envoyer(EcrireMessage(FinPartie{Raison::JePerds, false})));
+    EXPECT_EQ(Lire(liaison), MessageDxp(FinPartie{Raison::JeGagne, true}));
 }
 
 // Quadrelle follows on a free port of this machine, in a thread; the test is the initiator.
@@ -83,14 +103,8 @@ public:
     ~Suiveur() { Finir(); }
 
     // A game asked for, Quadrelle with Black: the test moves first.
-    void Commencer() {
-        DemandePartie demande;
-        demande.nom = "Essai";
-        demande.campSuiveur = Dames::Camp::Noir;
-        demande.minutes = 1;
-        demande.coups = 999;
-        ASSERT_TRUE(pair->Envoyer(EcrireMessage(demande)));
-        EXPECT_EQ(Lire(*pair), MessageDxp(AcceptationPartie{NomDxp, Acceptation::Oui}));
+    void Commencer(const std::string& nom = "Essai", int centiemes = 100) {
+        Demander(*pair, nom, centiemes);
     }
 
     Journal journal;
@@ -102,6 +116,74 @@ private:
     std::optional<Ecoute> ecoute_;
     std::thread fil_;
 };
+
+// Quadrelle serves its listening socket in a thread, as "quadrelle dxp --ecoute" does.
+class Service {
+public:
+    Service() : ecoute_(std::get<Ecoute>(Ecoute::Ouvrir("127.0.0.1", 0))) {
+        fil_ = std::thread([this] { Servir(ecoute_, moteur_, Delai, journal.Ecrire()); });
+    }
+    ~Service() {
+        ecoute_.Interrompre();
+        fil_.join();
+    }
+    int Port() const { return ecoute_.Port(); }
+
+    Journal journal;
+
+private:
+    Expert::Moteur moteur_{1};
+    Ecoute ecoute_;
+    std::thread fil_;
+};
+
+// The follower lets go of a line that brings no request in time, and serves the next.
+TEST(DxpRobustesse, UneConnexionSansDemandeEstLacheeEtLaSuivanteServie) {
+    const struct {
+        std::string envoi;
+        const char* journal;
+        const char* pourquoi;
+    } cas[] = {
+        {"", "", "silent"},
+        {"R01Essai", "", "half a request"},
+        {std::string("Cbonjour\0", 9), "L'initiateur dit : bonjour", "chat, but no request"},
+        {std::string("Cl\x1b[2J\0", 7), "L'initiateur dit : l?[2J", "chat with an escape"},
+    };
+    for (const auto& [envoi, journal, pourquoi] : cas) {
+        SCOPED_TRACE(pourquoi);
+        Service service;
+        const int brut = ConnecterBrut(service.Port());
+        Liaison muette(brut);
+        ASSERT_EQ(::send(brut, envoi.data(), envoi.size(), MSG_NOSIGNAL), ssize_t(envoi.size()));
+        EXPECT_EQ(muette.Recevoir(Patience), Recu(Incident::Coupure));
+        Liaison suivante(ConnecterBrut(service.Port()));
+        Demander(suivante);
+        Abandonner(suivante);
+        const std::string texte = service.journal.Texte();
+        EXPECT_NE(texte.find("Liaison fermée : pas de demande de partie en 1 s."),
+                  std::string::npos)
+            << texte;
+        EXPECT_NE(texte.find(journal), std::string::npos) << texte;
+    }
+}
+
+// While a game is played, another initiator is refused at once, and the game goes on.
+TEST(DxpRobustesse, UnAutreInitiateurEstRefuseSansAttendrePendantUnePartie) {
+    Service service;
+    Liaison joueur(ConnecterBrut(service.Port()));
+    Demander(joueur);
+    Liaison autre(ConnecterBrut(service.Port()));
+    DemandePartie demande;
+    demande.nom = "Autre";
+    ASSERT_TRUE(autre.Envoyer(EcrireMessage(demande)));
+    EXPECT_EQ(Lire(autre), MessageDxp(AcceptationPartie{NomDxp, Acceptation::PasMaintenant}));
+    EXPECT_EQ(autre.Recevoir(Patience), Recu(Incident::Coupure));
+    ASSERT_TRUE(joueur.Envoyer("M0000322800"));
+    EXPECT_TRUE(std::holds_alternative<CoupDxp>(Lire(joueur)));
+    Abandonner(joueur);
+    EXPECT_NE(service.journal.Texte().find("Connexion refusée"), std::string::npos)
+        << service.journal.Texte();
+}
 
 // What a bad initiator does once the game has begun; Quadrelle ends it with the reason
 // "unknown" and says why.
@@ -170,6 +252,51 @@ TEST(DxpRobustesse, LaDiscussionEtLaReprisePolimentRefuseeNArretentPasLaPartie) 
     EXPECT_NE(suiveur.journal.Texte().find("L'adversaire dit : bonne partie"), std::string::npos);
 }
 
+// A request the follower cannot play is refused on the line, which then serves the next one,
+// here a game of a quarter of a minute.
+TEST(DxpRobustesse, UneDemandeRefuseeLaisseLaLiaisonPreteALaSuivante) {
+    const std::string nom = "Essai" + std::string(27, ' ');
+    const struct {
+        std::string demande;
+        Acceptation code;
+        const char* journal;
+    } cas[] = {
+        {"R02" + nom + "Z001999A", Acceptation::VersionInconnue, "la version « 02 »"},
+        {"R0", Acceptation::VersionInconnue, "la version « 0 »"},
+        {"R01" + nom + "Z1..999A", Acceptation::PasMaintenant, "le temps « 1.. »"},
+        {"R01" + nom + "Z001999BW" + std::string(49, 'e') + "x",
+         Acceptation::PasMaintenant,
+         "la case 50 porte « x »"},
+        {"R01" + nom + "Z001", Acceptation::PasMaintenant, "il manque le nombre de coups"},
+    };
+    for (const auto& [demande, code, journal] : cas) {
+        SCOPED_TRACE(journal);
+        Suiveur suiveur;
+        ASSERT_TRUE(suiveur.pair->Envoyer(demande));
+        EXPECT_EQ(Lire(*suiveur.pair), MessageDxp(AcceptationPartie{NomDxp, code}));
+        suiveur.Commencer("Essai", 25);
+        Abandonner(*suiveur.pair);
+        suiveur.Finir();
+        const std::string texte = suiveur.journal.Texte();
+        EXPECT_NE(texte.find("Demande de partie refusée : "), std::string::npos) << texte;
+        EXPECT_NE(texte.find(journal), std::string::npos) << texte;
+    }
+}
+
+// A peer's name and chat reach the log, and the initiator's JSON and PDN, without a terminal's
+// escape sequences.
+TEST(DxpRobustesse, LesMotsDuPairSontJournalisesSansSequencesDeControle) {
+    Suiveur suiveur;
+    suiveur.Commencer("\x1b]0;titre\x07");
+    ASSERT_TRUE(suiveur.pair->Envoyer("C\x1b[31mrouge"));
+    Abandonner(*suiveur.pair);
+    suiveur.Finir();
+    const std::string journal = suiveur.journal.Texte();
+    EXPECT_NE(journal.find("Partie contre ?]0;titre?,"), std::string::npos) << journal;
+    EXPECT_NE(journal.find("L'adversaire dit : ?[31mrouge"), std::string::npos) << journal;
+    EXPECT_EQ(journal.find_first_of("\x1b\x07"), std::string::npos) << journal;
+}
+
 TEST(DxpRobustesse, UneAutreVersionEstRefusee) {
     Suiveur suiveur;
     DemandePartie demande;
@@ -187,17 +314,25 @@ TEST(DxpRobustesse, UnSuiveurFautifInterromptLeMatch) {
         std::string reponse; // to the game request
         std::string ensuite; // to Quadrelle's first move
         const char* interruption;
+        const char* adversaire;
         const char* pourquoi;
     } cas[] = {
-        {"", "", "ne répond pas à la demande", "silent"},
-        {"A" + std::string(32, ' ') + "2", "", "refuse la partie (code 2)", "not now"},
-        {"Zzz", "", "par message DXP « Zzz »", "garbage"},
+        {"", "", "ne répond pas à la demande", "", "silent"},
+        {"A" + std::string(32, ' ') + "2", "", "refuse la partie (code 2)", "", "not now"},
+        {"Zzz", "", "par message DXP « Zzz »", "", "garbage"},
+        {"Cl\x1b[2J", "", "par « Cl?[2J »", "", "chat, with an escape sequence"},
         {"A" + std::string(32, ' ') + "0",
          "M0000",
          "la liaison est perdue",
+         "",
          "a malformed move, then the line cut"},
+        {"A\x1b[31m\xff" + std::string(26, ' ') + "0",
+         "M0000",
+         "la liaison est perdue",
+         "?[31m?",
+         "a name a terminal or the JSON would not take"},
     };
-    for (const auto& [reponse, ensuite, interruption, pourquoi] : cas) {
+    for (const auto& [reponse, ensuite, interruption, adversaire, pourquoi] : cas) {
         SCOPED_TRACE(pourquoi);
         auto ouverte = Ecoute::Ouvrir("127.0.0.1", 0);
         Ecoute& ecoute = std::get<Ecoute>(ouverte);
@@ -206,7 +341,7 @@ TEST(DxpRobustesse, UnSuiveurFautifInterromptLeMatch) {
             auto liaison = Connecter("127.0.0.1", ecoute.Port(), Patience);
             Expert::Moteur moteur(1);
             ReglagesMatch reglages;
-            reglages.cadence = {1, 999};
+            reglages.cadence = {100, 999};
             reglages.delai = Delai;
             match =
                 Initier(std::get<Liaison>(liaison), moteur, reglages, [](const std::string&) {});
@@ -225,6 +360,7 @@ TEST(DxpRobustesse, UnSuiveurFautifInterromptLeMatch) {
         }
         if (initiateur.joinable()) initiateur.join();
         EXPECT_NE(match.interruption.find(interruption), std::string::npos) << match.interruption;
+        EXPECT_EQ(match.adversaire, adversaire);
     }
 }
 

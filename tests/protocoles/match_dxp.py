@@ -12,25 +12,23 @@ import sys
 import tempfile
 import os
 
+from suiveur_dxp import Suiveur
+
 quadrelle, positions = sys.argv[1], sys.argv[2]
 parties = int(sys.argv[3]) if len(sys.argv) > 3 else 4
 minutes, coups = (sys.argv[4], sys.argv[5]) if len(sys.argv) > 5 else ("1", "999")
 
 with tempfile.TemporaryDirectory() as dossier:
-    journal_suiveur = open(os.path.join(dossier, "suiveur.txt"), "w+")
-    suiveur = subprocess.Popen([quadrelle, "dxp", "--ecoute", "127.0.0.1:0", "--delai", "60"],
-                               stdout=subprocess.PIPE, stderr=journal_suiveur, text=True)
+    suiveur = Suiveur(quadrelle, dossier, "suiveur", "--delai", "60")
     try:
-        ecoute = json.loads(suiveur.stdout.readline())
-        assert ecoute["adresse"] == "127.0.0.1" and ecoute["port"] > 0, ecoute
         pdn = os.path.join(dossier, "match.pdn")
         initiateur = subprocess.run(
-            [quadrelle, "dxp", "--connecte", f"127.0.0.1:{ecoute['port']}", "--parties",
+            [quadrelle, "dxp", "--connecte", f"127.0.0.1:{suiveur.port}", "--parties",
              str(parties), "--temps", minutes, "--coups", coups, "--positions", positions,
              "--pdn", pdn], capture_output=True, text=True, timeout=1200)
+        suiveur.attendre_parties(parties)
     finally:
-        suiveur.terminate()
-        suiveur.wait(timeout=10)
+        suiveur.arreter()
     print(initiateur.stderr, end="")
     assert initiateur.returncode == 0, initiateur.returncode
     lignes = initiateur.stdout.splitlines()
@@ -49,8 +47,7 @@ with tempfile.TemporaryDirectory() as dossier:
         assert partie["quadrelle"] == ("blancs" if k % 2 == 0 else "noirs"), partie
         assert partie["depart"] == match["parties"][k - k % 2]["depart"], partie
 
-    journal_suiveur.seek(0)
-    journal = journal_suiveur.read()
+    journal = suiveur.journal()
     assert journal.count("Partie finie") == parties, journal
     assert "interrompue" not in journal, journal
 
