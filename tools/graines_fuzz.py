@@ -46,6 +46,9 @@ GRAINES = {
     'dxp/position.bin': messages_dxp(
         'R01' + NOM_DXP + 'W010000B' + OUVERTURE_DXP, 'A' + NOM_DXP + '2', 'B005W', 'K1', 'K0',
         'E01'),
+    # Fields a terminal would obey, which a refusal once quoted as they came.
+    'dxp/illisibles.bin': messages_dxp(
+        'M0001281\x190123', 'B012\x1b', 'R01' + NOM_DXP + 'W010000B\x7f' + 'e' * 50),
     # PDN, beside the fixtures: a FEN pasted, and a Latin-1 file with CR LF, escapes, marks,
     # a line set aside, comments and variations within variations.
     'pdn/coller.txt': 'W:W31-35,K46:B1-5,K6.',

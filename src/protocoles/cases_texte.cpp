@@ -1,6 +1,8 @@
 #include "protocoles/cases_texte.h"
 #include "draughts/texte.h"
 
+#include <algorithm>
+
 namespace Protocoles {
 
 namespace {
@@ -24,6 +26,13 @@ std::string Prefixe(const Alphabet& alphabet) {
 
 } // namespace
 
+std::string Citation(std::string_view texte) {
+    std::string citee(texte);
+    std::replace_if(
+        citee.begin(), citee.end(), [](char c) { return c < ' ' || c > '~'; }, '?');
+    return citee;
+}
+
 std::variant<Dames::Position, std::string> LirePosition(std::string_view texte,
                                                         const Alphabet& alphabet) {
     if (texte.size() != LongueurPosition)
@@ -33,13 +42,14 @@ std::variant<Dames::Position, std::string> LirePosition(std::string_view texte,
     if (texte[0] == alphabet.trait[1]) position.trait = Dames::Camp::Noir;
     else if (texte[0] != alphabet.trait[0])
         return Prefixe(alphabet) + "le trait doit être " + alphabet.trait[0] + " ou " +
-               alphabet.trait[1] + ", pas « " + texte[0] + " ».";
+               alphabet.trait[1] + ", pas « " + Citation(texte.substr(0, 1)) + " ».";
     for (int numero = 1; numero <= Dames::NbCasesJouables; ++numero) {
         const char lettre = texte[static_cast<std::size_t>(numero)];
         const auto piece = LirePiece(lettre, alphabet);
         if (const bool* vide = std::get_if<bool>(&piece)) {
             if (*vide) continue;
-            return Prefixe(alphabet) + "la case " + std::to_string(numero) + " porte « " + lettre +
+            return Prefixe(alphabet) + "la case " + std::to_string(numero) + " porte « " +
+                   Citation(std::string_view(&lettre, 1)) +
                    " », qui n'est ni une pièce ni une case vide.";
         }
         const auto [camp, dame] = std::get<Piece>(piece);

@@ -21,6 +21,10 @@ inline constexpr Alphabet AlphabetHub{"Hub", {'W', 'B'}, {'w', 'b'}, {'W', 'B'},
 inline constexpr Alphabet AlphabetDxp{"DXP", {'W', 'Z'}, {'w', 'z'}, {'W', 'Z'}, 'e'};
 inline constexpr std::size_t LongueurPosition = 1 + Dames::NbCasesJouables;
 
+// A peer's text as a message quotes it: each byte that is not printable ASCII (a control
+// code, a terminal's escape, a broken character) written '?'.
+std::string Citation(std::string_view texte);
+
 // The position, or the French reason why the text is none: its length, a letter, a man on
 // the row where it would be a king, more than twenty pieces a side.
 std::variant<Dames::Position, std::string> LirePosition(std::string_view texte,

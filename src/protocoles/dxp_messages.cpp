@@ -83,7 +83,7 @@ public:
         if (erreur_.empty()) erreur_ = std::string(raison);
     }
     int Faute(const char* quoi, std::string_view champ) {
-        Faute(std::string(quoi) + " « " + std::string(champ) + " » n'est pas valable.");
+        Faute(std::string(quoi) + " « " + Citation(champ) + " » n'est pas valable.");
         return 0;
     }
     std::string_view Reste() {
@@ -96,10 +96,7 @@ public:
     template <typename M> std::variant<MessageDxp, std::string> Fin(M message) {
         if (erreur_.empty() && !reste_.empty()) erreur_ = "il y a des caractères en trop.";
         if (!erreur_.empty()) {
-            std::string debut(texte_.substr(0, 60));
-            std::replace_if(
-                debut.begin(), debut.end(), [](char c) { return c < ' ' || c > '~'; }, '?');
-            return "message DXP « " + debut + " » : " + erreur_;
+            return "message DXP « " + Citation(texte_.substr(0, 60)) + " » : " + erreur_;
         }
         return MessageDxp(std::move(message));
     }
