@@ -81,6 +81,13 @@ TEST(DxpMessages, UnMessageMalFormeEstRefuseAvecSaRaison) {
         {"R01" + Nom("Q") + "W010075BW" + std::string(49, 'e') + "b", "la case 50 porte « b »"},
         {"A" + Nom("Q"), "il manque le code d'acceptation"},
         {std::string("M00\x01\x02", 5), "« M00?? »"},
+        // A field quoted goes to the log as the start does: no byte a terminal would obey.
+        {"M0001281\x19"
+         "0123",
+         "la case d'arrivée « 1? »"},
+        {"B012\x1b", "le trait « ? »"},
+        {"R01" + Nom("Q") + "W010075B\x9b" + std::string(50, 'e'), "pas « ? »"},
+        {"R01" + Nom("Q") + "W010075BW" + std::string(49, 'e') + "\x1b", "la case 50 porte « ? »"},
     };
     for (const auto& [texte, raison] : cas) {
         SCOPED_TRACE(texte);
