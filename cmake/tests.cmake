@@ -42,7 +42,8 @@ add_test(NAME LesSonsSEntendentSansSaturer
     COMMAND ecoute_disque sons/Ping.wav sons/Dame.wav sons/Coucou.wav sons/Note.wav
             sons/Musique.mid
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-set_tests_properties(LesSonsSEntendentSansSaturer PROPERTIES TIMEOUT 60)
+# Some 2 s alone, 20-35 s under the sanitizers on a busy machine.
+set_tests_properties(LesSonsSEntendentSansSaturer PROPERTIES TIMEOUT 180)
 
 # A first run under a real X server, driven with the mouse and keyboard as a player would.
 add_test(NAME PremierLancementSousX
