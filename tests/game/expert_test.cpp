@@ -94,9 +94,13 @@ TEST_F(NiveauExpert, UneNouvellePartiePendantLaRecherche) {
     const auto duree = std::chrono::steady_clock::now() - debut;
     const int pompes = plateforme.pompes - avant;
     ASSERT_GT(pompes, 20);
+    // The interrupted turns think at the slow speed, three times as long: a busy machine may
+    // pump less in a second than it did in the fast turn above, and the message must still
+    // come during the search.
     for (int n : {1, 5, pompes / 4, pompes / 2}) {
         SCOPED_TRACE(n);
         preparer();
+        jeu.Vitesse = static_cast<uint8_t>(jeu.Lente1.Tag);
         jeu.Cocher(jeu.Menuniveau4);
         bool nouvelle = false;
         ApresPompes(n, [&] {
