@@ -13,6 +13,16 @@ finir() {
 trap finir EXIT
 echec() { echo "ÉCHEC : $*" >&2; exit 1; }
 fenetres() { python3 "$(dirname "${BASH_SOURCE[0]}")/fenetres.py" "$@"; }
+# Without a window manager, a click on the background gives the game's window the keyboard
+# back once a box has closed.
+donner_clavier() {
+    xdotool mousemove 20 400 click 1
+    fenetres clavier || exit 1
+}
+boite() { # titre, message si elle ne vient pas: the box shown, and with the keyboard
+    fenetres ouverte "$1" 10 || echec "$2"
+    fenetres clavier "$1" || exit 1
+}
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dossier/ecran" 2>/dev/null &
 xvfb=$!

@@ -28,13 +28,14 @@ attendre_fermeture() { # titre
     fenetres fermee "$1" 10 || echec "la fenêtre « $1 » ne se ferme pas"
 }
 repondre() { # titre de la boîte, message si elle ne vient pas; "Oui" par Entrée
-    attendre_fenetre "$1" "$2"
+    boite "$1" "$2"
     xdotool key Return
     attendre_fermeture "$1"
 }
-# Without a window manager, a click on the background gives the window the keyboard back
-# once a box or a dialog has closed.
-touche() { xdotool mousemove 20 400 click 1 key "$1"; }
+touche() {
+    donner_clavier
+    xdotool key "$1"
+}
 # An open menu is a window of the program's own name.
 menu() { # lettre du menu, rang de l'article parmi ceux que le clavier atteint
     touche "alt+$1"

@@ -37,7 +37,7 @@ def essayer(pilote, plateau, depart, arrivee, patience):
     while time.monotonic() < limite:
         vues = pilote.fenetres()
         if "Avertissement" in vues:
-            pilote.xdotool("key", "Return")
+            pilote.repondre("Avertissement")
             attendre_fermeture("Avertissement")
             return None
         if "Confirmation" in vues:
