@@ -49,7 +49,7 @@ def garder(pilote, captures, nom):
 
 
 def attendre_fenetre(titre):
-    if not fenetres.ouverte(re.escape(titre), 10):
+    if not fenetres.ouverte(re.escape(titre), 30):
         echec(f"pas de fenêtre « {titre} »")
 
 

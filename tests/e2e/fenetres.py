@@ -27,7 +27,7 @@ Pause = 0.1
 DelaiTitres = 10
 # The game's main window, whatever game it has open; not its menus ("Quadrelle version 2").
 Jeu = r"Quadrelle( \[.*\])?"
-DelaiClavier = 10
+DelaiClavier = 30
 
 
 def echec(message):

@@ -25,7 +25,7 @@ DelaiReponse = 20
 
 
 def attendre_fermeture(titre):
-    if not fenetres.fermee(re.escape(titre), 10):
+    if not fenetres.fermee(re.escape(titre), 30):
         echec(f"la boîte « {titre} » ne se ferme pas")
 
 

@@ -38,10 +38,7 @@ boite Avertissement "pas de question pour la partie non sauvegardée"
 xdotool key Return
 boite Confirmation "pas de question pour quitter"
 xdotool key Return
-for _ in $(seq 100); do kill -0 "$jeu" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$jeu" 2>/dev/null && echec "le jeu ne se ferme pas"
-wait "$jeu" || echec "le jeu se termine en erreur : $(cat "$dossier/erreurs")"
-jeu=""
+attendre_fin_du_jeu
 
 reglages="$XDG_CONFIG_HOME/Brenvik/Quadrelle v.2.conf"
 [ -f "$reglages" ] || echec "aucun réglage écrit"
