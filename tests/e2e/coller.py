@@ -43,18 +43,13 @@ def copier(texte):
     subprocess.run(["xclip", "-selection", "clipboard"], input=texte, text=True, check=True)
 
 
-def touche(pilote, touche):
-    """Beside the board, a click gives the window the keyboard back, then the key."""
-    pilote.xdotool("mousemove", 20, 400, "click", 1, "sleep", 0.2, "key", touche)
-
-
 def garder(pilote, captures, nom):
     if captures:
         shutil.copy(pilote.chemin, f"{captures}/{nom}.ppm")
 
 
 def attendre_fenetre(titre):
-    if not fenetres.ouverte(re.escape(titre), 10):
+    if not fenetres.ouverte(re.escape(titre), 30):
         echec(f"pas de fenêtre « {titre} »")
 
 
@@ -63,7 +58,7 @@ def main():
     captures = sys.argv[3] if len(sys.argv) > 3 else ""
     pilote.plateau_stable()
     copier(Fen)
-    touche(pilote, "ctrl+v")
+    pilote.touche("ctrl+v")
     attendu = plateau_attendu(Fen)
     lu = pilote.plateau_stable(delai=5)
     if lu != attendu:
@@ -72,16 +67,16 @@ def main():
 
     # The position pasted counts as a game not saved: the question comes before the next.
     copier(Pdn)
-    touche(pilote, "ctrl+v")
+    pilote.touche("ctrl+v")
     attendre_fenetre("Avertissement")
-    pilote.xdotool("key", "Return")
+    pilote.repondre("Avertissement")
     blancs = [31, 32, 33, 34, 35, 36] + list(range(38, 51))
     noirs = list(range(1, 14)) + [15, 16, 17, 18, 20, 23]
     attendu = plateau_attendu(f"B:W{','.join(map(str, blancs))}:B{','.join(map(str, noirs))}")
     lu = pilote.plateau_stable(delai=5)
     if lu != attendu:
         echec(f"après la partie collée : damier {lu}, attendu {attendu}")
-    touche(pilote, "ctrl+f")
+    pilote.touche("ctrl+f")
     attendre_fenetre("Feuille de match")
     time.sleep(0.5)
     pilote.ecran()

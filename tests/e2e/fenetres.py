@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The windows on the X screen as the tests under X ask about them, through xdotool: their
-titles, a wait for one to open or to close. Every question to the server about windows goes
-through here.
+titles, a wait for one to open or to close, or to have the keyboard. Every question to the
+server about windows goes through here.
 
 A window may go while xdotool walks the tree (a menu that has just closed, a box): the server
 answers BadWindow, and xdotool ends at once on that X error, its answer lost. That says
@@ -9,7 +9,9 @@ nothing of the windows sought, so the question is asked again, up to the caller'
 
   fenetres.py ouverte MOTIF DELAI    waits for a window whose whole title matches MOTIF
   fenetres.py fermee MOTIF DELAI     waits until no window's title matches it
-Each exits 1, silent, at its deadline: the caller says what did not come.
+  fenetres.py clavier [TITRE]        waits until the box of that title, or else the game's
+                                     window, has the keyboard; fails with its own message
+The first two exit 1, silent, at their deadline: the caller says what did not come.
 """
 
 import re
@@ -23,6 +25,9 @@ Disparue = re.compile(r"\bBad(Window|Drawable)\b")
 Pause = 0.1
 # How long the titles may be unreadable because windows keep going before a question fails.
 DelaiTitres = 10
+# The game's main window, whatever game it has open; not its menus ("Quadrelle version 2").
+Jeu = r"Quadrelle( \[.*\])?"
+DelaiClavier = 30
 
 
 def echec(message):
@@ -87,6 +92,22 @@ def fermee(motif, delai):
     return jusqua(lambda: not montree(motif) or None, delai) is not None
 
 
+def titre_du_clavier():
+    """The title of the window that has the keyboard; "" for the root, where it goes when a
+    box closes. With the keyboard on no window, xdotool fails on a BadWindow: not yet."""
+    return next(iter(demander(["getwindowfocus", "getwindowname"])), "")
+
+
+def clavier(titre=None):
+    """Waits until the box of that title, or else the game's window, has the keyboard: a
+    window shows before it is given it, and a key sent in between is lost."""
+    motif = Jeu if titre is None else re.escape(titre)
+    if jusqua(lambda: re.fullmatch(motif, titre_du_clavier()) is not None or None,
+              DelaiClavier) is None:
+        echec(("la fenêtre du jeu" if titre is None else f"la boîte « {titre} »") +
+              " ne prend pas le clavier")
+
+
 def nombre(texte):
     return re.fullmatch(r"\d+(\.\d+)?", texte) is not None
 
@@ -96,8 +117,10 @@ def main():
     if commande in ("ouverte", "fermee") and len(arguments) == 2 and nombre(arguments[1]):
         attente = ouverte if commande == "ouverte" else fermee
         sys.exit(0 if attente(arguments[0], float(arguments[1])) else 1)
+    elif commande == "clavier" and len(arguments) <= 1:
+        clavier(*arguments)
     else:
-        echec("usage : fenetres.py ouverte MOTIF DELAI | fermee MOTIF DELAI")
+        echec("usage : fenetres.py ouverte MOTIF DELAI | fermee MOTIF DELAI | clavier [TITRE]")
 
 
 if __name__ == "__main__":

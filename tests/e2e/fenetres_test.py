@@ -11,6 +11,7 @@ import stat
 import sys
 import tempfile
 import unittest
+from unittest import mock
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import fenetres  # noqa: E402
@@ -80,6 +81,10 @@ class Fenetres(unittest.TestCase):
              lambda: fenetres.fermee("Confirmation", Long), True),
             ("the titles read again after a window went", ["disparue", "Quadrelle|Confirmation"],
              lambda: fenetres.titres(Long), ["Quadrelle", "Confirmation"]),
+            ("a key waits for the box to have the keyboard, not the root, not no window",
+             ["", "disparue", "Confirmation"], lambda: fenetres.clavier("Confirmation"), None),
+            ("the game's window has the keyboard, whatever game it has open",
+             ["Quadrelle [ma partie.dam]"], lambda: fenetres.clavier(), None),
         ]
         for quoi, reponses, action, attendu in cas:
             with self.subTest(quoi):
@@ -93,9 +98,14 @@ class Fenetres(unittest.TestCase):
              ["disparue"], lambda: fenetres.titres(Court), "les fenêtres changent sans cesse"),
             ("no screen is no window gone: a failure, xdotool's words kept", ["ecran"],
              lambda: fenetres.ouverte("Quadrelle", Long), "Can't open display: :99"),
+            ("a box that never gets the keyboard", ["Quadrelle"],
+             lambda: fenetres.clavier("Confirmation"),
+             "la boîte « Confirmation » ne prend pas le clavier"),
+            ("an open menu is not the game's window", ["Quadrelle version 2"],
+             lambda: fenetres.clavier(), "la fenêtre du jeu ne prend pas le clavier"),
         ]
         for quoi, reponses, action, message in cas:
-            with self.subTest(quoi):
+            with self.subTest(quoi), mock.patch.object(fenetres, "DelaiClavier", Court):
                 with self.assertRaises(SystemExit) as fin:
                     self.jouer(reponses, action)
                 self.assertIn("ÉCHEC : ", str(fin.exception.code))

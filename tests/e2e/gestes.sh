@@ -18,27 +18,28 @@ attendre_ecran() { # capture de référence, message
     changement "$1" ecran "" "$2"
 }
 attendre_fenetre() { # titre (un motif), message
-    fenetres ouverte "$1" 10 || echec "$2"
+    fenetres ouverte "$1" 30 || echec "$2"
 }
 attendre_plateau() { # plateau attendu, message
     for _ in $(seq 30); do [ "$(plateau)" = "$1" ] && return 0; sleep 0.1; done
     echec "$2 (lu : $(plateau))"
 }
 attendre_fermeture() { # titre
-    fenetres fermee "$1" 10 || echec "la fenêtre « $1 » ne se ferme pas"
+    fenetres fermee "$1" 30 || echec "la fenêtre « $1 » ne se ferme pas"
 }
 repondre() { # titre de la boîte, message si elle ne vient pas; "Oui" par Entrée
-    attendre_fenetre "$1" "$2"
+    boite "$1" "$2"
     xdotool key Return
     attendre_fermeture "$1"
 }
-# Without a window manager, a click on the background gives the window the keyboard back
-# once a box or a dialog has closed.
-touche() { xdotool mousemove 20 400 click 1 key "$1"; }
+touche() {
+    donner_clavier
+    xdotool key "$1"
+}
 # An open menu is a window of the program's own name.
 menu() { # lettre du menu, rang de l'article parmi ceux que le clavier atteint
     touche "alt+$1"
-    fenetres ouverte "Quadrelle version 2" 10 || echec "le menu ne s'ouvre pas (Alt+$1)"
+    fenetres ouverte "Quadrelle version 2" 30 || echec "le menu ne s'ouvre pas (Alt+$1)"
     for _ in $(seq "$2"); do xdotool key Down; done
     xdotool key Return
     attendre_fermeture "Quadrelle version 2"
@@ -51,10 +52,7 @@ lancer() {
 quitter() { # Ctrl+Q, "Oui"
     touche ctrl+q
     repondre Confirmation "pas de question pour quitter"
-    for _ in $(seq 100); do kill -0 "$jeu" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$jeu" 2>/dev/null && echec "le jeu ne se ferme pas"
-    wait "$jeu" || echec "le jeu se termine en erreur : $(cat "$dossier/erreurs")"
-    jeu=""
+    attendre_fin_du_jeu
 }
 jouer() { # nombre de coups, ou rien pour aller au bout de la partie
     python3 "$ici/partie.py" "$capture" "$dossier" "$@"

@@ -25,7 +25,7 @@ DelaiReponse = 20
 
 
 def attendre_fermeture(titre):
-    if not fenetres.fermee(re.escape(titre), 10):
+    if not fenetres.fermee(re.escape(titre), 30):
         echec(f"la boîte « {titre} » ne se ferme pas")
 
 
@@ -37,7 +37,7 @@ def essayer(pilote, plateau, depart, arrivee, patience):
     while time.monotonic() < limite:
         vues = pilote.fenetres()
         if "Avertissement" in vues:
-            pilote.xdotool("key", "Return")
+            pilote.repondre("Avertissement")
             attendre_fermeture("Avertissement")
             return None
         if "Confirmation" in vues:

@@ -34,7 +34,7 @@ capturer lancement
 [ "$(jouer 6)" = "coups 6" ] || echec "la partie s'arrête avant six coups"
 sauvee=$(cat "$dossier/plateau")
 menu f 1
-attendre_fenetre "Enregistrer sous" "pas de boîte pour sauvegarder"
+boite "Enregistrer sous" "pas de boîte pour sauvegarder"
 xdotool type --delay 20 "$HOME/ma partie"
 xdotool key Return
 attendre_fenetre "Quadrelle \[ma partie.dam\]" "le titre ne nomme pas la partie sauvegardée"
@@ -46,7 +46,7 @@ touche F2
 repondre Confirmation "pas de question pour la couleur d'une nouvelle partie"
 attendre_plateau "$depart" "la nouvelle partie ne part pas du départ"
 touche ctrl+o
-attendre_fenetre Ouvrir "pas de boîte pour ouvrir"
+boite Ouvrir "pas de boîte pour ouvrir"
 xdotool type --delay 20 "$HOME/ma partie.dam"
 xdotool key Return
 attendre_fenetre "Quadrelle \[ma partie.dam\]" "le titre ne nomme pas la partie rouverte"

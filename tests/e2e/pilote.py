@@ -43,6 +43,17 @@ class Pilote:
     def xdotool(self, *arguments):
         return subprocess.run(["xdotool", *map(str, arguments)], stdout=subprocess.DEVNULL)
 
+    def touche(self, touche):
+        """A key to the game's window, which a click beside the board gives the keyboard."""
+        self.xdotool("mousemove", 20, 400, "click", 1)
+        fenetres.clavier()
+        self.xdotool("key", touche)
+
+    def repondre(self, titre):
+        """Enter, the box's default answer, once the box has the keyboard."""
+        fenetres.clavier(titre)
+        self.xdotool("key", "Return")
+
     def fenetres(self):
         """The titles of the windows on screen."""
         return fenetres.titres()

@@ -32,16 +32,13 @@ attendre 'python3 "$ici/damier.py" "$dossier/ecran.ppm" blanc 50 &&
           ! python3 "$ici/damier.py" "$dossier/ecran.ppm" blanc 61' "le pion n'est pas arrivé en 50"
 
 # The computer has moved: the game is unsaved, so quitting asks twice.
-xdotool mousemove 20 400 click 1; sleep 0.2
+donner_clavier
 xdotool key ctrl+q
-fenetres ouverte Avertissement 10 || echec "pas de question pour la partie non sauvegardée"
+boite Avertissement "pas de question pour la partie non sauvegardée"
 xdotool key Return
-fenetres ouverte Confirmation 10 || echec "pas de question pour quitter"
+boite Confirmation "pas de question pour quitter"
 xdotool key Return
-for _ in $(seq 100); do kill -0 "$jeu" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$jeu" 2>/dev/null && echec "le jeu ne se ferme pas"
-wait "$jeu" || echec "le jeu se termine en erreur : $(cat "$dossier/erreurs")"
-jeu=""
+attendre_fin_du_jeu
 
 reglages="$XDG_CONFIG_HOME/Brenvik/Quadrelle v.2.conf"
 [ -f "$reglages" ] || echec "aucun réglage écrit"

@@ -27,7 +27,7 @@ def tours_joues(pilote):
 
 
 def touche(pilote, touche, attendu, quoi):
-    pilote.xdotool("key", touche)
+    pilote.touche(touche)
     lu = pilote.plateau_stable(delai=5)
     if lu != attendu:
         echec(f"{quoi} : damier {lu}, attendu {attendu}")
