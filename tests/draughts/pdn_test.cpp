@@ -243,7 +243,8 @@ TEST(Pdn, RefusClairs) {
          "Ligne 1 : l'octet 0x1B n'a pas sa place dans un texte ; ce n'est pas du PDN."},
         {"a text too large",
          std::string(TailleMaxPdn + 1, ' '),
-         "Le texte fait 5 Mo : des parties PDN en font bien moins (4 Mo au plus)."},
+         "Le texte fait 4,0 Mo (4\u00A0194\u00A0305 octets) : des parties PDN en font bien moins "
+         "(4 Mo au plus, soit 4\u00A0194\u00A0304 octets)."},
         {"a comment left open",
          "1. 32-28\n{ 19-23 *",
          "Ligne 2 : le commentaire « { » n'est jamais fermé."},
