@@ -1,4 +1,5 @@
 #include "draughts/fen.h"
+#include "draughts/noms_regles.h"
 #include "draughts/notation.h"
 #include "draughts/pdn.h"
 
@@ -52,6 +53,8 @@ std::string Etiquettes(const Partie& partie) {
     }
     texte += Ligne("Result", partie.resultat);
     texte += Ligne("GameType", "20");
+    if (partie.regles == Regles::Classiques)
+        texte += Ligne(EtiquetteRegles, NomDesRegles(Regles::Classiques));
     if (partie.depart != PositionDeDepart()) texte += Ligne("FEN", EcrireFen(partie.depart));
     for (const Etiquette& etiquette : partie.etiquettes)
         if (!Usuelle(etiquette.nom)) texte += Ligne(etiquette.nom, etiquette.valeur);

@@ -1,8 +1,10 @@
 #include "draughts/notation.h"
+#include "draughts/chemin_ecrit.h"
 #include "draughts/generation.h"
 #include "draughts/texte.h"
 
 #include <charconv>
+#include <span>
 #include <vector>
 
 namespace Dames {
@@ -44,11 +46,16 @@ Bitboard PiecesSurLeChemin(const std::vector<int>& cases, Bitboard eux) {
     return prises;
 }
 
-// The legal moves from the first square to the last. A path of three squares or more names
-// the pieces taken; so may start and end alone, read as one leg, when more than one move joins
-// them: "17x26" is then the capture straight along.
+// How a path of three squares or more is read: leg by leg, each leg naming the pieces it
+// passes over; or, when no move fits so, as some of the squares the move lands on, in order,
+// those between left out, as files write a king's long capture with only some of its turns.
+enum class Lecture { ParLesBranches, ParLesEscales };
+
+// The legal moves from the first square to the last that the path names. Start and end alone
+// are read as one leg when more than one move joins them: "17x26" is then the capture
+// straight along.
 std::vector<Coup> Correspondants(const std::vector<int>& cases, bool prise,
-                                 const Position& position, Regles regles) {
+                                 const Position& position, Regles regles, Lecture lecture) {
     ListeCoups legaux;
     GenererCoups(position, regles, legaux);
     const Bitboard parcourues = PiecesSurLeChemin(cases, position.De(Adversaire(position.trait)));
@@ -60,7 +67,12 @@ std::vector<Coup> Correspondants(const std::vector<int>& cases, bool prise,
         trouves.push_back(coup);
         if (coup.prises == parcourues) parLeChemin.push_back(coup);
     }
-    if (cases.size() > 2 || (trouves.size() > 1 && parLeChemin.size() == 1)) trouves = parLeChemin;
+    if (cases.size() == 2)
+        return trouves.size() > 1 && parLeChemin.size() == 1 ? parLeChemin : trouves;
+    if (lecture == Lecture::ParLesBranches) return parLeChemin;
+    std::erase_if(trouves, [&](const Coup& coup) {
+        return !PasseParLesCases(position, regles, coup, cases);
+    });
     return trouves;
 }
 
@@ -98,19 +110,24 @@ std::variant<std::vector<int>, std::string> Cases(std::string_view texte, bool p
     return cases;
 }
 
-// The moves that the text names under each of these rules in turn, the first that knows any.
+// The moves that the text names under each of these rules in turn, the first that knows any;
+// a path read leg by leg under every rules before it is read by some of its squares.
 std::variant<Coup, std::string> Lire(std::string_view texte, const Position& position,
-                                     std::initializer_list<Regles> lesRegles) {
+                                     std::span<const Regles> lesRegles) {
     texte = SansBlancs(texte);
     const bool prise = texte.find(Prise) != std::string_view::npos;
-    const auto cases = Cases(texte, prise);
-    if (const auto* erreur = std::get_if<std::string>(&cases)) return *erreur;
-    std::vector<Coup> trouves;
-    for (Regles regles : lesRegles) {
-        trouves = Correspondants(std::get<std::vector<int>>(cases), prise, position, regles);
-        if (!trouves.empty()) break;
+    const auto lues = Cases(texte, prise);
+    if (const auto* erreur = std::get_if<std::string>(&lues)) return *erreur;
+    const auto& cases = std::get<std::vector<int>>(lues);
+    for (Lecture lecture : {Lecture::ParLesBranches, Lecture::ParLesEscales}) {
+        if (lecture == Lecture::ParLesEscales && cases.size() == 2) break;
+        for (Regles regles : lesRegles) {
+            const std::vector<Coup> trouves =
+                Correspondants(cases, prise, position, regles, lecture);
+            if (!trouves.empty()) return Choisir(texte, trouves);
+        }
     }
-    return Choisir(texte, trouves);
+    return Choisir(texte, {});
 }
 
 } // namespace
@@ -132,12 +149,22 @@ std::string NoterCoupDeLaPartie(const Coup& coup, const Position& position) {
 
 std::variant<Coup, std::string> LireCoup(std::string_view texte, const Position& position,
                                          Regles regles) {
-    return Lire(texte, position, {regles});
+    return Lire(texte, position, std::span<const Regles>(&regles, 1));
 }
 
 std::variant<Coup, std::string> LireCoupDeLaPartie(std::string_view texte,
                                                    const Position& position) {
-    return Lire(texte, position, {Regles::Officielles, Regles::Classiques});
+    return LireCoupDeLaPartie(texte, position, std::nullopt);
+}
+
+std::variant<Coup, std::string> LireCoupDeLaPartie(std::string_view texte, const Position& position,
+                                                   std::optional<Regles> regles) {
+    static constexpr Regles Inconnues[] = {Regles::Officielles, Regles::Classiques};
+    static constexpr Regles Classiques[] = {Regles::Classiques, Regles::Officielles};
+    static constexpr Regles Officielles[] = {Regles::Officielles};
+    if (!regles) return Lire(texte, position, Inconnues);
+    if (*regles == Regles::Classiques) return Lire(texte, position, Classiques);
+    return Lire(texte, position, Officielles);
 }
 
 } // namespace Dames

@@ -2,6 +2,7 @@
 
 #include "draughts/position.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -23,6 +24,10 @@ std::variant<Coup, std::string> LireCoup(std::string_view texte, const Position&
 // when a move of either rules goes from the same square to the same square taking others.
 std::variant<Coup, std::string> LireCoupDeLaPartie(std::string_view texte,
                                                    const Position& position);
+// A move of a game whose rules are known: the game's own first, then the official ones, which
+// a game of the game's own may still write; official rules alone.
+std::variant<Coup, std::string> LireCoupDeLaPartie(std::string_view texte, const Position& position,
+                                                   std::optional<Regles> regles);
 std::string NoterCoupDeLaPartie(const Coup& coup, const Position& position);
 
 } // namespace Dames
