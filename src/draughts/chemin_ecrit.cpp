@@ -12,8 +12,9 @@ namespace {
 class Parcours {
 public:
     Parcours(const Position& position, Regles regles, const Coup& prise,
-             std::span<const int> escales)
-        : prise_(prise), escales_(escales), classiques_(regles == Regles::Classiques),
+             std::span<const int> escales, Effort& effort)
+        : prise_(prise), escales_(escales), effort_(effort),
+          classiques_(regles == Regles::Classiques),
           dame_((position.dames & Bit(prise.depart)) != 0),
           occupees_(position.Occupees() & ~Bit(prise.depart)) {}
 
@@ -28,6 +29,7 @@ private:
 
     bool Suivre(int ici, Bitboard prises, std::size_t rang) {
         if (prises == prise_.prises) return ici == prise_.arrivee && rang == escales_.size();
+        if (!effort_.Depenser()) return false;
         const std::uint64_t etat = prises | static_cast<std::uint64_t>(ici) << NbBits;
         const auto [vu, nouveau] = vus_.try_emplace(etat, rang);
         if (!nouveau && vu->second >= rang) return false;
@@ -62,6 +64,7 @@ private:
 
     const Coup& prise_;
     const std::span<const int> escales_;
+    Effort& effort_;
     const bool classiques_;
     const bool dame_;
     const Bitboard occupees_;
@@ -71,10 +74,12 @@ private:
 } // namespace
 
 bool PasseParLesCases(const Position& position, Regles regles, const Coup& prise,
-                      std::span<const int> cases) {
-    if (cases.size() < 2 || cases.front() != prise.depart || cases.back() != prise.arrivee)
+                      std::span<const int> cases, Effort& effort) {
+    // It lands once a piece taken.
+    if (cases.size() < 2 || cases.size() > static_cast<std::size_t>(prise.NbPrises()) + 1 ||
+        cases.front() != prise.depart || cases.back() != prise.arrivee)
         return false;
-    return Parcours(position, regles, prise, cases.subspan(1, cases.size() - 2)).Trouver();
+    return Parcours(position, regles, prise, cases.subspan(1, cases.size() - 2), effort).Trouver();
 }
 
 } // namespace Dames

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "draughts/position.h"
+#include "draughts/rafles.h"
 
 #include <span>
 
@@ -10,8 +10,9 @@ namespace Dames {
 // squares (bits) in this order: its start first, its end last, and between them some of the
 // squares it lands on, those between left out, as files write a king's long capture with only
 // some of its turns. The pieces taken under the rules given: under the official ones they stay
-// on the board until the end, under the game's own they leave at once.
+// on the board until the end, under the game's own they leave at once. Each state followed is
+// paid for out of the effort; once it is spent, false.
 bool PasseParLesCases(const Position& position, Regles regles, const Coup& prise,
-                      std::span<const int> cases);
+                      std::span<const int> cases, Effort& effort);
 
 } // namespace Dames

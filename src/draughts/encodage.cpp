@@ -70,18 +70,7 @@ std::string Latin1VersUtf8(std::string_view texte) {
 }
 
 constexpr std::uintmax_t Mo = 1 << 20;
-// Between groups of three digits, as French writes numbers: a space that no line breaks.
-constexpr std::string_view EspaceInsecable = "\u00A0";
-
-// "4 194 305 octets".
-std::string EnOctets(std::uintmax_t octets) {
-    std::string chiffres = std::to_string(octets), groupes;
-    for (std::size_t k = 0; k < chiffres.size(); ++k) {
-        if (k > 0 && (chiffres.size() - k) % 3 == 0) groupes += EspaceInsecable;
-        groupes += chiffres[k];
-    }
-    return groupes + " octets";
-}
+std::string EnOctets(std::uintmax_t octets) { return EnChiffres(octets) + " octets"; }
 
 // "4,0 Mo": cut at the tenth rather than rounded, so that a file just past the limit is not
 // said to be larger than it is.
@@ -91,6 +80,18 @@ std::string EnMo(std::uintmax_t octets) {
 }
 
 } // namespace
+
+std::string EnChiffres(std::uintmax_t nombre) {
+    // Between groups of three digits, as French writes numbers: a space that no line breaks.
+    constexpr std::string_view EspaceInsecable = "\u00A0";
+    const std::string chiffres = std::to_string(nombre);
+    std::string groupes;
+    for (std::size_t k = 0; k < chiffres.size(); ++k) {
+        if (k > 0 && (chiffres.size() - k) % 3 == 0) groupes += EspaceInsecable;
+        groupes += chiffres[k];
+    }
+    return groupes;
+}
 
 std::string TropGrandPourDuPdn(std::string_view quoi, std::uintmax_t octets) {
     return std::string(quoi) + " fait " + EnMo(octets) + " (" + EnOctets(octets) +

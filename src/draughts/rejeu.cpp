@@ -1,3 +1,4 @@
+#include "draughts/encodage.h"
 #include "draughts/fen.h"
 #include "draughts/noms_regles.h"
 #include "draughts/notation.h"
@@ -70,9 +71,17 @@ Position Partie::Finale() const {
 }
 
 std::variant<PartieRejouee, std::string> Rejouer(const PartiePdn& lue) {
+    Effort effort(EffortDeLecture);
+    return Rejouer(lue, effort);
+}
+
+std::variant<PartieRejouee, std::string> Rejouer(const PartiePdn& lue, Effort& effort) {
     if (auto erreur = TypeRefuse(lue)) return *erreur;
     const auto depart = Depart(lue);
     if (const auto* erreur = std::get_if<std::string>(&depart)) return *erreur;
+    if (lue.coups.size() > MaxDemiCoupsPdn)
+        return "La partie a plus de " + EnChiffres(MaxDemiCoupsPdn) +
+               " coups : une partie jouée en a bien moins.";
     const auto regles = ReglesEcrites(lue);
     if (const auto* erreur = std::get_if<std::string>(&regles)) return *erreur;
     const std::string ecrit = lue.ResultatEcrit();
@@ -92,7 +101,7 @@ std::variant<PartieRejouee, std::string> Rejouer(const PartiePdn& lue) {
     partie.regles = std::get<std::optional<Regles>>(regles);
     Position position = partie.depart;
     for (const std::string& texte : lue.coups) {
-        const auto coup = LireCoupDeLaPartie(texte, position, partie.regles);
+        const auto coup = LireCoupDeLaPartie(texte, position, partie.regles, effort);
         if (const auto* raison = std::get_if<std::string>(&coup)) {
             rejouee.refus = Refus(partie.depart, partie.coups.size(), texte, *raison);
             break;
@@ -104,7 +113,12 @@ std::variant<PartieRejouee, std::string> Rejouer(const PartiePdn& lue) {
 }
 
 std::variant<Partie, std::string> PartieJouee(const PartiePdn& lue) {
-    auto rejouee = Rejouer(lue);
+    Effort effort(EffortDeLecture);
+    return PartieJouee(lue, effort);
+}
+
+std::variant<Partie, std::string> PartieJouee(const PartiePdn& lue, Effort& effort) {
+    auto rejouee = Rejouer(lue, effort);
     if (auto* erreur = std::get_if<std::string>(&rejouee)) return std::move(*erreur);
     PartieRejouee& partie = std::get<PartieRejouee>(rejouee);
     if (partie.refus) return partie.refus->message;

@@ -161,4 +161,19 @@ TEST(DamesNotation, LesReglesOfficiellesPuisCellesDuJeu) {
     EXPECT_EQ(std::get<Coup>(classique).NbPrises(), 2);
 }
 
+// Captures that would take too long to check: the move is refused, saying why, and the
+// effort shared with the moves that follow is spent.
+TEST(DamesNotation, TropDePrisesAExaminer) {
+    const Position dames =
+        Fen("W:WK6,K45:B7,8,9,10,11,13,18,19,20,21,22,29,30,31,32,33,41,42,43,44");
+    Effort effort(1000);
+    EXPECT_EQ(std::get<std::string>(LireCoupDeLaPartie("6x50", dames, std::nullopt, effort)),
+              "« 6x50 » : les prises de ce texte demandent trop de calcul (1\u00A0000 étapes au "
+              "plus) ; la lecture s'arrête là.");
+    EXPECT_TRUE(effort.Epuise());
+    Effort assez(EffortDeLecture);
+    EXPECT_EQ(std::get<Coup>(LireCoupDeLaPartie("6x50", dames, std::nullopt, assez)).NbPrises(),
+              std::get<Coup>(LireCoup("6x50", dames, Regles::Classiques)).NbPrises());
+}
+
 } // namespace

@@ -253,6 +253,40 @@ TEST(Pdn, RefusClairs) {
          std::string(TailleMaxPdn + 1, ' '),
          "Le texte fait 4,0 Mo (4\u00A0194\u00A0305 octets) : des parties PDN en font bien moins "
          "(4 Mo au plus, soit 4\u00A0194\u00A0304 octets)."},
+        {"more games than a file of real ones holds",
+         [] {
+             std::string parties;
+             for (std::size_t k = 0; k <= MaxPartiesPdn; ++k) parties += "*\n";
+             return parties;
+         }(),
+         "Ligne 100001 : le texte a plus de 100\u00A0000 parties : un recueil de parties en "
+         "tient bien moins."},
+        {"more moves than a game holds",
+         "[FEN \"W:WK46:BK1\"]\n" +
+             [] {
+                 std::string coups;
+                 for (std::size_t k = 0; k <= MaxDemiCoupsPdn; ++k)
+                     coups += k % 2 ? "1-6 " : "46-41 ";
+                 return coups;
+             }() +
+             "*",
+         "La partie a plus de 10\u00A0000 coups : une partie jouée en a bien moins."},
+        {"a square of a thousand digits",
+         "1. " + std::string(1000, '7') + "-28 *",
+         "Coup 1 des Blancs : « " + std::string(60, '7') + "… » : la case " + std::string(12, '7') +
+             "… n'existe pas (de 1 à 50)."},
+        {"a move of three hundred squares, quoted by its beginning",
+         [] {
+             std::string coup = "1. 28";
+             for (int k = 1; k < 300; ++k) coup += "x28";
+             return coup + " *";
+         }(),
+         [] {
+             std::string debut;
+             for (int k = 0; k < 20; ++k) debut += "28x";
+             return "Coup 1 des Blancs : « " + debut +
+                    "… » n'est pas un coup permis dans cette position.";
+         }()},
         {"a comment left open",
          "1. 32-28\n{ 19-23 *",
          "Ligne 2 : le commentaire « { » n'est jamais fermé."},
