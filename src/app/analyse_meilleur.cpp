@@ -19,7 +19,7 @@ constexpr int TempsMaxMs = 3600 * 1000;
 struct Demande {
     std::string position;
     Expert::Limites limites;
-    const NomRegles* regles = &LesRegles[0];
+    const Dames::NomRegles* regles = &Dames::LesRegles[0];
 };
 
 std::variant<Demande, std::string> LireDemande(const std::vector<std::string>& arguments) {
@@ -33,7 +33,7 @@ std::variant<Demande, std::string> LireDemande(const std::vector<std::string>& a
         if (option == "--regles") {
             const auto lues = LireRegles(valeur);
             if (const auto* message = std::get_if<std::string>(&lues)) return *message;
-            demande.regles = std::get<const NomRegles*>(lues);
+            demande.regles = std::get<const Dames::NomRegles*>(lues);
             continue;
         }
         const bool temps = option == "--temps";

@@ -1,10 +1,13 @@
 #include "app/analyse_commun.h"
 #include "draughts/fen.h"
+#include "draughts/notation.h"
 #include "pdn/fichiers.h"
 
 namespace {
 
 constexpr const char* Usage = "Usage : quadrelle analyse pdn FICHIER.pdn [--exporter SORTIE.pdn]";
+constexpr const char* TropDeCalculAEcrire =
+    "ses prises demandent trop de calcul pour être écrites comme elles se relisent.";
 
 nlohmann::json RefusJson(const Dames::CoupRefuse& refus) {
     return {{"numero", refus.numero}, {"texte", refus.texte}, {"raison", refus.message}};
@@ -31,24 +34,36 @@ nlohmann::json PartieJson(const Dames::PartiePdn& lue,
 } // namespace
 
 // quadrelle analyse pdn FICHIER.pdn [--exporter SORTIE.pdn]: every game of the file replayed,
-// and, asked for, written back as the game writes PDN: each up to its first move refused.
+// and, asked for, written back as the game writes PDN: each up to its first move refused. The
+// games share one effort, so that a file whose captures would take minutes to check is
+// refused in a few seconds; the games are printed as they come, not held as a tree.
 int AnalyserPdn(const std::vector<std::string>& arguments) {
     if (arguments.size() != 1 && !(arguments.size() == 3 && arguments[1] == "--exporter"))
         return Refuser(Usage);
     const auto lues = LireFichierPdn(arguments[0]);
-    if (const auto* erreur = std::get_if<std::string>(&lues))
-        return Refuser("Impossible de lire « " + arguments[0] + " » : " + *erreur);
+    const std::string impossible = "Impossible de lire « " + arguments[0] + " » : ";
+    if (const auto* erreur = std::get_if<std::string>(&lues)) return Refuser(impossible + *erreur);
 
-    nlohmann::json resultat = nlohmann::json::array();
+    Dames::Effort effort(Dames::EffortDeLecture);
+    std::string resultat = "[";
     std::vector<Dames::Partie> exportees;
-    for (const Dames::PartiePdn& lue : std::get<std::vector<Dames::PartiePdn>>(lues)) {
-        const auto rejouee = Dames::Rejouer(lue);
-        resultat.push_back(PartieJson(lue, rejouee));
-        if (const auto* partie = std::get_if<Dames::PartieRejouee>(&rejouee))
-            exportees.push_back(partie->partie);
+    const auto& parties = std::get<std::vector<Dames::PartiePdn>>(lues);
+    for (std::size_t k = 0; k < parties.size(); ++k) {
+        const auto rejouee = Dames::Rejouer(parties[k], effort);
+        const auto* partie = std::get_if<Dames::PartieRejouee>(&rejouee);
+        if (partie && partie->refus && effort.Epuise())
+            return Refuser(impossible + "Partie " + std::to_string(k + 1) + " : " +
+                           partie->refus->message);
+        resultat += (k == 0 ? "" : ",") + PartieJson(parties[k], rejouee).dump();
+        if (partie) exportees.push_back(partie->partie);
     }
-    if (arguments.size() == 3)
-        if (const auto erreur = EcrireFichierPdn(arguments[2], exportees))
+    if (arguments.size() == 3) {
+        // Writing a capture checks others from the same square: as much again as reading.
+        Dames::Effort ecriture(Dames::EffortDeLecture);
+        const auto texte = Dames::EcrirePdn(exportees, ecriture);
+        if (!texte) return Refuser(impossible + TropDeCalculAEcrire);
+        if (const auto erreur = EcrireTextePdn(arguments[2], *texte))
             return Refuser("Impossible d'écrire « " + arguments[2] + " » : " + *erreur);
-    return Imprimer(resultat);
+    }
+    return ImprimerLigne(resultat + "]");
 }

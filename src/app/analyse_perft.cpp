@@ -22,11 +22,11 @@ constexpr int ProfondeurMax = 20;
 int AnalyserPerft(const std::vector<std::string>& arguments) {
     if (arguments.size() != 2 && !(arguments.size() == 4 && arguments[2] == "--regles"))
         return Refuser(Usage);
-    const NomRegles* regles = &LesRegles[0];
+    const Dames::NomRegles* regles = &Dames::LesRegles[0];
     if (arguments.size() == 4) {
         const auto lues = LireRegles(arguments[3]);
         if (const auto* message = std::get_if<std::string>(&lues)) return Refuser(*message);
-        regles = std::get<const NomRegles*>(lues);
+        regles = std::get<const Dames::NomRegles*>(lues);
     }
     const auto lue = Dames::LireFen(arguments[0]);
     if (const auto* message = std::get_if<std::string>(&lue)) return Refuser(*message);

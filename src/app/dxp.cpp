@@ -145,6 +145,7 @@ std::vector<Dames::Partie> PartiesPdn(const Protocoles::Match& match, const std:
         partie.depart = jouee.depart;
         partie.coups = jouee.coups;
         partie.resultat = Protocoles::ResultatPdn(jouee.issue);
+        partie.regles = Dames::Regles::Officielles;
         parties.push_back(std::move(partie));
     }
     return parties;

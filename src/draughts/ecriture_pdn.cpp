@@ -1,9 +1,11 @@
 #include "draughts/fen.h"
+#include "draughts/noms_regles.h"
 #include "draughts/notation.h"
 #include "draughts/pdn.h"
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace Dames {
 
@@ -52,6 +54,8 @@ std::string Etiquettes(const Partie& partie) {
     }
     texte += Ligne("Result", partie.resultat);
     texte += Ligne("GameType", "20");
+    if (partie.regles == Regles::Classiques)
+        texte += Ligne(EtiquetteRegles, NomDesRegles(Regles::Classiques));
     if (partie.depart != PositionDeDepart()) texte += Ligne("FEN", EcrireFen(partie.depart));
     for (const Etiquette& etiquette : partie.etiquettes)
         if (!Usuelle(etiquette.nom)) texte += Ligne(etiquette.nom, etiquette.valeur);
@@ -75,31 +79,50 @@ private:
 };
 
 // "1. 32-28", "19-23", "2. 28x19"...; "1... 19-23" when Black moves first. A number stays
-// with its move on one line.
-std::string Coups(const Partie& partie) {
+// with its move on one line. Nothing once the effort is spent.
+std::optional<std::string> Coups(const Partie& partie, Effort& effort) {
     Paragraphe paragraphe;
     Position position = partie.depart;
     int numero = 1;
     for (std::size_t k = 0; k < partie.coups.size(); ++k) {
         const Coup& coup = partie.coups[k];
-        std::string mot = NoterCoupDeLaPartie(coup, position);
-        if (position.trait == Camp::Blanc) mot = std::to_string(numero) + ". " + mot;
-        else if (k == 0) mot = std::to_string(numero) + "... " + mot;
+        std::optional<std::string> mot = NoterCoupDeLaPartie(coup, position, effort);
+        if (!mot) return std::nullopt;
+        if (position.trait == Camp::Blanc) mot = std::to_string(numero) + ". " + *mot;
+        else if (k == 0) mot = std::to_string(numero) + "... " + *mot;
         if (position.trait == Camp::Noir) ++numero;
-        paragraphe.Ajouter(mot);
+        paragraphe.Ajouter(*mot);
         position.Jouer(coup);
     }
     paragraphe.Ajouter(partie.resultat);
     return paragraphe.Texte();
 }
 
+std::optional<std::string> EcrirePartie(const Partie& partie, Effort& effort) {
+    const std::optional<std::string> coups = Coups(partie, effort);
+    if (!coups) return std::nullopt;
+    return Etiquettes(partie) + "\n" + *coups;
+}
+
 } // namespace
 
-std::string EcrirePdn(const Partie& partie) { return Etiquettes(partie) + "\n" + Coups(partie); }
+std::string EcrirePdn(const Partie& partie) {
+    Effort sansFin(std::numeric_limits<std::uint64_t>::max());
+    return *EcrirePartie(partie, sansFin);
+}
 
 std::string EcrirePdn(const std::vector<Partie>& parties) {
+    Effort sansFin(std::numeric_limits<std::uint64_t>::max());
+    return *EcrirePdn(parties, sansFin);
+}
+
+std::optional<std::string> EcrirePdn(const std::vector<Partie>& parties, Effort& effort) {
     std::string texte;
-    for (const Partie& partie : parties) texte += (texte.empty() ? "" : "\n") + EcrirePdn(partie);
+    for (const Partie& partie : parties) {
+        const std::optional<std::string> ecrite = EcrirePartie(partie, effort);
+        if (!ecrite) return std::nullopt;
+        texte += (texte.empty() ? "" : "\n") + *ecrite;
+    }
     return texte;
 }
 

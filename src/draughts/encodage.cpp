@@ -69,13 +69,34 @@ std::string Latin1VersUtf8(std::string_view texte) {
     return utf8;
 }
 
+constexpr std::uintmax_t Mo = 1 << 20;
+std::string EnOctets(std::uintmax_t octets) { return EnChiffres(octets) + " octets"; }
+
+// "4,0 Mo": cut at the tenth rather than rounded, so that a file just past the limit is not
+// said to be larger than it is.
+std::string EnMo(std::uintmax_t octets) {
+    const std::uintmax_t dixiemes = octets * 10 / Mo;
+    return std::to_string(dixiemes / 10) + "," + std::to_string(dixiemes % 10) + " Mo";
+}
+
 } // namespace
 
+std::string EnChiffres(std::uintmax_t nombre) {
+    // Between groups of three digits, as French writes numbers: a space that no line breaks.
+    constexpr std::string_view EspaceInsecable = "\u00A0";
+    const std::string chiffres = std::to_string(nombre);
+    std::string groupes;
+    for (std::size_t k = 0; k < chiffres.size(); ++k) {
+        if (k > 0 && (chiffres.size() - k) % 3 == 0) groupes += EspaceInsecable;
+        groupes += chiffres[k];
+    }
+    return groupes;
+}
+
 std::string TropGrandPourDuPdn(std::string_view quoi, std::uintmax_t octets) {
-    constexpr std::uintmax_t Mo = 1 << 20;
-    return std::string(quoi) + " fait " + std::to_string((octets + Mo - 1) / Mo) +
-           " Mo : des parties PDN en font bien moins (" + std::to_string(TailleMaxPdn / Mo) +
-           " Mo au plus).";
+    return std::string(quoi) + " fait " + EnMo(octets) + " (" + EnOctets(octets) +
+           ") : des parties PDN en font bien moins (" + std::to_string(TailleMaxPdn / Mo) +
+           " Mo au plus, soit " + EnOctets(TailleMaxPdn) + ").";
 }
 
 int LigneDe(std::string_view texte, std::size_t position) {

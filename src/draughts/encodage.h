@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,9 @@ namespace Dames {
 // which older files use, converted when the bytes are not UTF-8. Otherwise the French reason:
 // a text past TailleMaxPdn, or one holding bytes that no text holds (a NUL, control codes).
 std::optional<std::string> EnUtf8(std::string_view octets, std::string& texte);
+
+// A number as French writes it, its digits in groups of three: "4 194 304".
+std::string EnChiffres(std::uintmax_t nombre);
 
 // The number of the line, from 1, on which this offset of the text lies.
 int LigneDe(std::string_view texte, std::size_t position);

@@ -124,8 +124,12 @@ private:
     }
 
     void Clore() {
-        if (!courante_.etiquettes.empty() || !courante_.coups.empty() || !courante_.fin.empty())
+        if (!courante_.etiquettes.empty() || !courante_.coups.empty() || !courante_.fin.empty()) {
+            if (parties_.size() == MaxPartiesPdn)
+                Refuser("le texte a plus de " + EnChiffres(MaxPartiesPdn) +
+                        " parties : un recueil de parties en tient bien moins.");
             parties_.push_back(std::move(courante_));
+        }
         courante_ = {};
     }
 

@@ -1,8 +1,12 @@
 #include "draughts/notation.h"
+#include "draughts/chemin_ecrit.h"
+#include "draughts/encodage.h"
 #include "draughts/generation.h"
 #include "draughts/texte.h"
 
 #include <charconv>
+#include <limits>
+#include <span>
 #include <vector>
 
 namespace Dames {
@@ -44,13 +48,34 @@ Bitboard PiecesSurLeChemin(const std::vector<int>& cases, Bitboard eux) {
     return prises;
 }
 
-// The legal moves from the first square to the last. A path of three squares or more names
-// the pieces taken; so may start and end alone, read as one leg, when more than one move joins
+// How a path of three squares or more is read: leg by leg, each leg naming the pieces it
+// passes over; or, when no move fits so, as some of the squares the move lands on, in order,
+// those between left out, as files write a king's long capture with only some of its turns.
+enum class Lecture { ParLesBranches, ParLesEscales };
+
+// The legal moves, or at least all of those that start on depart: under the game's own rules
+// a capture is legal whatever the other pieces can take, and only that piece's are followed.
+// False once the effort is spent.
+bool LegauxDepuis(const Position& position, Regles regles, int depart, ListeCoups& legaux,
+                  Effort& effort) {
+    const bool prisesDues = position.trait == Camp::Blanc ? PriseExiste<Camp::Blanc>(position)
+                                                          : PriseExiste<Camp::Noir>(position);
+    if (!prisesDues) {
+        GenererCoups(position, regles, legaux);
+        return true;
+    }
+    return regles == Regles::Officielles ? PrisesComptees(position, regles, legaux, effort)
+                                         : PrisesDeLaPiece(position, depart, legaux, effort);
+}
+
+// The legal moves from the first square to the last that the path names, nothing once the
+// effort is spent. Start and end alone are read as one leg when more than one move joins
 // them: "17x26" is then the capture straight along.
-std::vector<Coup> Correspondants(const std::vector<int>& cases, bool prise,
-                                 const Position& position, Regles regles) {
+std::optional<std::vector<Coup>> Correspondants(const std::vector<int>& cases, bool prise,
+                                                const Position& position, Regles regles,
+                                                Lecture lecture, Effort& effort) {
     ListeCoups legaux;
-    GenererCoups(position, regles, legaux);
+    if (!LegauxDepuis(position, regles, cases.front(), legaux, effort)) return std::nullopt;
     const Bitboard parcourues = PiecesSurLeChemin(cases, position.De(Adversaire(position.trait)));
     std::vector<Coup> trouves, parLeChemin;
     for (const Coup& coup : legaux) {
@@ -60,7 +85,13 @@ std::vector<Coup> Correspondants(const std::vector<int>& cases, bool prise,
         trouves.push_back(coup);
         if (coup.prises == parcourues) parLeChemin.push_back(coup);
     }
-    if (cases.size() > 2 || (trouves.size() > 1 && parLeChemin.size() == 1)) trouves = parLeChemin;
+    if (cases.size() == 2)
+        return trouves.size() > 1 && parLeChemin.size() == 1 ? parLeChemin : trouves;
+    if (lecture == Lecture::ParLesBranches) return parLeChemin;
+    std::erase_if(trouves, [&](const Coup& coup) {
+        return !PasseParLesCases(position, regles, coup, cases, effort);
+    });
+    if (effort.Epuise()) return std::nullopt;
     return trouves;
 }
 
@@ -98,19 +129,29 @@ std::variant<std::vector<int>, std::string> Cases(std::string_view texte, bool p
     return cases;
 }
 
-// The moves that the text names under each of these rules in turn, the first that knows any.
+std::string TropDeCalcul(std::string_view texte, const Effort& effort) {
+    return Cite(texte) + " : les prises de ce texte demandent trop de calcul (" +
+           EnChiffres(effort.Total()) + " étapes au plus) ; la lecture s'arrête là.";
+}
+
+// The moves that the text names under each of these rules in turn, the first that knows any;
+// a path read leg by leg under every rules before it is read by some of its squares.
 std::variant<Coup, std::string> Lire(std::string_view texte, const Position& position,
-                                     std::initializer_list<Regles> lesRegles) {
+                                     std::span<const Regles> lesRegles, Effort& effort) {
     texte = SansBlancs(texte);
     const bool prise = texte.find(Prise) != std::string_view::npos;
-    const auto cases = Cases(texte, prise);
-    if (const auto* erreur = std::get_if<std::string>(&cases)) return *erreur;
-    std::vector<Coup> trouves;
-    for (Regles regles : lesRegles) {
-        trouves = Correspondants(std::get<std::vector<int>>(cases), prise, position, regles);
-        if (!trouves.empty()) break;
+    const auto lues = Cases(texte, prise);
+    if (const auto* erreur = std::get_if<std::string>(&lues)) return *erreur;
+    const auto& cases = std::get<std::vector<int>>(lues);
+    for (Lecture lecture : {Lecture::ParLesBranches, Lecture::ParLesEscales}) {
+        if (lecture == Lecture::ParLesEscales && cases.size() == 2) break;
+        for (Regles regles : lesRegles) {
+            const auto trouves = Correspondants(cases, prise, position, regles, lecture, effort);
+            if (!trouves) return TropDeCalcul(texte, effort);
+            if (!trouves->empty()) return Choisir(texte, *trouves);
+        }
     }
-    return Choisir(texte, trouves);
+    return Choisir(texte, {});
 }
 
 } // namespace
@@ -122,9 +163,15 @@ std::string NoterCoup(const Coup& coup, const ListeCoups& legaux) {
 }
 
 std::string NoterCoupDeLaPartie(const Coup& coup, const Position& position) {
+    Effort sansFin(std::numeric_limits<std::uint64_t>::max());
+    return *NoterCoupDeLaPartie(coup, position, sansFin);
+}
+
+std::optional<std::string> NoterCoupDeLaPartie(const Coup& coup, const Position& position,
+                                               Effort& effort) {
     for (Regles regles : {Regles::Officielles, Regles::Classiques}) {
         ListeCoups legaux;
-        GenererCoups(position, regles, legaux);
+        if (!LegauxDepuis(position, regles, coup.depart, legaux, effort)) return std::nullopt;
         if (Ambigue(coup, legaux)) return Chemin(coup);
     }
     return NoterCoup(coup, ListeCoups{});
@@ -132,12 +179,24 @@ std::string NoterCoupDeLaPartie(const Coup& coup, const Position& position) {
 
 std::variant<Coup, std::string> LireCoup(std::string_view texte, const Position& position,
                                          Regles regles) {
-    return Lire(texte, position, {regles});
+    Effort effort(EffortDeLecture);
+    return Lire(texte, position, std::span<const Regles>(&regles, 1), effort);
 }
 
 std::variant<Coup, std::string> LireCoupDeLaPartie(std::string_view texte,
                                                    const Position& position) {
-    return Lire(texte, position, {Regles::Officielles, Regles::Classiques});
+    Effort effort(EffortDeLecture);
+    return LireCoupDeLaPartie(texte, position, std::nullopt, effort);
+}
+
+std::variant<Coup, std::string> LireCoupDeLaPartie(std::string_view texte, const Position& position,
+                                                   std::optional<Regles> regles, Effort& effort) {
+    static constexpr Regles Inconnues[] = {Regles::Officielles, Regles::Classiques};
+    static constexpr Regles Classiques[] = {Regles::Classiques, Regles::Officielles};
+    static constexpr Regles Officielles[] = {Regles::Officielles};
+    if (!regles) return Lire(texte, position, Inconnues, effort);
+    if (*regles == Regles::Classiques) return Lire(texte, position, Classiques, effort);
+    return Lire(texte, position, Officielles, effort);
 }
 
 } // namespace Dames

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "draughts/position.h"
+#include "draughts/rafles.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -23,6 +24,19 @@ std::variant<Coup, std::string> LireCoup(std::string_view texte, const Position&
 // when a move of either rules goes from the same square to the same square taking others.
 std::variant<Coup, std::string> LireCoupDeLaPartie(std::string_view texte,
                                                    const Position& position);
+// A move of a game whose rules may be known: the game's own first, then the official ones,
+// which a game of the game's own may still write; the official rules alone. The captures
+// checked are paid for out of the effort, which the moves of a file share; once it is spent,
+// the move is refused, saying so.
+std::variant<Coup, std::string> LireCoupDeLaPartie(std::string_view texte, const Position& position,
+                                                   std::optional<Regles> regles, Effort& effort);
+
+// The effort of reading one text: a few seconds at most of following captures, and a hundred
+// times what the longest games ask.
+inline constexpr std::uint64_t EffortDeLecture = 10'000'000;
 std::string NoterCoupDeLaPartie(const Coup& coup, const Position& position);
+// The same, the captures it checks paid for: nothing once the effort is spent.
+std::optional<std::string> NoterCoupDeLaPartie(const Coup& coup, const Position& position,
+                                               Effort& effort);
 
 } // namespace Dames

@@ -11,6 +11,8 @@
 
 namespace Dames {
 
+class Effort;
+
 // A tag of a PDN game, [Event "Tournoi"]: its name and its value, in UTF-8.
 struct Etiquette {
     std::string nom, valeur;
@@ -30,18 +32,25 @@ struct PartiePdn {
     std::string ResultatEcrit() const;
 };
 
-// Whether a tag is one of those the game's own fields stand for (Result, GameType, FEN, SetUp):
-// read into those fields, and written from them whatever the tags say.
+// Whether a tag is one of those the game's own fields stand for (Result, GameType, FEN, SetUp,
+// Regles): read into those fields, and written from them whatever the tags say.
 bool EtiquetteDeChamp(std::string_view nom);
 
+// Our own tag beside GameType, which knows only the official rules: [Regles "classiques"] for a
+// game played under the game's own, whose moves the official rules could read otherwise.
+inline constexpr std::string_view EtiquetteRegles = "Regles";
+
 // A game played out: where it starts, its moves, its result and the tags that describe it
-// (Event, Site, White...). The start, the result and the game type are fields of their own,
-// not tags: the writer writes their tags from them.
+// (Event, Site, White...). The start, the result, the game type and the rules are fields of
+// their own, not tags: the writer writes their tags from them.
 struct Partie {
     std::vector<Etiquette> etiquettes;
     Position depart = PositionDeDepart();
     std::vector<Coup> coups;
     std::string resultat = "*";
+    // The rules it was played under, when known; unknown, its moves read under the official
+    // rules first, then under the game's own.
+    std::optional<Regles> regles;
 
     Position Finale() const;
     bool operator==(const Partie&) const = default;
@@ -75,18 +84,33 @@ std::variant<std::vector<PartiePdn>, std::string> LirePdn(std::string_view octet
 // PDN games.
 std::variant<std::vector<PartiePdn>, std::string> LireFenOuPdn(std::string_view octets);
 
-// Plays the game's moves from its start, each as LireCoupDeLaPartie reads it, until one is
-// refused. A FEN tag that cannot be read, a game type other than international draughts or a
-// result that is none refuses the whole game, with the tag at fault named.
+// Plays the game's moves from its start, each as LireCoupDeLaPartie reads it under the rules
+// its Regles tag names, until one is refused. A FEN tag that cannot be read, a game type other
+// than international draughts, rules unknown, a result that is none or more than
+// MaxDemiCoupsPdn moves refuses the whole game, with the tag at fault named.
 std::variant<PartieRejouee, std::string> Rejouer(const PartiePdn& partie);
+// The same, its captures paid for out of an effort that the games of a file share: once it is
+// spent, the move being read is refused, saying so.
+std::variant<PartieRejouee, std::string> Rejouer(const PartiePdn& partie, Effort& effort);
 // The whole game, or the message of what refuses it.
 std::variant<Partie, std::string> PartieJouee(const PartiePdn& partie);
+std::variant<Partie, std::string> PartieJouee(const PartiePdn& partie, Effort& effort);
 
 // The game in PDN 3.0, UTF-8: the usual tags in their order, unknown values as "?", the game
-// type 20, the FEN tag when it does not start from the opening position, the other tags, then
+// type 20, the Regles tag when it was played under the game's own rules, the FEN tag when it
+// does not start from the opening position, the other tags, then
 // the numbered moves and the result in lines of at most 80 characters.
 std::string EcrirePdn(const Partie& partie);
 // Several games, a blank line between them.
 std::string EcrirePdn(const std::vector<Partie>& parties);
+// The same, the captures it checks to write each move paid for out of the effort, as when the
+// games were read: nothing once it is spent.
+std::optional<std::string> EcrirePdn(const std::vector<Partie>& parties, Effort& effort);
+
+// Far more games than a file of real ones holds within TailleMaxPdn: past it, a text is refused.
+inline constexpr std::size_t MaxPartiesPdn = 100'000;
+// Far more moves than a game holds, its draws ending it long before: past it, a game is
+// refused, so that no window lists a million of them.
+inline constexpr std::size_t MaxDemiCoupsPdn = 10'000;
 
 } // namespace Dames

@@ -11,11 +11,13 @@ thread_local DejaVus Vus;
 // Follows every capture sequence of one side, jump after jump, and notes those that end. The
 // piece has left its square. Under the official rules a piece taken stays on the board until
 // the end, where it blocks and cannot be jumped again; under the game's own it leaves at once
-// and its square is free.
-template <Camp C, Regles R> class Rafles {
+// and its square is free. Counted, each state followed is paid for out of an effort, and the
+// search gives up once it is spent.
+template <Camp C, Regles R, bool Compte = false> class Rafles {
 public:
-    Rafles(const Position& position, ListeCoups& coups)
-        : occupees_(position.Occupees()), eux_(position.De(Adversaire(C))), coups_(coups) {}
+    Rafles(const Position& position, ListeCoups& coups, Effort* effort = nullptr)
+        : occupees_(position.Occupees()), eux_(position.De(Adversaire(C))), coups_(coups),
+          effort_(effort) {}
 
     void DepuisPion(int depart) {
         Partir(depart);
@@ -58,7 +60,9 @@ private:
     }
 
     // One jump leads to each state by one path only: no need to look it up.
-    static bool Nouvel(int ici, Bitboard prises, int nb) {
+    bool Nouvel(int ici, Bitboard prises, int nb) {
+        if constexpr (Compte)
+            if (!effort_->Depenser()) return false;
         return nb < 2 || Vus.Premiere(ici, prises);
     }
 
@@ -116,6 +120,7 @@ private:
     const Bitboard occupees_;
     const Bitboard eux_;
     ListeCoups& coups_;
+    Effort* const effort_;
     Bitboard vides_ = 0;
     int depart_ = 0;
     int plusLongue_ = 0;
@@ -134,6 +139,37 @@ template void GenererPrises<Camp::Blanc, Regles::Officielles>(const Position&, L
 template void GenererPrises<Camp::Noir, Regles::Officielles>(const Position&, ListeCoups&);
 template void GenererPrises<Camp::Blanc, Regles::Classiques>(const Position&, ListeCoups&);
 template void GenererPrises<Camp::Noir, Regles::Classiques>(const Position&, ListeCoups&);
+
+namespace {
+
+template <Camp C, Regles R>
+bool PrisesComptees(const Position& position, Bitboard depuis, ListeCoups& coups, Effort& effort) {
+    coups.Vider();
+    Rafles<C, R, true> rafles(position, coups, &effort);
+    PourChaque(PionsPreneurs<C>(position) & depuis, [&](int pion) { rafles.DepuisPion(pion); });
+    PourChaque(position.De(C) & position.dames & depuis,
+               [&](int dame) { rafles.DepuisDame(dame); });
+    return !effort.Epuise();
+}
+
+template <Regles R>
+bool PrisesComptees(const Position& position, Bitboard depuis, ListeCoups& coups, Effort& effort) {
+    return position.trait == Camp::Blanc
+               ? PrisesComptees<Camp::Blanc, R>(position, depuis, coups, effort)
+               : PrisesComptees<Camp::Noir, R>(position, depuis, coups, effort);
+}
+
+} // namespace
+
+bool PrisesComptees(const Position& position, Regles regles, ListeCoups& coups, Effort& effort) {
+    return regles == Regles::Officielles
+               ? PrisesComptees<Regles::Officielles>(position, Damier, coups, effort)
+               : PrisesComptees<Regles::Classiques>(position, Damier, coups, effort);
+}
+
+bool PrisesDeLaPiece(const Position& position, int depart, ListeCoups& coups, Effort& effort) {
+    return PrisesComptees<Regles::Classiques>(position, Bit(depart), coups, effort);
+}
 
 int PrisesRestantes(const Position& position, int depart, int ici, Bitboard prises, bool dame) {
     ListeCoups suites;

@@ -2,6 +2,8 @@
 
 #include "draughts/deplacements.h"
 
+#include <cstdint>
+
 namespace Dames {
 
 // The pieces that can take in direction D with a short jump: an opponent on the next square,
@@ -47,6 +49,36 @@ extern template void GenererPrises<Camp::Blanc, Regles::Officielles>(const Posit
 extern template void GenererPrises<Camp::Noir, Regles::Officielles>(const Position&, ListeCoups&);
 extern template void GenererPrises<Camp::Blanc, Regles::Classiques>(const Position&, ListeCoups&);
 extern template void GenererPrises<Camp::Noir, Regles::Classiques>(const Position&, ListeCoups&);
+
+// How many states of capture sequences a reader of outside text may still follow: the moves
+// of a file share one, so that no file of a few megabytes, with kings that can take in
+// hundreds of thousands of ways, keeps the reader at work for minutes.
+class Effort {
+public:
+    explicit Effort(std::uint64_t etats) : total_(etats), restants_(etats) {}
+    // Whether a search has asked for more than was left, and given up.
+    bool Epuise() const { return depasse_; }
+    std::uint64_t Total() const { return total_; }
+    std::uint64_t Restants() const { return restants_; }
+    bool Depenser() {
+        if (restants_ == 0) depasse_ = true;
+        if (depasse_) return false;
+        --restants_;
+        return true;
+    }
+
+private:
+    std::uint64_t total_, restants_;
+    bool depasse_ = false;
+};
+
+// The captures GenererPrises lists, each state paid for: false, the list unfinished, once the
+// effort is spent.
+bool PrisesComptees(const Position& position, Regles regles, ListeCoups& coups, Effort& effort);
+// Those of the piece on depart alone under the game's own rules, which know no majority: the
+// captures of the whole side that start there, in the same order, without following the
+// others' (the test holds them equal).
+bool PrisesDeLaPiece(const Position& position, int depart, ListeCoups& coups, Effort& effort);
 
 // In the middle of an official capture of the side to move, begun on depart: the most pieces
 // it can still take from ici, where it has landed, having taken prises.

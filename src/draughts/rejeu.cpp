@@ -1,4 +1,6 @@
+#include "draughts/encodage.h"
 #include "draughts/fen.h"
+#include "draughts/noms_regles.h"
 #include "draughts/notation.h"
 #include "draughts/pdn.h"
 #include "draughts/resultats.h"
@@ -32,6 +34,15 @@ std::optional<std::string> TypeRefuse(const PartiePdn& lue) {
     return "Étiquette GameType : " + Cite(*type) + " n'est pas le jeu de dames international (20).";
 }
 
+// The rules its tag names, none when it has no tag; otherwise the French reason.
+std::variant<std::optional<Regles>, std::string> ReglesEcrites(const PartiePdn& lue) {
+    const auto nom = lue.Valeur(EtiquetteRegles);
+    if (!nom) return std::nullopt;
+    if (const NomRegles* connues = ReglesNommees(SansBlancs(*nom))) return connues->regles;
+    return "Étiquette " + std::string(EtiquetteRegles) + " : " + Cite(*nom) +
+           " ne nomme pas des règles du jeu (officielles ou classiques).";
+}
+
 // The move number and side of the ply-th move: White's first move and Black's answer make
 // move 1, and a game that Black begins starts with 1...
 CoupRefuse Refus(const Position& depart, std::size_t demiCoup, const std::string& texte,
@@ -48,7 +59,8 @@ CoupRefuse Refus(const Position& depart, std::size_t demiCoup, const std::string
 } // namespace
 
 bool EtiquetteDeChamp(std::string_view nom) {
-    constexpr std::array<std::string_view, 4> DeChamps = {"Result", "GameType", "FEN", "SetUp"};
+    constexpr std::array<std::string_view, 5> DeChamps = {
+        "Result", "GameType", "FEN", "SetUp", EtiquetteRegles};
     return std::find(DeChamps.begin(), DeChamps.end(), nom) != DeChamps.end();
 }
 
@@ -59,9 +71,19 @@ Position Partie::Finale() const {
 }
 
 std::variant<PartieRejouee, std::string> Rejouer(const PartiePdn& lue) {
+    Effort effort(EffortDeLecture);
+    return Rejouer(lue, effort);
+}
+
+std::variant<PartieRejouee, std::string> Rejouer(const PartiePdn& lue, Effort& effort) {
     if (auto erreur = TypeRefuse(lue)) return *erreur;
     const auto depart = Depart(lue);
     if (const auto* erreur = std::get_if<std::string>(&depart)) return *erreur;
+    if (lue.coups.size() > MaxDemiCoupsPdn)
+        return "La partie a plus de " + EnChiffres(MaxDemiCoupsPdn) +
+               " coups : une partie jouée en a bien moins.";
+    const auto regles = ReglesEcrites(lue);
+    if (const auto* erreur = std::get_if<std::string>(&regles)) return *erreur;
     const std::string ecrit = lue.ResultatEcrit();
     const auto resultat = ResultatLu(ecrit);
     if (!resultat)
@@ -76,9 +98,10 @@ std::variant<PartieRejouee, std::string> Rejouer(const PartiePdn& lue) {
                  [](const Etiquette& etiquette) { return !EtiquetteDeChamp(etiquette.nom); });
     partie.depart = std::get<Position>(depart);
     partie.resultat = *resultat;
+    partie.regles = std::get<std::optional<Regles>>(regles);
     Position position = partie.depart;
     for (const std::string& texte : lue.coups) {
-        const auto coup = LireCoupDeLaPartie(texte, position);
+        const auto coup = LireCoupDeLaPartie(texte, position, partie.regles, effort);
         if (const auto* raison = std::get_if<std::string>(&coup)) {
             rejouee.refus = Refus(partie.depart, partie.coups.size(), texte, *raison);
             break;
@@ -90,7 +113,12 @@ std::variant<PartieRejouee, std::string> Rejouer(const PartiePdn& lue) {
 }
 
 std::variant<Partie, std::string> PartieJouee(const PartiePdn& lue) {
-    auto rejouee = Rejouer(lue);
+    Effort effort(EffortDeLecture);
+    return PartieJouee(lue, effort);
+}
+
+std::variant<Partie, std::string> PartieJouee(const PartiePdn& lue, Effort& effort) {
+    auto rejouee = Rejouer(lue, effort);
     if (auto* erreur = std::get_if<std::string>(&rejouee)) return std::move(*erreur);
     PartieRejouee& partie = std::get<PartieRejouee>(rejouee);
     if (partie.refus) return partie.refus->message;

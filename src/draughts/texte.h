@@ -14,10 +14,21 @@ inline std::string_view SansBlancs(std::string_view texte) {
     return texte.substr(debut, texte.find_last_not_of(blancs) - debut + 1);
 }
 
-inline std::string Cite(std::string_view texte) { return "« " + std::string(texte) + " »"; }
+// A text past a line's length is quoted by its beginning: a move of megabytes would make a
+// message no one reads. Cut between two characters of UTF-8, never inside one.
+inline std::string Cite(std::string_view texte) {
+    constexpr std::size_t Longueur = 80, Debut = 60;
+    if (texte.size() <= Longueur) return "« " + std::string(texte) + " »";
+    std::size_t fin = Debut;
+    while (fin > 0 && (static_cast<unsigned char>(texte[fin]) & 0xC0) == 0x80) --fin;
+    return "« " + std::string(texte.substr(0, fin)) + "… »";
+}
 
 inline std::string CaseInexistante(std::string_view numero) {
-    return "la case " + std::string(numero) + " n'existe pas (de 1 à 50).";
+    // A number of a thousand digits is said by its beginning.
+    const std::string_view debut = numero.substr(0, 12);
+    return "la case " + std::string(debut) + (debut.size() < numero.size() ? "…" : "") +
+           " n'existe pas (de 1 à 50).";
 }
 
 inline std::string PionSurSaRangeeDeDames(int numero) {

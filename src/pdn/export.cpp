@@ -1,5 +1,6 @@
 #include "pdn/export.h"
 
+#include "game/feuille_damier.h"
 #include "pdn/import.h"
 
 #include <chrono>
@@ -16,6 +17,9 @@ constexpr const char* HorsRonde = "-";
 
 Dames::Partie PartieExportee(const TFeuilleMatch& feuille, const TJoueursPartie& joueurs) {
     Dames::Partie partie = PartieDeLaFeuille(feuille);
+    // The levels of the classic computer play the game's own rules, the expert the official.
+    partie.regles = joueurs.Niveau == TFeuilleDamier::NiveauExpert ? Dames::Regles::Officielles
+                                                                   : Dames::Regles::Classiques;
     const std::string ordinateur = NomOrdinateur(joueurs.Niveau);
     partie.etiquettes = {{"Event", Evenement}, {"Date", joueurs.Date}, {"Round", HorsRonde}};
     const std::string& blancs = joueurs.JoueurNoir ? ordinateur : joueurs.Joueur;

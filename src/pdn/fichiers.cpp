@@ -12,5 +12,9 @@ std::variant<std::vector<Dames::PartiePdn>, std::string> LireFichierPdn(const st
 
 std::optional<std::string> EcrireFichierPdn(const std::string& chemin,
                                             const std::vector<Dames::Partie>& parties) {
-    return EcrireEnEntier(chemin, Dames::EcrirePdn(parties));
+    return EcrireTextePdn(chemin, Dames::EcrirePdn(parties));
+}
+
+std::optional<std::string> EcrireTextePdn(const std::string& chemin, const std::string& texte) {
+    return EcrireEnEntier(chemin, texte);
 }

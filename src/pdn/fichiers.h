@@ -15,3 +15,5 @@ std::variant<std::vector<Dames::PartiePdn>, std::string> LireFichierPdn(const st
 // reason on failure.
 std::optional<std::string> EcrireFichierPdn(const std::string& chemin,
                                             const std::vector<Dames::Partie>& parties);
+// The same for games already written as PDN.
+std::optional<std::string> EcrireTextePdn(const std::string& chemin, const std::string& texte);

@@ -3,7 +3,12 @@
 #include "draughts/pdn.h"
 #include "savegame/partie_sauvegardee.h"
 
+#include <cstdint>
 #include <string>
+
+// The effort of replaying the game the player imports, in the window's thread: a tenth of a
+// second at most of following captures, where the games played ask ten thousand times less.
+inline constexpr std::uint64_t EffortDImport = 2'000'000;
 
 // How a game written by the game names the computer, with its level: "Quadrelle niveau 2".
 std::string NomOrdinateur(int niveau);

@@ -1,4 +1,5 @@
 #include "draughts/pdn.h"
+#include "draughts/rafles.h"
 #include "game/feuille_damier.h"
 #include "pdn/fichiers.h"
 #include "pdn/import.h"
@@ -53,7 +54,8 @@ std::optional<Dames::Partie> TFeuilleDamier::PartieAImporter(
     const auto& parties = std::get<std::vector<Dames::PartiePdn>>(lues);
     const std::optional<std::size_t> choisie = ChoisirPartiePdn(parties);
     if (!choisie) return std::nullopt;
-    auto jouee = Dames::PartieJouee(parties[*choisie]);
+    Dames::Effort effort(EffortDImport);
+    auto jouee = Dames::PartieJouee(parties[*choisie], effort);
     if (const auto* raison = std::get_if<std::string>(&jouee)) {
         // Among several, the player is told which game it was.
         refuser(parties.size() == 1 ? *raison

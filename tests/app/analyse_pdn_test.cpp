@@ -1,3 +1,5 @@
+#include "draughts/notation.h"
+#include "draughts/pdn.h"
 #include "support/commande.h"
 #include "support/fichiers.h"
 
@@ -52,6 +54,29 @@ TEST(AnalysePdn, ExporteCeQuiSeRelit) {
         }
         EXPECT_EQ(relu, attendu);
     }
+}
+
+// A file of games whose captures would take minutes to check is refused at the game where
+// the effort the games share runs out, naming it.
+TEST(AnalysePdn, TropDeCalculPourUnFichier) {
+    const std::string partie = "[FEN \"W:WK6,K45:B7,8,9,10,11,13,18,19,20,21,22,29,30,31,32,33,"
+                               "41,42,43,44\"]\n1. 6x50 *\n";
+    Dames::Effort uneSeule(Dames::EffortDeLecture);
+    const auto lue = Dames::LirePdn(partie);
+    ASSERT_TRUE(std::holds_alternative<Dames::PartieRejouee>(
+        Dames::Rejouer(std::get<std::vector<Dames::PartiePdn>>(lue).front(), uneSeule)));
+    const std::uint64_t parPartie = Dames::EffortDeLecture - uneSeule.Restants();
+    const std::uint64_t derniere = Dames::EffortDeLecture / parPartie + 1;
+
+    DossierTemporaire dossier;
+    const std::string fichier = dossier / "dames.pdn";
+    std::string parties;
+    for (std::uint64_t k = 0; k < 2 * derniere; ++k) parties += partie;
+    EcrireOctets(fichier, parties);
+    VerifierRefus({"analyse", "pdn", fichier},
+                  "Impossible de lire « " + fichier + " » : Partie " + std::to_string(derniere) +
+                      " : Coup 1 des Blancs : « 6x50 » : les prises de ce texte demandent trop "
+                      "de calcul (10\u00A0000\u00A0000 étapes au plus) ; la lecture s'arrête là.");
 }
 
 TEST(AnalysePdn, RefusClairs) {

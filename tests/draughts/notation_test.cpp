@@ -71,10 +71,27 @@ TEST(DamesNotation, CeQueLeTexteDesigne) {
          "W:WK24:B11,12,18,19",
          "24x8x18x6",
          "« 24x8x18x6 » n'est pas un coup permis dans cette position."},
-        {"a path off the diagonals",
+        {"a square the capture never lands on",
+         "W:W27:B22,23,33,32",
+         "27x30x27",
+         "« 27x30x27 » n'est pas un coup permis dans cette position."},
+        {"a path with some of its turns left out",
          "W:W27:B22,23,33,32",
          "27x29x27",
-         "« 27x29x27 » n'est pas un coup permis dans cette position."},
+         "27x18x29x38x27"},
+        {"a king's capture with one of its two turns",
+         "W:WK45:B15,23,31,39,41",
+         "45x36x47",
+         "45x18x36x47"},
+        {"some turns that tell two captures to the same square apart",
+         "W:WK1:B9,12,24,30,31,45",
+         "1x20x3",
+         "1x29x20x3"},
+        {"some turns that two captures share",
+         "W:WK3:B9,17,23,26,27,29,38,44",
+         "3x32x49x35",
+         "« 3x32x49x35 » ne dit pas quelles pièces prendre : écrivez 3x21x32x49x35 ou "
+         "3x14x32x49x35."},
         {"a step where a capture is due",
          "W:W28:B33,3",
          "28-22",
@@ -142,6 +159,21 @@ TEST(DamesNotation, LesReglesOfficiellesPuisCellesDuJeu) {
     const auto classique = LireCoup("37x5", dames, Regles::Classiques);
     ASSERT_TRUE(std::holds_alternative<Coup>(classique)) << std::get<std::string>(classique);
     EXPECT_EQ(std::get<Coup>(classique).NbPrises(), 2);
+}
+
+// Captures that would take too long to check: the move is refused, saying why, and the
+// effort shared with the moves that follow is spent.
+TEST(DamesNotation, TropDePrisesAExaminer) {
+    const Position dames =
+        Fen("W:WK6,K45:B7,8,9,10,11,13,18,19,20,21,22,29,30,31,32,33,41,42,43,44");
+    Effort effort(1000);
+    EXPECT_EQ(std::get<std::string>(LireCoupDeLaPartie("6x50", dames, std::nullopt, effort)),
+              "« 6x50 » : les prises de ce texte demandent trop de calcul (1\u00A0000 étapes au "
+              "plus) ; la lecture s'arrête là.");
+    EXPECT_TRUE(effort.Epuise());
+    Effort assez(EffortDeLecture);
+    EXPECT_EQ(std::get<Coup>(LireCoupDeLaPartie("6x50", dames, std::nullopt, assez)).NbPrises(),
+              std::get<Coup>(LireCoup("6x50", dames, Regles::Classiques)).NbPrises());
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "draughts/pdn.h"
 #include "support/fichiers.h"
 
+#include <algorithm>
+#include <random>
 #include <sstream>
 
 namespace {
@@ -35,8 +37,9 @@ std::string Refus(std::string_view texte) {
 }
 
 // Games from real play, masters' typed from the analyses of their rounds (the score as
-// published; the final positions worked out by hand square by square) and two of our own
-// played under the game's own rules, each with a capture the official rules forbid: each
+// published; the final positions worked out by hand square by square), two of our own
+// played under the game's own rules, each with a capture the official rules forbid, and one
+// of our expert's with a king's capture written with only some of its turns: each
 // replays to its final position, and what the game writes of it reads back as the same game
 // and is written again to the same text.
 TEST(Pdn, LesPartiesJoueesSeRejouentEtSeRelisent) {
@@ -60,6 +63,7 @@ TEST(Pdn, LesPartiesJoueesSeRejouentEtSeRelisent) {
          "W:W31,32,36,38,42,43,44,45,46,47,48,49,50:B1-5,8,9,15-17",
          "2-0"},
         {"classique_fen.pdn", 13, "W:W21,28,37,38,K42:B12,18,K35", "1-1"},
+        {"chemins/expert_tournant.pdn", 16, "W:WK21,33,38,44:BK5,14,18,41", "*"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.fichier);
@@ -228,6 +232,10 @@ TEST(Pdn, RefusClairs) {
         {"another game",
          "[GameType \"21\"]\n1. 32-28 *",
          "Étiquette GameType : « 21 » n'est pas le jeu de dames international (20)."},
+        {"rules unknown",
+         "[Regles \"turques\"]\n1. 32-28 *",
+         "Étiquette Regles : « turques » ne nomme pas des règles du jeu (officielles ou "
+         "classiques)."},
         {"no result",
          "[Result \"3-0\"]\n*",
          "Étiquette Result : « 3-0 » n'est pas un résultat (2-0, 1-1, 0-2, 0-0 ou *)."},
@@ -243,7 +251,42 @@ TEST(Pdn, RefusClairs) {
          "Ligne 1 : l'octet 0x1B n'a pas sa place dans un texte ; ce n'est pas du PDN."},
         {"a text too large",
          std::string(TailleMaxPdn + 1, ' '),
-         "Le texte fait 5 Mo : des parties PDN en font bien moins (4 Mo au plus)."},
+         "Le texte fait 4,0 Mo (4\u00A0194\u00A0305 octets) : des parties PDN en font bien moins "
+         "(4 Mo au plus, soit 4\u00A0194\u00A0304 octets)."},
+        {"more games than a file of real ones holds",
+         [] {
+             std::string parties;
+             for (std::size_t k = 0; k <= MaxPartiesPdn; ++k) parties += "*\n";
+             return parties;
+         }(),
+         "Ligne 100001 : le texte a plus de 100\u00A0000 parties : un recueil de parties en "
+         "tient bien moins."},
+        {"more moves than a game holds",
+         "[FEN \"W:WK46:BK1\"]\n" +
+             [] {
+                 std::string coups;
+                 for (std::size_t k = 0; k <= MaxDemiCoupsPdn; ++k)
+                     coups += k % 2 ? "1-6 " : "46-41 ";
+                 return coups;
+             }() +
+             "*",
+         "La partie a plus de 10\u00A0000 coups : une partie jouée en a bien moins."},
+        {"a square of a thousand digits",
+         "1. " + std::string(1000, '7') + "-28 *",
+         "Coup 1 des Blancs : « " + std::string(60, '7') + "… » : la case " + std::string(12, '7') +
+             "… n'existe pas (de 1 à 50)."},
+        {"a move of three hundred squares, quoted by its beginning",
+         [] {
+             std::string coup = "1. 28";
+             for (int k = 1; k < 300; ++k) coup += "x28";
+             return coup + " *";
+         }(),
+         [] {
+             std::string debut;
+             for (int k = 0; k < 20; ++k) debut += "28x";
+             return "Coup 1 des Blancs : « " + debut +
+                    "… » n'est pas un coup permis dans cette position.";
+         }()},
         {"a comment left open",
          "1. 32-28\n{ 19-23 *",
          "Ligne 2 : le commentaire « { » n'est jamais fermé."},
@@ -277,6 +320,60 @@ TEST(Pdn, LeRejeuSArreteAuPremierRefus) {
     EXPECT_EQ(partie.refus->numero, 3);
     EXPECT_EQ(partie.refus->camp, Camp::Noir);
     EXPECT_EQ(partie.refus->texte, "23x32");
+}
+
+// A game of the game's own rules says so in its tag, and its moves read back under them:
+// Black's 12x3 takes the man on 8 alone, where the official rules go from 12 to 3 too, taking
+// five men.
+TEST(Pdn, UnePartieDesReglesDuJeuSeRelitSousCesRegles) {
+    Partie partie;
+    partie.depart = Fen("B:W8,17,18,27,28:B12");
+    partie.regles = Regles::Classiques;
+    ListeCoups coups;
+    GenererCoups(partie.depart, Regles::Classiques, coups);
+    const auto unPion = std::find_if(coups.begin(), coups.end(), [](const Coup& coup) {
+        return coup.arrivee == BitDeCase(3) && coup.NbPrises() == 1;
+    });
+    ASSERT_NE(unPion, coups.end());
+    partie.coups = {*unPion};
+
+    const std::string texte = EcrirePdn(partie);
+    EXPECT_NE(texte.find("[GameType \"20\"]\n[Regles \"classiques\"]\n"), std::string::npos)
+        << texte;
+    const Partie relue = Jouee(texte);
+    EXPECT_EQ(relue.Finale(), Fen("W:W17,18,27,28:B3"));
+    EXPECT_EQ(relue.regles, Regles::Classiques);
+    EXPECT_EQ(EcrirePdn(relue), texte);
+}
+
+// Games of random legal moves, from a seed, under each rules: from the opening, from kings
+// among men, and from a man that takes one piece or five on the same start and end. Each,
+// written as the game writes it, reads back move for move to its own position.
+TEST(Pdn, LesPartiesAuHasardSeRelisent) {
+    constexpr int Graines = 200, DemiCoupsMax = 160;
+    for (Regles regles : {Regles::Officielles, Regles::Classiques})
+        for (const char* depart :
+             {"W:W31-50:B1-20", "W:WK46,K48,K50,31-40:BK1,K3,K5,11-20", "B:W8,17,18,27,28:B12"})
+            for (int graine = 0; graine < Graines; ++graine) {
+                SCOPED_TRACE(std::string(depart) + ", graine " + std::to_string(graine) +
+                             (regles == Regles::Classiques ? ", classiques" : ", officielles"));
+                std::mt19937 hasard(static_cast<std::uint32_t>(graine));
+                Partie partie;
+                partie.depart = Fen(depart);
+                partie.regles = regles;
+                Position position = partie.depart;
+                ListeCoups coups;
+                for (int k = 0; k < DemiCoupsMax; ++k) {
+                    GenererCoups(position, regles, coups);
+                    if (coups.EstVide()) break;
+                    partie.coups.push_back(coups[static_cast<int>(
+                        hasard() % static_cast<std::uint32_t>(coups.Taille()))]);
+                    position.Jouer(partie.coups.back());
+                }
+                const Partie relue = Jouee(EcrirePdn(partie));
+                EXPECT_EQ(relue.coups, partie.coups);
+                EXPECT_EQ(relue.Finale(), position);
+            }
 }
 
 // The game's PDN: the tags in order, unknown ones "?", the FEN tag only away from the

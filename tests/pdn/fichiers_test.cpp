@@ -29,7 +29,9 @@ TEST(FichierPdn, CeQuiNEstPasUnFichierDePartiesEstRefuse) {
     } cas[] = {
         {"/pas/de/parties.pdn", "Fichier introuvable"},
         {dossier.chemin.string(), "Ce n'est pas un fichier"},
-        {enorme, "Le fichier fait 50 Mo : des parties PDN en font bien moins (4 Mo au plus)."},
+        {enorme,
+         "Le fichier fait 50,0 Mo (52\u00A0428\u00A0800 octets) : des parties PDN en font bien "
+         "moins (4 Mo au plus, soit 4\u00A0194\u00A0304 octets)."},
         {image, "Ligne 2 : l'octet 0x1A n'a pas sa place dans un texte ; ce n'est pas du PDN."},
         {vide, "Le texte est vide : ni position FEN ni partie PDN."},
     };

@@ -194,7 +194,8 @@ TEST_F(Importation, CeQuiEstRefuseLaissePartieIntacte) {
          gros,
          "",
          "Impossible d'importer « " + gros +
-             " » :\nLe fichier fait 50 Mo : des parties PDN en font bien moins (4 Mo au plus)."},
+             " » :\nLe fichier fait 50,0 Mo (52\u00A0428\u00A0800 octets) : des parties PDN en "
+             "font bien moins (4 Mo au plus, soit 4\u00A0194\u00A0304 octets)."},
         {"binary bytes",
          dossier / "binaire.pdn",
          "",
