@@ -1,6 +1,7 @@
 #include "game/feuille_damier.h"
 #include "input/geometrie.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -10,10 +11,10 @@ using std::chrono::seconds;
 
 // Ten times a second, so that the last seconds show their tenths.
 constexpr int IntervallePendule = 100;
-// The clock's panel, left of the board, half-way down.
-constexpr int LargeurPendule = 140;
-constexpr int HauteurPendule = 64;
-constexpr int EcartPendule = 12;
+// The clock's panel, left of the board, half-way down, as wide as the room there allows.
+constexpr int LargeurPendule = 180;
+constexpr int HauteurPendule = 56;
+constexpr int EcartPendule = 8;
 
 } // namespace
 
@@ -64,9 +65,9 @@ void TFeuilleDamier::AfficherPendule() {
 }
 
 void TFeuilleDamier::PlacerPendule() {
-    PanelPendule.Width = LargeurPendule;
+    PanelPendule.Width = std::clamp(PanelCentre.Left - 2 * EcartPendule, 0, LargeurPendule);
     PanelPendule.Height = HauteurPendule;
-    PanelPendule.Left = std::max(0, PanelCentre.Left - LargeurPendule - EcartPendule);
+    PanelPendule.Left = std::max(0, PanelCentre.Left - PanelPendule.Width - EcartPendule);
     PanelPendule.Top = PanelCentre.Top + (PanelCentre.Height - HauteurPendule) / 2;
 }
 

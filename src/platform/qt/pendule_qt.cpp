@@ -10,7 +10,7 @@ PanneauPendule::PanneauPendule(QWidget* parent, std::function<void()> tic) : QLa
     setAutoFillBackground(true);
     setPalette(QPalette(QColor(240, 240, 240)));
     QFont police = font();
-    police.setPixelSize(18);
+    police.setPixelSize(14);
     police.setBold(true);
     setFont(police);
     hide();
