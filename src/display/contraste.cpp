@@ -11,8 +11,7 @@ double Luminance(QColor c) {
         const double v = composante / 255.0;
         return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * lineaire(c.red()) + 0.7152 * lineaire(c.green()) +
-           0.0722 * lineaire(c.blue());
+    return 0.2126 * lineaire(c.red()) + 0.7152 * lineaire(c.green()) + 0.0722 * lineaire(c.blue());
 }
 
 void Disque(QPainter& peintre, QColor couleur, const QRect& boite) {

@@ -46,8 +46,7 @@ std::string TexteTemps(milliseconds reste) {
     const long long ms = reste.count();
     if (reste < DixSecondes)
         std::snprintf(texte, sizeof texte, "0:%02lld.%lld", ms / 1000, ms % 1000 / 100);
-    else
-        std::snprintf(texte, sizeof texte, "%lld:%02lld", ms / 60000, ms / 1000 % 60);
+    else std::snprintf(texte, sizeof texte, "%lld:%02lld", ms / 60000, ms / 1000 % 60);
     return texte;
 }
 

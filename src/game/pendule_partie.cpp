@@ -60,8 +60,8 @@ void TFeuilleDamier::AfficherPendule() {
         return;
     }
     PanelPendule.Caption = std::string(Texte::PenduleOrdi) + "  " +
-                           TexteTemps(Pendule.Reste(false)) + "\n" + Texte::PenduleJoueur +
-                           "  " + TexteTemps(Pendule.Reste(true));
+                           TexteTemps(Pendule.Reste(false)) + "\n" + Texte::PenduleJoueur + "  " +
+                           TexteTemps(Pendule.Reste(true));
 }
 
 void TFeuilleDamier::PlacerPendule() {

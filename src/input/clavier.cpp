@@ -4,8 +4,8 @@
 #include "game/feuille_damier.h"
 #include "input/geometrie.h"
 
-#include <cctype>
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <utility>
 
@@ -87,10 +87,10 @@ void TFeuilleDamier::ToucheDamier(TTouche touche, char caractere) {
 void TFeuilleDamier::DeplacerFocus(int lignes, int colonnes) {
     int ligne = 6, rang = 1;
     if (CaseFocus != HorsDamier) {
-        ligne = std::clamp(LigneCase(static_cast<std::uint8_t>(CaseFocus)) + lignes, 0, Rangees - 1);
-        rang = std::clamp(ColonneCase(static_cast<std::uint8_t>(CaseFocus)) / 2 + colonnes,
-                          0,
-                          ParRangee - 1);
+        ligne =
+            std::clamp(LigneCase(static_cast<std::uint8_t>(CaseFocus)) + lignes, 0, Rangees - 1);
+        rang = std::clamp(
+            ColonneCase(static_cast<std::uint8_t>(CaseFocus)) / 2 + colonnes, 0, ParRangee - 1);
     }
     CaseFocus = CaseDe(Colonne(ligne, rang), ligne);
     ShapeFocus.Width = ShapeFocus.Height = TailleCase;
@@ -127,8 +127,8 @@ void TFeuilleDamier::JouerSaisie() {
         if (const auto* coup = std::get_if<Dames::Coup>(&lu)) {
             cases = {Dames::IndexDuBit(coup->depart, CouleurInverse)};
             for (int k = 0; k + 1 < coup->NbPrises(); ++k)
-                cases.push_back(Dames::IndexDuBit(coup->escales[static_cast<std::size_t>(k)],
-                                                  CouleurInverse));
+                cases.push_back(
+                    Dames::IndexDuBit(coup->escales[static_cast<std::size_t>(k)], CouleurInverse));
             cases.push_back(Dames::IndexDuBit(coup->arrivee, CouleurInverse));
         } else {
             raison = std::get<std::string>(lu);

@@ -48,9 +48,12 @@ TEST(Cadence, LueCommeLesReglagesLaGardent) {
 }
 
 TEST(Cadence, LeTempsMontreEtLaPartDuCoup) {
-    const std::pair<milliseconds, const char*> temps[] = {
-        {0ms, "0:00.0"}, {-500ms, "0:00.0"}, {9450ms, "0:09.4"}, {10s, "0:10"}, {65s, "1:05"},
-        {3600s, "60:00"}};
+    const std::pair<milliseconds, const char*> temps[] = {{0ms, "0:00.0"},
+                                                          {-500ms, "0:00.0"},
+                                                          {9450ms, "0:09.4"},
+                                                          {10s, "0:10"},
+                                                          {65s, "1:05"},
+                                                          {3600s, "60:00"}};
     for (auto [reste, texte] : temps) EXPECT_EQ(TexteTemps(reste), texte);
     // A thirtieth and three quarters of the increment, within a quarter of the time left and
     // the ceiling, never nothing.
@@ -108,12 +111,14 @@ TEST_F(Pendule, UnDrapeauTombeFinitLaPartie) {
         jeu.MinuteriePenduleTimer();
         EXPECT_EQ(TextesBoites(), std::vector<std::string>{});
         EXPECT_EQ(jeu.PanelPendule.Caption,
-                  c.joueur ? "Ordinateur  0:03.0\nVous  0:01.0" : "Ordinateur  0:01.0\nVous  0:03.0");
+                  c.joueur ? "Ordinateur  0:03.0\nVous  0:01.0"
+                           : "Ordinateur  0:01.0\nVous  0:03.0");
         plateforme.reponses = {Reponse::Oui};
         Heure += 1s;
         jeu.MinuteriePenduleTimer();
         EXPECT_EQ(TextesBoites(), std::vector<std::string>{c.texte});
-        EXPECT_EQ(jeu.Annonces.back(), std::string(c.texte).substr(0, std::string(c.texte).find('\n')));
+        EXPECT_EQ(jeu.Annonces.back(),
+                  std::string(c.texte).substr(0, std::string(c.texte).find('\n')));
         EXPECT_EQ(jeu.Pendule.Reste(true), 3s);
         EXPECT_TRUE(jeu.TourJoueur);
         plateforme.boites.clear();

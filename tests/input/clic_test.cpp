@@ -6,7 +6,8 @@ const std::string Rappel = "Vous êtes obligé(e) de sauter !\nRegardez bien le 
 
 // The man on 63 must take 52 then 32 (landing on 41, then 23); the man on 67 has nothing to
 // take.
-const Cases Rafle = {{63, PionJoueur}, {67, PionJoueur}, {52, PionOrdi}, {32, PionOrdi}, {5, PionOrdi}};
+const Cases Rafle = {
+    {63, PionJoueur}, {67, PionJoueur}, {52, PionOrdi}, {32, PionOrdi}, {5, PionOrdi}};
 
 class Clic : public Saisie {
 protected:
@@ -14,7 +15,6 @@ protected:
         for (int carre : cases) jeu.ClicCase(carre);
     }
 };
-
 
 struct Clics {
     const char* raison;
@@ -28,26 +28,70 @@ struct Clics {
 
 TEST_F(Clic, UnClicPrendLaPieceEtUnAutreLaJoueAvecLesReglesDuGlisser) {
     const Clics clics[] = {
-        {"a step forward", {{63, PionJoueur}}, {63, 54}, true, false, {"Ping"},
+        {"a step forward",
+         {{63, PionJoueur}},
+         {63, 54},
+         true,
+         false,
+         {"Ping"},
          {{54, PionJoueur}, {63, CaseQuittee}}},
-        {"the same piece clicked again goes back", {{63, PionJoueur}}, {63, 63}, false, false,
-         {"Ping"}, {{63, PionJoueur}}},
-        {"a step backwards goes back", {{63, PionJoueur}}, {63, 72}, false, false, {"Ping"},
+        {"the same piece clicked again goes back",
+         {{63, PionJoueur}},
+         {63, 63},
+         false,
+         false,
+         {"Ping"},
+         {{63, PionJoueur}}},
+        {"a step backwards goes back",
+         {{63, PionJoueur}},
+         {63, 72},
+         false,
+         false,
+         {"Ping"},
          {{63, PionJoueur}, {72, Vide}}},
-        {"a light square goes back", {{63, PionJoueur}}, {63, 53}, false, false, {"Ping"},
+        {"a light square goes back",
+         {{63, PionJoueur}},
+         {63, 53},
+         false,
+         false,
+         {"Ping"},
          {{63, PionJoueur}}},
         // As the drag's second press does, taking the man again on 41 wipes the mark of 63.
-        {"a capture of two, a click a landing", Rafle, {63, 41, 23}, true, false,
+        {"a capture of two, a click a landing",
+         Rafle,
+         {63, 41, 23},
+         true,
+         false,
          {"Ping", "Ping"},
          {{23, PionJoueur}, {52, Vide}, {32, Vide}, {41, CaseQuittee}, {63, Vide}}},
-        {"a piece that cannot take, while one must, is not taken", Rafle, {67, 56}, false, false,
-         {}, {{67, PionJoueur}, {56, Vide}}},
-        {"a step of the piece that must take: the reminder", Rafle, {63, 54}, false, true,
-         {"Coucou", "Ping"}, {{63, PionJoueur}, {54, Vide}}},
-        {"an empty square takes nothing", {{63, PionJoueur}}, {54, 63}, false, false, {},
+        {"a piece that cannot take, while one must, is not taken",
+         Rafle,
+         {67, 56},
+         false,
+         false,
+         {},
+         {{67, PionJoueur}, {56, Vide}}},
+        {"a step of the piece that must take: the reminder",
+         Rafle,
+         {63, 54},
+         false,
+         true,
+         {"Coucou", "Ping"},
+         {{63, PionJoueur}, {54, Vide}}},
+        {"an empty square takes nothing",
+         {{63, PionJoueur}},
+         {54, 63},
+         false,
+         false,
+         {},
          {{63, CaseQuittee}}},
-        {"nor does the computer's piece", {{63, PionJoueur}, {5, PionOrdi}}, {5, 14}, false,
-         false, {}, {{5, PionOrdi}, {14, Vide}}},
+        {"nor does the computer's piece",
+         {{63, PionJoueur}, {5, PionOrdi}},
+         {5, 14},
+         false,
+         false,
+         {},
+         {{5, PionOrdi}, {14, Vide}}},
     };
     for (const Clics& c : clics) {
         SCOPED_TRACE(c.raison);
@@ -98,10 +142,12 @@ TEST_F(Clic, LesCoupsPossiblesSontCeuxQueLeGlisserAccepte) {
         {"a man's two steps", {{63, PionJoueur}, {5, PionOrdi}}, 63},
         {"a man at the edge", {{69, PionJoueur}, {5, PionOrdi}}, 69},
         {"a man must take, backwards too",
-         {{63, PionJoueur}, {72, PionOrdi}, {52, PionOrdi}, {5, PionOrdi}}, 63},
+         {{63, PionJoueur}, {72, PionOrdi}, {52, PionOrdi}, {5, PionOrdi}},
+         63},
         {"a king's diagonals, to the edges", {{63, DameJoueur}, {5, PionOrdi}}, 63},
         {"a king takes and lands beyond, any free square",
-         {{63, DameJoueur}, {41, PionOrdi}, {5, PionOrdi}}, 63},
+         {{63, DameJoueur}, {41, PionOrdi}, {5, PionOrdi}},
+         63},
         {"a king blocked by two pieces and by its own",
          {{63, DameJoueur}, {52, PionOrdi}, {41, PionOrdi}, {74, PionJoueur}, {5, PionOrdi}},
          63},
@@ -119,8 +165,7 @@ TEST_F(Clic, LesCoupsPossiblesSontCeuxQueLeGlisserAccepte) {
                 Commencer(c.pieces);
                 const bool jouee = GlisserPiece(jeu, c.origine, arrivee) == Glisse::Jouee ||
                                    jeu.RaflePion != 0 || jeu.RafleDame != 0;
-                EXPECT_EQ(marquees[static_cast<std::size_t>(arrivee)], jouee)
-                    << "case " << arrivee;
+                EXPECT_EQ(marquees[static_cast<std::size_t>(arrivee)], jouee) << "case " << arrivee;
             }
         }
     }
@@ -187,18 +232,42 @@ TEST_F(Clic, UnCoupTapeSeJoueCommeUnCoupALaSouris) {
         {"32-27", seul, true, false, "", {{52, PionJoueur}}},
         {"32x12", Rafle, true, false, "", {{23, PionJoueur}, {52, Vide}, {32, Vide}}},
         {"32X21x12", Rafle, true, false, "", {{23, PionJoueur}}},
-        {"32-37", seul, false, false,
-         "« 32-37 » n'est pas un coup permis dans cette position.", {{63, PionJoueur}}},
-        {"34-30", Rafle, false, false, "« 34-30 » n'est pas un coup permis dans cette position.",
-         {{67, PionJoueur}}},
-        {"32-28", Rafle, false, true, "« 32-28 » n'est pas un coup permis dans cette position.",
+        {"32-37",
+         seul,
+         false,
+         false,
+         "« 32-37 » n'est pas un coup permis dans cette position.",
          {{63, PionJoueur}}},
-        {"32-2x", seul, false, false,
-         "« 32-2x » n'est pas un coup : tapez ses cases, par exemple 32-28 ou 28x19.", {}},
-        {"32-51", seul, false, false,
-         "« 32-51 » n'est pas un coup : tapez ses cases, par exemple 32-28 ou 28x19.", {}},
-        {"32-28-23", seul, false, false,
-         "« 32-28-23 » n'est pas un coup : tapez ses cases, par exemple 32-28 ou 28x19.", {}},
+        {"34-30",
+         Rafle,
+         false,
+         false,
+         "« 34-30 » n'est pas un coup permis dans cette position.",
+         {{67, PionJoueur}}},
+        {"32-28",
+         Rafle,
+         false,
+         true,
+         "« 32-28 » n'est pas un coup permis dans cette position.",
+         {{63, PionJoueur}}},
+        {"32-2x",
+         seul,
+         false,
+         false,
+         "« 32-2x » n'est pas un coup : tapez ses cases, par exemple 32-28 ou 28x19.",
+         {}},
+        {"32-51",
+         seul,
+         false,
+         false,
+         "« 32-51 » n'est pas un coup : tapez ses cases, par exemple 32-28 ou 28x19.",
+         {}},
+        {"32-28-23",
+         seul,
+         false,
+         false,
+         "« 32-28-23 » n'est pas un coup : tapez ses cases, par exemple 32-28 ou 28x19.",
+         {}},
     };
     for (const Tape& t : tapes) {
         SCOPED_TRACE(t.texte);
