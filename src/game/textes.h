@@ -117,6 +117,7 @@ inline constexpr const char* Annonces = "Annonces de la partie";
 inline constexpr const char* PanneauAide = "Aide";
 inline constexpr const char* PanneauNiveau = "Niveau";
 inline constexpr const char* PanneauMessage = "Message";
+inline constexpr const char* Progression = "L'ordinateur réfléchit";
 } // namespace Texte
 
 namespace Reglage {

@@ -77,9 +77,8 @@ TEST_F(AccesFenetreTest, LeDamierEstUnTableauDeCasesNommees) {
     ASSERT_NE(annonces, nullptr);
     EXPECT_EQ(annonces->role(), QAccessible::Notification);
     Glisser(63, 54);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return annonces->text(QAccessible::Name).contains("L'ordinateur joue");
-    }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return annonces->text(QAccessible::Name).contains("L'ordinateur joue"); }));
     EXPECT_TRUE(annonces->text(QAccessible::Name).startsWith("Vous jouez 32-28.") ||
                 annonces->text(QAccessible::Name).startsWith("L'ordinateur joue"));
 }

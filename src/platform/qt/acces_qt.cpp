@@ -190,6 +190,7 @@ AccesFenetre::AccesFenetre(FenetreJeu& fenetre, QWidget* damier, QWidget* barre)
     fenetre.PanneauMessage()->setAccessibleDescription(QString::fromUtf8(Texte::PanneauMessage));
     fenetre.LampeAttaque()->setAccessibleName(QString::fromUtf8(Texte::VoirAttaques));
     fenetre.LampeDanger()->setAccessibleName(QString::fromUtf8(Texte::VoirPrises));
+    fenetre.Progression()->setAccessibleName(QString::fromUtf8(Texte::Progression));
     annonceur_ = new QWidget(barre);
     annonceur_->setObjectName(NomAnnonces);
     annonceur_->setAccessibleDescription(QString::fromUtf8(Texte::Annonces));
