@@ -149,7 +149,8 @@ class Scene:
             echec(f"la barre d'état dit « {barre.name} »")
         self.garder("coup_tape")
         self.pilote.xdotool("key", "Return")
-        self.lecteur.annonce(f"Vous jouez {texte}.")
+        # A capture that goes on past the square typed is told whole: from the same square.
+        self.lecteur.annonce(f"Vous jouez {texte}." if not prise else f"Vous jouez {numero(depart)}x")
         self.lecteur.annonce("L'ordinateur joue")
         print("annoncé :", " / ".join(self.lecteur.annonces))
 
