@@ -113,7 +113,6 @@ inline constexpr const char* DameBlanche = "dame blanche";
 inline constexpr const char* DameNoire = "dame noire";
 inline constexpr const char* EnMain = "pièce en main";
 inline constexpr const char* CoupPossible = "coup possible";
-inline constexpr const char* Annonces = "Annonces de la partie";
 inline constexpr const char* PanneauAide = "Aide";
 inline constexpr const char* PanneauNiveau = "Niveau";
 inline constexpr const char* PanneauMessage = "Message";

@@ -179,8 +179,12 @@ QAccessibleInterface* Fabrique(const QString&, QObject* objet) {
 
 AccesFenetre::AccesFenetre(FenetreJeu& fenetre, QWidget* damier, QWidget* barre)
     : QObject(&fenetre), fenetre_(fenetre), damier_(damier) {
-    static const bool installee = (QAccessible::installFactory(&Fabrique), true);
-    (void)installee;
+    // Once for the program, however many windows the tests make.
+    static const bool fabrique = [] {
+        QAccessible::installFactory(&Fabrique);
+        return true;
+    }();
+    Q_UNUSED(fabrique);
     damier_->setObjectName(NomDamier);
     damier_->setAccessibleName(QString::fromUtf8(Texte::Damier));
     damier_->setAccessibleDescription(QString::fromUtf8(Texte::AideDamier));
@@ -193,7 +197,6 @@ AccesFenetre::AccesFenetre(FenetreJeu& fenetre, QWidget* damier, QWidget* barre)
     fenetre.Progression()->setAccessibleName(QString::fromUtf8(Texte::Progression));
     annonceur_ = new QWidget(barre);
     annonceur_->setObjectName(NomAnnonces);
-    annonceur_->setAccessibleDescription(QString::fromUtf8(Texte::Annonces));
     annonceur_->setGeometry(0, 0, 1, 1);
     annonceur_->setAttribute(Qt::WA_TransparentForMouseEvents);
     minuterie_.setSingleShot(true);

@@ -15,12 +15,12 @@ class QWidget;
 // Linux): the board a table of its fifty dark squares, each named by its number and what
 // stands there, the keyboard's frame its focus; and every move and end of game announced.
 //
-// Qt 6.4 has no announcement for screen readers (it comes with 6.8). What Orca presents
-// from an object out of the keyboard's focus is a notification shown: the announcements are
-// a widget of the notification role, hidden and shown again with each text for its name
-// (AT-SPI "object:state-changed:showing", with the name changed just before). The reader
-// reads that name when it comes to the event: two announcements are kept a moment apart,
-// those that come meanwhile said together.
+// Qt 6.4 has no announcement for screen readers (it comes with 6.8), and Orca says a name
+// change only of the object that has the focus. What it says from anywhere is a notification
+// shown: the announcements are a widget of the notification role, hidden and shown again with
+// each text for its name (AT-SPI "object:state-changed:showing", the name changed just
+// before); Orca 43 says "notification" and the text. It reads the name when it comes to the
+// event: two announcements are kept a moment apart, those that come meanwhile said together.
 class AccesFenetre : public QObject {
 public:
     AccesFenetre(FenetreJeu& fenetre, QWidget* damier, QWidget* barre);
