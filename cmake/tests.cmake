@@ -68,6 +68,13 @@ add_test(NAME PartieExpertSousX
     COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/expert_sous_x.sh
             $<TARGET_FILE:quadrelle> $<TARGET_FILE:capture_ecran>)
 set_tests_properties(PartieExpertSousX PROPERTIES TIMEOUT 300 COST 200)
+# Click, keyboard, clock and screen reader: under X with the accessibility bus, the board
+# read as a table of named squares, moves clicked and typed, a capture clicked landing by
+# landing, a game lost on time, and every move announced.
+add_test(NAME AccesSousX
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/acces_sous_x.sh
+            $<TARGET_FILE:quadrelle> $<TARGET_FILE:capture_ecran> ${CMAKE_SOURCE_DIR}/tests/fixtures)
+set_tests_properties(AccesSousX PROPERTIES TIMEOUT 180)
 # Whole games with the program as "cmake --install" lays it down, which the test does itself
 # into a temporary prefix: saving and reopening, every option kept from one run to the next.
 add_test(NAME PartiesInstalleesSousX

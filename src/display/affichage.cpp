@@ -1,8 +1,11 @@
 #include "display/affichage.h"
 
+#include "display/contraste.h"
 #include "display/utils_damier.h"
 
 #include <QPainter>
+
+#include <utility>
 
 namespace {
 
@@ -71,6 +74,13 @@ void TAffichage::DessinerPieceDuTas(TPoint coin, const QImage& sprite) {
 void TAffichage::DessinerSprites(int cote) {
     for (QImage* sprite : {&ImagePionB, &ImagePionN, &ImageDameB, &ImageDameN})
         *sprite = QImage(cote, cote, QImage::Format_RGB32);
+    if (Contraste) {
+        Contraste::DessinerPiece(ImagePionB, true, false, Aqua);
+        Contraste::DessinerPiece(ImagePionN, false, false, Aqua);
+        Contraste::DessinerPiece(ImageDameB, true, true, Aqua);
+        Contraste::DessinerPiece(ImageDameN, false, true, Aqua);
+        return;
+    }
     DessinerPion(ImagePionB, 0, 0, cote, cote, Qt::white, Aqua);
     DessinerPion(ImagePionN, 0, 0, cote, cote, Qt::black, Aqua);
     DessinerDame(ImageDameB, 0, 0, cote, cote, Qt::white, Aqua);
@@ -85,4 +95,8 @@ void TAffichage::PreparerPieces(int cote, int echelle) {
 void TAffichage::ChoisirFond(int tag) {
     const QImage* fonds[] = {&ImageBoisclair, &ImageBoisFonce, &ImageLiege, &ImageParchemin};
     ImageFond = *fonds[tag - 1];
+}
+
+bool TAffichage::ChoisirContraste(bool contraste) {
+    return std::exchange(Contraste, contraste) != contraste;
 }

@@ -43,6 +43,9 @@ struct TAffichage : Vue {
     void DessinerHautDuTas(const TFeuilleDamier& jeu, bool joueur, TTaille client) override;
     void PeindreFenetre(const TFeuilleDamier& jeu, TTaille client) override;
     void ChoisirFond(int tag) override;
+    bool ChoisirContraste(bool contraste) override;
+    // The high-contrast board: its squares and pieces are of its own.
+    bool Contraste = false;
 
     // Gives the window's surface the size of the client area (in screen pixels), in the
     // window's face colour.

@@ -1,4 +1,5 @@
 #include "display/affichage.h"
+#include "display/contraste.h"
 #include "display/numeros.h"
 #include "display/toile.h"
 #include "display/utils_damier.h"
@@ -32,7 +33,11 @@ void TAffichage::DessinerCase(const TFeuilleDamier& jeu, int carre) {
                                    : (marbre ? ImageMarbreVertfonce : ImageMarronFonce);
     // On a HiDPI screen a square can outgrow its texture: the whole texture is used then.
     const QRect source(0, 0, std::min(cote, texture.width()), std::min(cote, texture.height()));
-    QPainter(&ImageDessin).drawImage(QRect(x + 1, y + 1, cote - 2, cote - 2), texture, source);
+    const QRect dedans(x + 1, y + 1, cote - 2, cote - 2);
+    if (Contraste)
+        QPainter(&ImageDessin)
+            .fillRect(dedans, claire ? Contraste::CaseClaire : Contraste::CaseFoncee);
+    else QPainter(&ImageDessin).drawImage(dedans, texture, source);
     if (claire) return;
     const int sprite = cote - 2 * marge;
     switch (code) {
@@ -47,6 +52,8 @@ void TAffichage::DessinerCase(const TFeuilleDamier& jeu, int carre) {
     default: break;
     }
     if (jeu.EstArriveeOrdi(carre)) EncadrerArrivee(x, y, cote);
+    if (jeu.MenuCoupsPossibles.Checked && jeu.CoupsPossibles[static_cast<std::size_t>(carre)])
+        MarquerCoupPossible(ImageDessin, x, y, cote);
 }
 
 // The computer's landing square: a frame along the square's edges, in the grey of the mark

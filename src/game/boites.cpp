@@ -4,16 +4,22 @@
 namespace {
 
 // Counts one box open for as long as it lives, however the box ends: an exception out of it
-// must not leave the watchdog believing a box is still open.
+// must not leave the watchdog believing a box is still open. The clock stands still meanwhile.
 class BoiteOuverte {
 public:
-    explicit BoiteOuverte(int& ouvertes) : ouvertes_(ouvertes) { ++ouvertes_; }
-    ~BoiteOuverte() { --ouvertes_; }
+    explicit BoiteOuverte(TFeuilleDamier& jeu) : jeu_(jeu) {
+        ++jeu_.BoitesOuvertes;
+        jeu_.Pendule.Suspendre();
+    }
+    ~BoiteOuverte() {
+        --jeu_.BoitesOuvertes;
+        jeu_.Pendule.Reprendre();
+    }
     BoiteOuverte(const BoiteOuverte&) = delete;
     BoiteOuverte& operator=(const BoiteOuverte&) = delete;
 
 private:
-    int& ouvertes_;
+    TFeuilleDamier& jeu_;
 };
 
 } // namespace
@@ -23,13 +29,13 @@ private:
 // in the player's hand goes back first: the box takes the mouse's release.
 Reponse TFeuilleDamier::Demander(TypeBoite type, const std::string& texte, Boutons boutons) {
     RemettrePieceEnMain();
-    const BoiteOuverte ouverte(BoitesOuvertes);
+    const BoiteOuverte ouverte(*this);
     return plateforme_.BoiteMessage(type, texte, boutons);
 }
 
 bool TFeuilleDamier::ChoisirFichier(TDialogueFichier& dialogue) {
     RemettrePieceEnMain();
-    const BoiteOuverte ouverte(BoitesOuvertes);
+    const BoiteOuverte ouverte(*this);
     return plateforme_.ExecuterDialogue(dialogue);
 }
 
@@ -37,13 +43,13 @@ std::optional<std::size_t>
 TFeuilleDamier::ChoisirDansLaListe(const std::string& question,
                                    const std::vector<std::string>& lignes) {
     RemettrePieceEnMain();
-    const BoiteOuverte ouverte(BoitesOuvertes);
+    const BoiteOuverte ouverte(*this);
     return plateforme_.ChoisirDansLaListe(question, lignes);
 }
 
 void TFeuilleDamier::MontrerAPropos() {
     RemettrePieceEnMain();
-    const BoiteOuverte ouverte(BoitesOuvertes);
+    const BoiteOuverte ouverte(*this);
     plateforme_.MontrerAPropos();
 }
 

@@ -83,6 +83,9 @@ struct TShape {
     unsigned CouleurCadre = 0xFFFFFF;
 };
 
+// The keys that play on the board, as the window hands them over; the others are characters.
+enum class TTouche { Caractere, Gauche, Droite, Haut, Bas, Espace, Entree, Echap, Effacer };
+
 // Screen cursors, numbered as the game's resources load them.
 namespace Curseur {
 inline constexpr int Defaut = 0;

@@ -51,6 +51,7 @@ void TFeuilleDamier::PlacerDamier() {
     PanelCentre.Width = PanelCentre.Height = ImageDessin.Width + 2 * DebutDessin;
     PanelCentre.Left = (client.Largeur - PanelCentre.Width) / 2;
     PanelCentre.Top = (client.Hauteur - PanelCentre.Height - HauteurBarreEtat) / 2;
+    PlacerPendule();
 
     const int droite = PanelCentre.Left + PanelCentre.Width;
     const int bas = plateforme_.HauteurFenetre() - HauteurBarreEtat;

@@ -15,7 +15,11 @@ constexpr int PartBarre = 75;
 
 } // namespace
 
+// On the clock, the expert's share of its time left; never more than the slow speed gives,
+// which the watchdog allows.
 std::chrono::milliseconds TFeuilleDamier::TempsExpert() const {
+    if (Pendule.Active())
+        return TempsDuCoup(Pendule.Reste(false), Pendule.Cadence().Increment, TempsLent);
     if (Vitesse == 0) return TempsRapide;
     return Vitesse <= Normale1.Tag ? TempsMoyen : TempsLent;
 }

@@ -18,6 +18,8 @@ bool TFeuilleDamier::NoterCoupJoue(Dames::Camp trait) {
     const auto position = Dames::PositionDuPlateau(Plateau, CouleurInverse, trait);
     if (!position) Feuille.Tenue = false;
     if (!position || !Feuille.Noter(*position)) return false;
+    const bool duJoueur = Dames::Adversaire(trait) == Dames::CampDuJoueur(CouleurInverse);
+    Annoncer((duJoueur ? Texte::VousJouez : Texte::OrdiJoue) + Feuille.Coups.back().Texte + ".");
     MontrerFeuille();
     return true;
 }

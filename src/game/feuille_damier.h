@@ -5,6 +5,7 @@
 #include "engine/fin_tour.h"
 #include "expert/moteur.h"
 #include "game/composants.h"
+#include "game/pendule.h"
 #include "game/reprise.h"
 #include "game/textes.h"
 #include "game/vue.h"
@@ -228,6 +229,38 @@ public:
     // The player offers a draw: the computer accepts a level game, or one repeated.
     void MenuProposerNulleClick(TMenuItem* sender);
 
+    // Other ways to play: a click on the piece then on its square, the keyboard, the clock,
+    // and what a screen reader is told (input/clic.cpp, input/clavier.cpp, game/pendule.cpp).
+    bool PieceLevee = false; // the piece in hand was picked up by a click and stays there
+    std::array<bool, NbCases> CoupsPossibles{}; // where the piece in hand may go
+    int CaseFocus = HorsDamier;                 // the keyboard's frame, once an arrow is pressed
+    TShape ShapeFocus;
+    std::string Saisie; // the move being typed
+    TPendule Pendule;
+    TCadence CadenceChoisie; // the clock of the next game
+    TPanel PanelPendule;
+    TTimer MinuteriePendule;
+    // Every move and end of game, as a screen reader says it; the window takes them away.
+    std::vector<std::string> Annonces;
+    TMenuItem MenuCoupsPossibles, MenuDamierContraste;
+    TMenuItem MenuPenduleAucune, MenuPendule5, MenuPendule10, MenuPendule15, MenuPendule3Plus2;
+    void ImagePionBClic(TImage& image);
+    void ClicCase(int carre);
+    void ToucheDamier(TTouche touche, char caractere = 0);
+    void MenuCoupsPossiblesClick(TMenuItem* sender);
+    void MenuPenduleClick(TMenuItem* sender);
+    void MinuteriePenduleTimer();
+    std::vector<std::pair<TMenuItem*, TCadence>> CadencesDuMenu();
+    void ChoisirCadence(const TCadence& cadence);
+    // The squares that the piece on this square may reach at once, as the rules check takes
+    // them: a step, or the next landing of a capture.
+    std::array<bool, NbCases> CasesAtteignables(int origine) const;
+    // What stands on a square, as a screen reader names it: "32, pion blanc", "28, vide".
+    std::string NomCase(int carre) const;
+    // The square's number on the board as players count it, 0 for a light square.
+    int NumeroCase(int carre) const;
+    void Annoncer(const std::string& texte);
+
     // Display: the layout is the game's, the pictures its view's.
     int TailleCase = 80;
     std::mt19937 Hasard; // the run-time random generator: scatters the piles
@@ -375,6 +408,17 @@ private:
     bool JouerCoupChoisi(std::uint32_t partie);
     bool DeplacerDameSecours(std::uint8_t carre);
     void Restaurer(const TPlateau& depuis);
+    bool PrendreEnMain(int carre, int X = 0, int Y = 0);
+    void ReposerPieceLevee();
+    void MarquerCoupsPossibles(bool montrer);
+    void DeplacerFocus(int lignes, int colonnes);
+    void JouerSaisie();
+    bool JouerCases(const std::vector<int>& cases);
+    void MontrerSaisie();
+    void ReglerPendule();
+    void PlacerPendule();
+    void AfficherPendule();
+    void DonnerPendule(bool joueur);
 
     Plateforme& plateforme_;
     Vue& vue_;

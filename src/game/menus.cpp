@@ -2,7 +2,14 @@
 
 namespace {
 
-enum Groupe { SansGroupe, GroupeNiveaux, GroupeVitesses, GroupeFonds, GroupeDamiers };
+enum Groupe {
+    SansGroupe,
+    GroupeNiveaux,
+    GroupeVitesses,
+    GroupeFonds,
+    GroupeDamiers,
+    GroupePendules
+};
 
 const char* const IndiceFond = "A vous de choisir votre fond d'écran";
 
@@ -141,7 +148,21 @@ void TFeuilleDamier::InitialiserMenus() {
     MenuTextureBoisFonce.Checked = true;
     Radio(MenuDamierMarbre, "Damier marbré", &F::MenuDamierMarbreClick, GroupeDamiers, 0);
     Radio(MenuDamierUni, "Damier couleurs unies", &F::MenuDamierMarbreClick, GroupeDamiers, 1);
+    Radio(MenuDamierContraste, Texte::DamierContraste, &F::MenuDamierMarbreClick, GroupeDamiers, 2);
     MenuDamierMarbre.Checked = true;
+    Definir(MenuCoupsPossibles,
+            Texte::CoupsPossibles,
+            &F::MenuCoupsPossiblesClick,
+            "",
+            Texte::IndiceCoupsPossibles);
+    const TClic pendule = &F::MenuPenduleClick;
+    const char* indice = Texte::IndicePendule;
+    Radio(MenuPenduleAucune, Texte::PenduleAucune, pendule, GroupePendules, 0, "", indice);
+    Radio(MenuPendule5, Texte::Pendule5, pendule, GroupePendules, 1, "", indice);
+    Radio(MenuPendule10, Texte::Pendule10, pendule, GroupePendules, 2, "", indice);
+    Radio(MenuPendule15, Texte::Pendule15, pendule, GroupePendules, 3, "", indice);
+    Radio(MenuPendule3Plus2, Texte::Pendule3Plus2, pendule, GroupePendules, 4, "", indice);
+    MenuPenduleAucune.Checked = true;
     Definir(MenuNumeroCases, "Numéro des cases", &F::EcritNumeroCases);
     Definir(MenuMusique,
             "Musique",
@@ -197,8 +218,16 @@ void TFeuilleDamier::InitialiserMenus() {
           nullptr,
           &MenuDamierMarbre,
           &MenuDamierUni,
+          &MenuDamierContraste,
           nullptr,
           &MenuNumeroCases,
+          &MenuCoupsPossibles,
+          nullptr,
+          &MenuPenduleAucune,
+          &MenuPendule5,
+          &MenuPendule10,
+          &MenuPendule15,
+          &MenuPendule3Plus2,
           nullptr,
           &MenuMusique}},
         {&MenuAide, {&MenuRubriqueAide, &MenuAPropos}},

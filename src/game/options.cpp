@@ -1,4 +1,5 @@
 #include "game/feuille_damier.h"
+#include "input/geometrie.h"
 
 void TFeuilleDamier::Lente1Click(TMenuItem* sender) {
     Cocher(*sender);
@@ -11,8 +12,13 @@ void TFeuilleDamier::MenuTextureBoisclairClick(TMenuItem* sender) {
     plateforme_.RepeindreFenetre();
 }
 
+// The high-contrast board has pieces of its own, on the piles too.
 void TFeuilleDamier::MenuDamierMarbreClick(TMenuItem* sender) {
     Cocher(*sender);
+    if (vue_.ChoisirContraste(MenuDamierContraste.Checked)) {
+        vue_.PreparerPieces(Geometrie::CotePiece(TailleCase), plateforme_.EchellePixels());
+        plateforme_.RepeindreFenetre();
+    }
     RedessinerDamier();
 }
 

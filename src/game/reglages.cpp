@@ -27,6 +27,13 @@ std::optional<long> Entier(const std::string& texte) {
     return valeur;
 }
 
+// The options that came after the first five are written once chosen: a player who never
+// chose one keeps the five values of the first version.
+void EcrireSiChoisi(MagasinReglages& magasin, const char* nom, const std::string& valeur,
+                    const std::string& defaut) {
+    if (valeur != defaut || magasin.Lire(nom)) magasin.Ecrire(nom, valeur);
+}
+
 } // namespace
 
 void TFeuilleDamier::FormCreate() {
@@ -50,7 +57,12 @@ void TFeuilleDamier::LireReglages(MagasinReglages& magasin) {
     const bool ouvert = magasin.Ouvrir();
     auto lire = [&](const char* nom) { return ouvert ? magasin.Lire(nom) : std::nullopt; };
     AppliquerEcran(lire(Reglage::Ecran));
-    if (lire(Reglage::Damier) == Reglage::Uni) MenuDamierMarbreClick(&MenuDamierUni);
+    const auto damier = lire(Reglage::Damier);
+    if (damier == Reglage::Uni) MenuDamierMarbreClick(&MenuDamierUni);
+    if (damier == Reglage::Contraste) MenuDamierMarbreClick(&MenuDamierContraste);
+    MenuCoupsPossibles.Checked = lire(Reglage::CoupsPossibles) == Reglage::Vrai;
+    if (const auto pendule = lire(Reglage::Pendule))
+        if (const auto cadence = LireCadence(*pendule)) ChoisirCadence(*cadence);
     const auto musique = lire(Reglage::Musique);
     MenuMusique.Checked = musique.has_value() && *musique != Reglage::Faux;
     AppliquerVitesse(lire(Reglage::Vitesse));
@@ -90,7 +102,15 @@ bool TFeuilleDamier::EcrireReglages(MagasinReglages& magasin) {
     magasin.Ecrire(Reglage::Ecran, ecran);
     magasin.Ecrire(Reglage::Musique, MenuMusique.Checked ? Reglage::Vrai : Reglage::Faux);
     magasin.Ecrire(Reglage::Vitesse, Lente1.Checked ? "1" : Normale1.Checked ? "2" : "3");
-    magasin.Ecrire(Reglage::Damier, MenuDamierMarbre.Checked ? Reglage::Marbre : Reglage::Uni);
+    magasin.Ecrire(Reglage::Damier,
+                   MenuDamierMarbre.Checked      ? Reglage::Marbre
+                   : MenuDamierContraste.Checked ? Reglage::Contraste
+                                                 : Reglage::Uni);
+    EcrireSiChoisi(magasin,
+                   Reglage::CoupsPossibles,
+                   MenuCoupsPossibles.Checked ? Reglage::Vrai : Reglage::Faux,
+                   Reglage::Faux);
+    EcrireSiChoisi(magasin, Reglage::Pendule, TexteCadence(CadenceChoisie), TexteCadence({}));
     return magasin.Fermer();
 }
 

@@ -88,6 +88,8 @@ void TFeuilleDamier::AllerAuTour(std::size_t tour) {
     CaseArriveeOrdi = debut.ArriveeOrdi;
     // A piece held when the command came belongs to the position left.
     EnGlissement = false;
+    PieceLevee = false;
+    CoupsPossibles = {};
     DerniereAide = 0;
     ImageAttaque.Picture = TLampe::Vert;
     ImageDanger.Picture = TLampe::Rouge;

@@ -78,3 +78,49 @@ inline constexpr const char* Dame = "Dame";
 inline constexpr const char* Ping = "Ping";
 inline constexpr const char* Coucou = "Coucou";
 } // namespace Son
+
+// The other ways to play: click or type a move, the clock, the screen reader.
+namespace Texte {
+inline constexpr const char* CoupsPossibles = "Montrer les coups possibles";
+inline constexpr const char* IndiceCoupsPossibles =
+    "Les cases où peut aller la pièce que vous avez prise en main";
+inline constexpr const char* DamierContraste = "Contraste élevé";
+inline constexpr const char* IndicePendule = "Le temps de chaque camp pour toute la partie";
+inline constexpr const char* PenduleAucune = "Pendule : aucune";
+inline constexpr const char* Pendule5 = "Pendule : 5 minutes";
+inline constexpr const char* Pendule10 = "Pendule : 10 minutes";
+inline constexpr const char* Pendule15 = "Pendule : 15 minutes";
+inline constexpr const char* Pendule3Plus2 = "Pendule : 3 minutes + 2 secondes par coup";
+inline constexpr const char* Pendule = "Pendule";
+inline constexpr const char* PenduleOrdi = "Ordinateur";
+inline constexpr const char* PenduleJoueur = "Vous";
+inline constexpr const char* TempsJoueurEcoule = "Votre temps est écoulé : vous avez perdu :-(";
+inline constexpr const char* TempsOrdiEcoule =
+    "Le temps de l'ordinateur est écoulé : vous avez gagné !!!";
+inline constexpr const char* VotreCoup = "Votre coup : ";
+inline constexpr const char* CoupIllisible =
+    "n'est pas un coup : tapez ses cases, par exemple 32-28 ou 28x19.";
+inline constexpr const char* VousJouez = "Vous jouez ";
+inline constexpr const char* OrdiJoue = "L'ordinateur joue ";
+inline constexpr const char* Damier = "Damier";
+inline constexpr const char* AideDamier =
+    "Les flèches choisissent une case, Espace ou Entrée prend la pièce et la pose ; un coup "
+    "peut aussi être tapé, 32-28 ou 28x19, puis Entrée.";
+inline constexpr const char* Vide = "vide";
+inline constexpr const char* PionBlanc = "pion blanc";
+inline constexpr const char* PionNoir = "pion noir";
+inline constexpr const char* DameBlanche = "dame blanche";
+inline constexpr const char* DameNoire = "dame noire";
+inline constexpr const char* EnMain = "pièce en main";
+inline constexpr const char* CoupPossible = "coup possible";
+inline constexpr const char* PanneauAide = "Aide";
+inline constexpr const char* PanneauNiveau = "Niveau";
+inline constexpr const char* PanneauMessage = "Message";
+inline constexpr const char* Progression = "L'ordinateur réfléchit";
+} // namespace Texte
+
+namespace Reglage {
+inline constexpr const char* Contraste = "Contraste";
+inline constexpr const char* CoupsPossibles = "CoupsPossibles";
+inline constexpr const char* Pendule = "Pendule";
+} // namespace Reglage

@@ -32,8 +32,12 @@ void TFeuilleDamier::ReinitialiserPartie() {
     RafleDame = 0;
     // A piece held over from the game that ends here must not be put back on the next one.
     EnGlissement = false;
+    PieceLevee = false;
+    CoupsPossibles = {};
+    Saisie.clear();
     CaseArriveeOrdi = 0;
     ShapeConseil.Visible = false;
+    ReglerPendule();
     MettreAJourReprise();
     ViderPlateaux();
     PreparerAffichage();
@@ -53,8 +57,9 @@ void TFeuilleDamier::DebutPartie() {
     NbPrises = ChercherPrises(ToutLeDamier);
     MettreLegendeNiveau();
     MettreTitre();
-    if (CouleurInverse) TourOrdinateur();
-    else DebutTourJoueur();
+    if (!CouleurInverse) return DebutTourJoueur();
+    DonnerPendule(false);
+    TourOrdinateur();
 }
 
 void TFeuilleDamier::MettreLegendeNiveau() {
@@ -115,6 +120,7 @@ bool TFeuilleDamier::OuvrirTourJoueur() {
         FinDePartie(false);
         return false;
     }
+    DonnerPendule(true);
     return true;
 }
 
@@ -142,6 +148,8 @@ void TFeuilleDamier::TerminerPartie(const char* issue) {
     PartieModifiee = false;
     Minuterie1.Enabled = false;
     Historique.Terminee = true;
+    Pendule.Arreter();
+    Annoncer(issue);
     const std::string texte = std::string(issue) + "\n" + Texte::Rejouer;
     if (Demander(TypeBoite::Confirmation, texte, Boutons::OuiNon) == Reponse::Oui) DebutPartie();
     else Close();

@@ -25,6 +25,8 @@ public:
     virtual void PeindreFenetre(const TFeuilleDamier& jeu, TTaille client) = 0;
     // The background texture of this tag (1 light wood, 2 dark wood, 3 cork, 4 parchment).
     virtual void ChoisirFond(int tag) = 0;
+    // The high-contrast board, or the usual ones; true when the pieces must be made anew.
+    virtual bool ChoisirContraste(bool) { return false; }
 };
 
 // The view of a game that shows nothing.

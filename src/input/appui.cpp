@@ -6,24 +6,12 @@
 void TFeuilleDamier::ImagePionBMouseDown(TImage& image, int X, int Y) {
     // A picture left in view when the computer's turn began must not start a move inside it.
     if (!TourJoueur) return;
-    EffacerTraces();
-    Shape1.Visible = false;
-    ShapeConseil.Visible = false;
+    const std::uint32_t partie = NumeroPartie;
+    ReposerPieceLevee();
+    if (PartieChangee(partie)) return;
     const int carre =
         CaseDe(Geometrie::Indice(image.Left, TailleCase), Geometrie::Indice(image.Top, TailleCase));
-    if ((RaflePion != 0 && carre != RaflePion) || (RafleDame != 0 && carre != RafleDame)) return;
-    // Only a piece of the player can be taken in hand: putting "it" back would make one.
-    const std::uint8_t code = ContenuCase(carre);
-    if (code != PionJoueur && code != DameJoueur) return;
-    DecalageX = X;
-    DecalageY = Y;
-    EnGlissement = true;
-    CaseDepart = static_cast<std::uint8_t>(carre);
-    DameEnMain = code == DameJoueur;
-    const std::uint32_t partie = NumeroPartie;
-    PoserCase(CaseQuittee, carre);
-    if (PartieChangee(partie)) return;
-    DessinerDamier(carre);
+    PrendreEnMain(carre, X, Y);
 }
 
 // The raw cell, with what lies off the board read as a light square.

@@ -1,20 +1,7 @@
 #include "game/feuille_damier.h"
+#include "input/diagonales.h"
 
 #include <cstdlib>
-
-namespace {
-
-// The diagonal from the origin to the drop square, told by the difference alone; 0 when
-// there is none.
-int DirectionDame(int origine, int arrivee) {
-    if (arrivee > origine && (arrivee - origine) % 9 == 0) return 9;
-    if (arrivee > origine && (arrivee - origine) % 11 == 0) return 11;
-    if (arrivee < origine && (origine - arrivee) % 9 == 0) return -9;
-    if (arrivee < origine && (origine - arrivee) % 11 == 0) return -11;
-    return 0;
-}
-
-} // namespace
 
 // Checks the player's move from the origin to the drop square and plays it, or puts the
 // piece back. DameEnMain tells which kind of piece is in hand.

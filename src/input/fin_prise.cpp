@@ -32,6 +32,7 @@ void TFeuilleDamier::FinirPrise(int origine, int prise, int arrivee, bool dame) 
 
 void TFeuilleDamier::PasserMainOrdinateur() {
     MainPassee = true;
+    DonnerPendule(false);
     NoterCoupJoue(Dames::Adversaire(Dames::CampDuJoueur(CouleurInverse)));
     OublierToursRepris();
     if (FinirSiNulle()) return;

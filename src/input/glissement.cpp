@@ -15,7 +15,8 @@ int Borner(int valeur, int moins, int plus) {
 // The picture in hand follows the mouse and never leaves the board.
 void TFeuilleDamier::ImagePionBMouseMove(TImage& image, int X, int Y) {
     using Geometrie::BordCentre;
-    if (EnGlissement) {
+    // A piece picked up by a click stays on its square: no picture follows the mouse.
+    if (EnGlissement && !PieceLevee) {
         CurseurEcran = Curseur::Poing;
         image.Left = Borner(image.Left + X - DecalageX,
                             BordCentre + 4,

@@ -11,14 +11,19 @@ void TFeuilleDamier::ImagePionBMouseUp(TImage& image) {
     EnGlissement = false;
     CurseurEcran = Curseur::Defaut;
     image.Visible = false;
-    if (enMain) JouerCoupJoueur(CaseDepart, arrivee);
+    if (!enMain) return;
+    MarquerCoupsPossibles(false);
+    JouerCoupJoueur(CaseDepart, arrivee);
 }
 
-// A drag cut short (the right button, a menu, a box, the window losing the focus or hidden)
-// ends as a refused move: the piece goes back to its square, the picture in hand vanishes.
+// A drag cut short, or a piece picked up by a click and left in hand (the right button, a
+// menu, a box, the window losing the focus or hidden) ends as a refused move: the piece goes
+// back to its square, the picture in hand vanishes.
 void TFeuilleDamier::RemettrePieceEnMain() {
     if (!EnGlissement) return;
     EnGlissement = false;
+    PieceLevee = false;
+    MarquerCoupsPossibles(false);
     CurseurEcran = Curseur::Defaut;
     for (TImage* image : {&ImagePionB, &ImagePionN, &ImageDameB, &ImageDameN})
         image->Visible = false;

@@ -40,6 +40,8 @@ void TFeuilleDamier::EntrerRevue() {
     ShapeConseil.Visible = false;
     if (EnGlissement) Plateau[CaseDepart] = DameEnMain ? DameJoueur : PionJoueur;
     EnGlissement = false;
+    PieceLevee = false;
+    CoupsPossibles = {};
     PlateauRetour = Plateau;
     Plateau = PlateauAvant;
     MettreAJourReprise();

@@ -27,6 +27,7 @@ Dames::Partie PartieExportee(const TFeuilleMatch& feuille, const TJoueursPartie&
     // A name unknown is left to the writer, which writes it "?".
     if (!blancs.empty()) partie.etiquettes.push_back({"White", blancs});
     if (!noirs.empty()) partie.etiquettes.push_back({"Black", noirs});
+    if (!joueurs.Cadence.empty()) partie.etiquettes.push_back({"TimeControl", joueurs.Cadence});
     return partie;
 }
 

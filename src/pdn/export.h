@@ -11,6 +11,8 @@ struct TJoueursPartie {
     int Niveau = 1;     // the computer's, which names it
     bool JoueurNoir = false;
     std::string Date; // "2026.12.15"
+    // The clock's cadence as PDN's TimeControl writes it, "300+2"; empty for no clock.
+    std::string Cadence;
 };
 
 // The game so far as its record holds it, with the tags that say where it was played, by

@@ -30,7 +30,9 @@ void TFeuilleDamier::MenuExporterClick(TMenuItem*) {
     DialogueExporter.FileName = NomPropose(NomFichier);
     if (!ChoisirFichier(DialogueExporter)) return;
     const std::string fichier = AvecExtension(DialogueExporter.FileName, ".pdn");
-    const TJoueursPartie joueurs{plateforme_.NomJoueur(), Niveau, CouleurInverse, DateDuJour()};
+    const std::string cadence = Pendule.Active() ? TexteCadence(Pendule.Cadence()) : "";
+    const TJoueursPartie joueurs{
+        plateforme_.NomJoueur(), Niveau, CouleurInverse, DateDuJour(), cadence};
     if (const auto raison = EcrireFichierPdn(fichier, {PartieExportee(Feuille, joueurs)}))
         ErreurFichier(Texte::ExportImpossible, fichier, *raison);
 }

@@ -72,11 +72,11 @@ changement lancement fond fond "fond « bois clair »"
 menu o 8   # damier couleurs unies
 changement fond uni damier "damier couleurs unies"
 attendre_plateau "$depart" "le damier uni ne se lit plus"
-menu o 9   # numéros des cases
+menu o 10  # numéros des cases
 changement uni numeros damier "numéros des cases"
-menu o 9
+menu o 10
 changement uni sans_numeros "" "numéros des cases retirés"
-menu o 10  # musique
+menu o 17  # musique
 menu j 2   # niveau 2: une nouvelle partie
 repondre Confirmation "pas de question pour la couleur au changement de niveau"
 changement sans_numeros niveau barre "niveau 2"

@@ -405,3 +405,24 @@ TEST_F(FenetrePrincipale, LePanneauMontreLaPartieLongueDuHint) {
 }
 
 } // namespace
+
+// The options that came later are kept once chosen, and only then: a first run writes the
+// five values of old.
+TEST(Reglages, LesNouvellesOptionsSontGardeesUneFoisChoisies) {
+    Fenetre f(Valeurs{{"Damier", "Contraste"}, {"CoupsPossibles", "true"}, {"Pendule", "180+2"}});
+    EXPECT_TRUE(f.jeu.MenuDamierContraste.Checked);
+    EXPECT_TRUE(f.affichage.Contraste);
+    EXPECT_TRUE(f.jeu.MenuCoupsPossibles.Checked);
+    EXPECT_TRUE(f.jeu.MenuPendule3Plus2.Checked);
+    const Valeurs ecrit = f.Quitter();
+    EXPECT_EQ(ecrit.at("Damier"), "Contraste");
+    EXPECT_EQ(ecrit.at("CoupsPossibles"), "true");
+    EXPECT_EQ(ecrit.at("Pendule"), "180+2");
+
+    Fenetre illisible(Valeurs{{"Pendule", "trois minutes"}, {"CoupsPossibles", "oui"}});
+    EXPECT_TRUE(illisible.jeu.MenuPenduleAucune.Checked);
+    EXPECT_FALSE(illisible.jeu.MenuCoupsPossibles.Checked);
+    // Unreadable, they fall back to their defaults, which a store without them does not get.
+    const Valeurs reecrit = illisible.Quitter();
+    EXPECT_EQ(reecrit.size(), ReglagesDeDepart.size());
+}

@@ -148,3 +148,18 @@ TEST_F(Exportation, CeQuiEmpecheLExport) {
 }
 
 } // namespace
+
+// A game on the clock writes its time control in seconds, as PDN's TimeControl says it.
+TEST_F(Exportation, UnePartieALaPenduleEcritSaCadence) {
+    jeu.ChoisirCadence({std::chrono::minutes(3), std::chrono::seconds(2)});
+    plateforme.reponses = {Reponse::Oui};
+    jeu.PartieModifiee = false;
+    jeu.Cliquer(jeu.MenuNouveau);
+    JouerTours(1);
+    const std::string chemin = dossier / "pendule.pdn";
+    Exporter(chemin);
+    const auto etiquettes = Relue(chemin).etiquettes;
+    EXPECT_NE(
+        std::find(etiquettes.begin(), etiquettes.end(), Dames::Etiquette{"TimeControl", "180+2"}),
+        etiquettes.end());
+}

@@ -2,11 +2,15 @@
 
 #include "input/geometrie.h"
 #include "platform/qt/a_propos.h"
+#include "platform/qt/acces_qt.h"
 #include "platform/qt/aide.h"
 #include "platform/qt/chrono_demarrage.h"
+#include "platform/qt/clavier_qt.h"
 #include "platform/qt/feuille_match_qt.h"
+#include "platform/qt/pendule_qt.h"
 #include "platform/qt/ressources.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
@@ -55,6 +59,11 @@ FenetreJeu::FenetreJeu(std::string fichier) : fichierDemarrage_(std::move(fichie
     cadre_->hide();
     cadreConseil_ = new CadreCase(panneauCentre_);
     cadreConseil_->hide();
+    cadreFocus_ = new CadreCase(panneauCentre_);
+    cadreFocus_->hide();
+    damier_->setFocusPolicy(Qt::StrongFocus);
+    pendule_ =
+        new PanneauPendule(surface_, [this] { Relayer([this] { jeu_.MinuteriePenduleTimer(); }); });
     for (ImagePiece*& piece : pieces_) {
         piece = new ImagePiece(panneauCentre_);
         piece->setMouseTracking(true);
@@ -62,6 +71,7 @@ FenetreJeu::FenetreJeu(std::string fichier) : fichierDemarrage_(std::move(fichie
         piece->hide();
     }
     CreerBarreEtat();
+    acces_ = new AccesFenetre(*this, damier_, panelBar_);
     CreerMenus();
     connect(&minuterie_, &QTimer::timeout, this, [this] {
         Relayer([this] { jeu_.Minuterie1Timer(); });
@@ -74,6 +84,7 @@ FenetreJeu::FenetreJeu(std::string fichier) : fichierDemarrage_(std::move(fichie
     Disposer();
     jeu_.FormCreate();
     Synchroniser();
+    damier_->setFocus();
 }
 
 FenetreJeu::~FenetreJeu() = default;
@@ -199,6 +210,8 @@ bool FenetreJeu::eventFilter(QObject* objet, QEvent* event) {
         Relayer([this] { jeu_.SortieBarreEtat(); });
         return false;
     }
+    if (objet == damier_ && type == QEvent::KeyPress)
+        return RelayerTouche(*this, *static_cast<QKeyEvent*>(event));
     const bool souris = type == QEvent::MouseMove || type == QEvent::MouseButtonPress ||
                         type == QEvent::MouseButtonDblClick || type == QEvent::MouseButtonRelease;
     if (!souris) return false;
@@ -210,6 +223,9 @@ bool FenetreJeu::eventFilter(QObject* objet, QEvent* event) {
     if (objet == damier_) {
         if (type == QEvent::MouseMove && jeu_.ImageDessin.Enabled)
             Relayer([&] { jeu_.ImageDessinMouseMove(p.x(), p.y()); });
+        if (type == QEvent::MouseButtonPress &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            Relayer([&] { jeu_.ClicCase(CaseSous(p)); });
         return true;
     }
     if (objet == lampeAttaque_ || objet == lampeDanger_) {
@@ -227,11 +243,20 @@ bool FenetreJeu::eventFilter(QObject* objet, QEvent* event) {
             return false;
         }
         TImage& image = ImageDe(i);
+        // Let go where it was pressed, the piece was clicked rather than dragged.
+        const QPoint ecran = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
         if (type == QEvent::MouseMove)
             Relayer([&] { jeu_.ImagePionBMouseMove(image, p.x(), p.y()); });
+        else if (type == QEvent::MouseButtonRelease &&
+                 (ecran - pieces_[i]->property("appui").toPoint()).manhattanLength() <
+                     QApplication::startDragDistance())
+            Relayer([&] { jeu_.ImagePionBClic(image); });
         else if (type == QEvent::MouseButtonRelease)
             Relayer([&] { jeu_.ImagePionBMouseUp(image); });
-        else Relayer([&] { jeu_.ImagePionBMouseDown(image, p.x(), p.y()); });
+        else {
+            pieces_[i]->setProperty("appui", ecran);
+            Relayer([&] { jeu_.ImagePionBMouseDown(image, p.x(), p.y()); });
+        }
         return true;
     }
     return false;
@@ -293,6 +318,15 @@ void FenetreJeu::Synchroniser() {
     SynchroniserPieces();
     SynchroniserMenus();
     SynchroniserCurseur();
+    pendule_->Synchroniser(jeu_.PanelPendule, jeu_.MinuteriePendule);
+    acces_->Synchroniser();
+}
+
+QLabel* FenetreJeu::Pendule() const { return pendule_; }
+
+int FenetreJeu::CaseSous(QPoint p) const {
+    const int t = jeu_.TailleCase;
+    return TFeuilleDamier::CaseDe(Geometrie::Indice(p.x(), t), Geometrie::Indice(p.y(), t));
 }
 
 namespace {
@@ -347,8 +381,9 @@ void FenetreJeu::SynchroniserPieces() {
             pieces_[i]->MontrerSprite(*sprites[i], ecran.Echelle);
         Placer(pieces_[i], image.Left, image.Top, image.Width, image.Height, image.Visible);
     }
-    for (auto [cadre, s] :
-         {std::pair{cadre_, &jeu_.Shape1}, std::pair{cadreConseil_, &jeu_.ShapeConseil}}) {
+    for (auto [cadre, s] : {std::pair{cadre_, &jeu_.Shape1},
+                            std::pair{cadreConseil_, &jeu_.ShapeConseil},
+                            std::pair{cadreFocus_, &jeu_.ShapeFocus}}) {
         cadre->Colorer(QColor::fromRgb(s->CouleurCadre));
         Placer(cadre, s->Left, s->Top, s->Width, s->Height, s->Visible);
     }

@@ -16,7 +16,9 @@
 #include <utility>
 #include <vector>
 
+class AccesFenetre;
 class BoiteAPropos;
+class PanneauPendule;
 class FenetreFeuilleMatch;
 class QMouseEvent;
 class FenetreAide;
@@ -69,6 +71,9 @@ public:
     QLabel* LampeAttaque() const { return lampeAttaque_; }
     QLabel* LampeDanger() const { return lampeDanger_; }
     QWidget* Cadre() const { return cadre_; }
+    QWidget* CadreFocus() const { return cadreFocus_; }
+    QLabel* Pendule() const;
+    AccesFenetre* Acces() const { return acces_; }
     bool MinuterieActive() const { return minuterie_.isActive(); }
     QProgressBar* Progression() const { return progression_; }
     FenetreFeuilleMatch* FeuilleMatch() const { return feuille_; }
@@ -94,6 +99,7 @@ private:
     void SynchroniserCurseur();
     void PeindreSurface(QPainter& peintre, const QRect& zone);
     TImage& ImageDe(int indice);
+    int CaseSous(QPoint p) const;
     QRect RectangleTas(const std::array<TPoint, PiecesParCamp + 1>& positions) const;
 
     PlateformeQt plateforme_{*this};
@@ -109,6 +115,9 @@ private:
     std::array<ImagePiece*, 4> pieces_{};
     CadreCase* cadre_;
     CadreCase* cadreConseil_;
+    CadreCase* cadreFocus_;
+    PanneauPendule* pendule_;
+    AccesFenetre* acces_;
     Panneau* panelBar_;
     Panneau* panelHint_;
     QProgressBar* progression_;

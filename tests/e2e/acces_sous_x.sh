@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The other ways to play, in the real window under X with the accessibility bus, as a player
+# and a screen reader meet them: the board read as a table of named squares; a move played
+# by two clicks with its possible moves marked, a move typed in notation, a capture of two
+# pieces clicked landing by landing on the high-contrast board, a game lost on time; and
+# what the screen reader is told of each. CAPTURES, when given, keeps the screenshots.
+#   acces_sous_x.sh QUADRELLE CAPTURE_ECRAN FIXTURES [CAPTURES]
+set -euo pipefail
+quadrelle=$1
+capture=$2
+fixtures=$3
+captures=${4:-}
+ici=$(cd "$(dirname "$0")" && pwd)
+# pyatspi comes with the system's own Python.
+lecteur=""
+for python in python3 /usr/bin/python3; do
+    if "$python" -c "import pyatspi" 2>/dev/null; then lecteur=$python; break; fi
+done
+[ -n "$lecteur" ] || { echo "ÉCHEC : python3-pyatspi manque (scripts/setup l'installe)" >&2; exit 1; }
+command -v dbus-run-session >/dev/null || { echo "ÉCHEC : dbus manque" >&2; exit 1; }
+[ -n "${DBUS_SESSION_BUS_ADDRESS_ACCES:-}" ] ||
+    exec env DBUS_SESSION_BUS_ADDRESS_ACCES=1 dbus-run-session -- bash "$0" "$@"
+
+source "$ici/ecran_x.sh"
+# The accessibility bus of this session, before the game asks for it.
+/usr/libexec/at-spi-bus-launcher --launch-immediately 2>/dev/null &
+bus=$!
+trap 'kill "$bus" 2>/dev/null || true; finir' EXIT
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+export HOME="$dossier/maison" XDG_CONFIG_HOME="$dossier/config"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME/Brenvik"
+reglages="$XDG_CONFIG_HOME/Brenvik/Quadrelle v.2.conf"
+
+partie() { # réglages, partie à ouvrir ou rien, scène de acces.py
+    printf '[General]\n%s\n' "$1" >"$reglages"
+    "$quadrelle" ${2:+"$2"} 2>>"$dossier/erreurs" &
+    jeu=$!
+    timeout 10 xdotool search --sync --onlyvisible --name '^Quadrelle' >/dev/null ||
+        echec "la fenêtre ne s'ouvre pas"
+    "$lecteur" "$ici/acces.py" "$capture" "$dossier" "$3" "$captures"
+    kill "$jeu" 2>/dev/null || true
+    wait "$jeu" 2>/dev/null || true
+    jeu=""
+}
+
+partie "CoupsPossibles=true" "" clics
+partie "Damier=Contraste" "$fixtures/rafle_pion.dam" rafle
+partie "Pendule=3+0" "" pendule

@@ -1,0 +1,166 @@
+#include "game/pendule.h"
+#include "support/jeu_test.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using std::chrono::milliseconds;
+
+// The clock the tests move by hand.
+TPendule::Horloge::time_point Heure{};
+TPendule::Horloge::time_point MaintenantDuTest() { return Heure; }
+
+class Pendule : public JeuTest {
+protected:
+    Pendule() {
+        Heure = {};
+        jeu.Pendule.Maintenant = &MaintenantDuTest;
+    }
+};
+
+TEST(Cadence, LueCommeLesReglagesLaGardent) {
+    struct Cas {
+        const char* texte;
+        std::optional<TCadence> cadence;
+    } cas[] = {
+        {"300+2", TCadence{300s, 2s}},
+        {"300", TCadence{300s, 0s}},
+        {"-", TCadence{}},
+        {"1+60", TCadence{1s, 60s}},
+        {"36000+0", TCadence{36000s, 0s}},
+        {"0+0", std::nullopt},
+        {"36001", std::nullopt},
+        {"60+61", std::nullopt},
+        {"-5", std::nullopt},
+        {"300+", std::nullopt},
+        {"+2", std::nullopt},
+        {"5 min", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.texte);
+        EXPECT_EQ(LireCadence(c.texte), c.cadence);
+        if (c.cadence && c.cadence->Active()) {
+            EXPECT_EQ(LireCadence(TexteCadence(*c.cadence)), c.cadence);
+        }
+    }
+    EXPECT_EQ(TexteCadence({}), "-");
+}
+
+TEST(Cadence, LeTempsMontreEtLaPartDuCoup) {
+    const std::pair<milliseconds, const char*> temps[] = {{0ms, "0:00.0"},
+                                                          {-500ms, "0:00.0"},
+                                                          {9450ms, "0:09.4"},
+                                                          {10s, "0:10"},
+                                                          {65s, "1:05"},
+                                                          {3600s, "60:00"}};
+    for (auto [reste, texte] : temps) EXPECT_EQ(TexteTemps(reste), texte);
+    // A thirtieth and three quarters of the increment, within a quarter of the time left and
+    // the ceiling, never nothing.
+    EXPECT_EQ(TempsDuCoup(300s, 0s, 3s), 3s);
+    EXPECT_EQ(TempsDuCoup(30s, 0s, 3s), 1s);
+    EXPECT_EQ(TempsDuCoup(30s, 2s, 3s), 2500ms);
+    EXPECT_EQ(TempsDuCoup(4s, 10s, 3s), 1s);
+    EXPECT_EQ(TempsDuCoup(0s, 0s, 3s), 10ms);
+}
+
+TEST(Cadence, LaPenduleCourtPourUnCampALaFois) {
+    TPendule pendule;
+    pendule.Maintenant = &MaintenantDuTest;
+    Heure = {};
+    pendule.Regler({5min, 2s});
+    Heure += 10s;
+    EXPECT_EQ(pendule.Reste(true), 5min) << "standing still until a side is given the move";
+    pendule.Donner(true);
+    Heure += 10s;
+    EXPECT_EQ(pendule.Reste(true), 4min + 50s);
+    EXPECT_EQ(pendule.Reste(false), 5min);
+    pendule.Donner(false);
+    EXPECT_EQ(pendule.Reste(true), 4min + 52s) << "the side that moved gets its increment";
+    pendule.Donner(false);
+    EXPECT_EQ(pendule.Reste(true), 4min + 52s) << "only once";
+    pendule.Suspendre();
+    Heure += 1min;
+    pendule.Reprendre();
+    Heure += 3s;
+    EXPECT_EQ(pendule.Reste(false), 4min + 57s) << "a box open does not count";
+    EXPECT_EQ(pendule.Tombee(), std::nullopt);
+    Heure += 5min;
+    EXPECT_EQ(pendule.Tombee(), std::optional<bool>(false));
+    pendule.Arreter();
+    EXPECT_EQ(pendule.Tombee(), std::nullopt);
+}
+
+// The flag falls at the clock's tick: the game ends on a box that says so, and the next game
+// starts with its full time.
+TEST_F(Pendule, UnDrapeauTombeFinitLaPartie) {
+    struct Cas {
+        bool joueur;
+        const char* texte;
+    } cas[] = {
+        {true, "Votre temps est écoulé : vous avez perdu :-(\nVoulez vous rejouer ?"},
+        {false, "Le temps de l'ordinateur est écoulé : vous avez gagné !!!\nVoulez vous rejouer ?"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.texte);
+        jeu.ChoisirCadence({3s, 0s});
+        jeu.DebutPartie();
+        ASSERT_TRUE(jeu.MinuteriePendule.Enabled);
+        if (!c.joueur) jeu.Pendule.Donner(false);
+        Heure += 2s;
+        jeu.MinuteriePenduleTimer();
+        EXPECT_EQ(TextesBoites(), std::vector<std::string>{});
+        EXPECT_EQ(jeu.PanelPendule.Caption,
+                  c.joueur ? "Ordinateur  0:03.0\nVous  0:01.0"
+                           : "Ordinateur  0:01.0\nVous  0:03.0");
+        plateforme.reponses = {Reponse::Oui};
+        Heure += 1s;
+        jeu.MinuteriePenduleTimer();
+        EXPECT_EQ(TextesBoites(), std::vector<std::string>{c.texte});
+        EXPECT_EQ(jeu.Annonces.back(),
+                  std::string(c.texte).substr(0, std::string(c.texte).find('\n')));
+        EXPECT_EQ(jeu.Pendule.Reste(true), 3s);
+        EXPECT_TRUE(jeu.TourJoueur);
+        plateforme.boites.clear();
+    }
+}
+
+// A box stops the clock while it is open: the watchdog's rule for the computer, the player's
+// time too.
+TEST_F(Pendule, UneBoiteOuverteArreteLaPendule) {
+    jeu.ChoisirCadence({1min, 0s});
+    jeu.DebutPartie();
+    plateforme.pendantUneBoite = [] { Heure += 10min; };
+    jeu.Demander(TypeBoite::Information, "Une question", Boutons::OK);
+    Heure += 5s;
+    EXPECT_EQ(jeu.Pendule.Reste(true), 55s);
+    jeu.MinuteriePenduleTimer();
+    EXPECT_EQ(TextesBoites(), std::vector<std::string>{"Une question"});
+}
+
+TEST_F(Pendule, LExpertPartageSonTempsEtSansPenduleRien) {
+    jeu.DebutPartie();
+    EXPECT_FALSE(jeu.MinuteriePendule.Enabled);
+    EXPECT_EQ(jeu.PanelPendule.Caption, "");
+    EXPECT_EQ(jeu.TempsExpert(), 1s);
+    jeu.ChoisirCadence({90s, 0s});
+    jeu.DebutPartie();
+    EXPECT_EQ(jeu.TempsExpert(), 3s) << "a thirtieth of the computer's time";
+    jeu.ChoisirCadence({30s, 0s});
+    jeu.DebutPartie();
+    EXPECT_EQ(jeu.TempsExpert(), 1s);
+}
+
+TEST_F(Pendule, LesArticlesDuMenuChoisissentLaPartieSuivante) {
+    jeu.Cliquer(jeu.MenuPendule3Plus2);
+    EXPECT_TRUE(jeu.MenuPendule3Plus2.Checked);
+    EXPECT_FALSE(jeu.MenuPenduleAucune.Checked);
+    EXPECT_EQ(jeu.CadenceChoisie, (TCadence{3min, 2s}));
+    EXPECT_FALSE(jeu.Pendule.Active()) << "the game in progress keeps its own";
+    jeu.ChoisirCadence({5s, 0s});
+    for (auto& [item, cadence] : jeu.CadencesDuMenu()) EXPECT_FALSE(item->Checked);
+    jeu.ChoisirCadence({10min, 0s});
+    EXPECT_TRUE(jeu.MenuPendule10.Checked);
+}
+
+} // namespace
