@@ -74,9 +74,14 @@ private:
     std::string texte_, ligne_;
 };
 
+void Noter(Paragraphe& paragraphe, const NoteDeCoup& note) {
+    if (note.nag != 0) paragraphe.Ajouter("$" + std::to_string(note.nag));
+    if (!note.commentaire.empty()) paragraphe.Ajouter("{" + note.commentaire + "}");
+}
+
 // "1. 32-28", "19-23", "2. 28x19"...; "1... 19-23" when Black moves first. A number stays
 // with its move on one line.
-std::string Coups(const Partie& partie) {
+std::string Coups(const Partie& partie, const std::vector<NoteDeCoup>& notes) {
     Paragraphe paragraphe;
     Position position = partie.depart;
     int numero = 1;
@@ -87,6 +92,7 @@ std::string Coups(const Partie& partie) {
         else if (k == 0) mot = std::to_string(numero) + "... " + mot;
         if (position.trait == Camp::Noir) ++numero;
         paragraphe.Ajouter(mot);
+        if (k < notes.size()) Noter(paragraphe, notes[k]);
         position.Jouer(coup);
     }
     paragraphe.Ajouter(partie.resultat);
@@ -95,7 +101,11 @@ std::string Coups(const Partie& partie) {
 
 } // namespace
 
-std::string EcrirePdn(const Partie& partie) { return Etiquettes(partie) + "\n" + Coups(partie); }
+std::string EcrirePdn(const Partie& partie) { return EcrirePdn(partie, {}); }
+
+std::string EcrirePdn(const Partie& partie, const std::vector<NoteDeCoup>& notes) {
+    return Etiquettes(partie) + "\n" + Coups(partie, notes);
+}
 
 std::string EcrirePdn(const std::vector<Partie>& parties) {
     std::string texte;
