@@ -267,6 +267,19 @@ public:
     // turn that begins on it.
     void PoserPartie(const PartieSauvegardee& partie, const std::string& fichier);
 
+    // Moving through the record: the board shows the position after that many of its moves,
+    // read only, as the review does, until "Retour au jeu"; none while the game is in play.
+    std::optional<std::size_t> CoupMontre;
+    bool RevoirAvantNavigation = false; // the review item, enabled or not, before
+    TMenuItem MenuCoupPrecedent, MenuCoupSuivant, MenuReprendreIci;
+    // A move of the Feuille de match clicked, by its row and column (0 White, 1 Black).
+    void CliquerFeuille(int rang, int colonne);
+    void MontrerCoup(std::size_t coups);
+    void MenuCoupPrecedentClick(TMenuItem* sender);
+    void MenuCoupSuivantClick(TMenuItem* sender);
+    void MenuReprendreIciClick(TMenuItem* sender);
+    void QuitterNavigation();
+
     // Sound.
     void JouerSon(const char* nom);
 
@@ -315,6 +328,9 @@ public:
 
 private:
     void InitialiserMenus();
+    void AjouterMenusEtude();
+    void MettreAJourNavigation();
+    std::vector<TLigneFeuille> LignesDeLaFeuille() const;
     void MettreLegendeNiveau();
     void MettreTitre();
     std::optional<PartieSauvegardee> ChoisirPartie();

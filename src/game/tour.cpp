@@ -34,6 +34,7 @@ void TFeuilleDamier::ReinitialiserPartie() {
     EnGlissement = false;
     CaseArriveeOrdi = 0;
     ShapeConseil.Visible = false;
+    QuitterNavigation();
     MettreAJourReprise();
     ViderPlateaux();
     PreparerAffichage();

@@ -52,4 +52,5 @@ void TFeuilleDamier::QuitterRevue() {
     MenuColler.Enabled = true;
     Minuterie1.Enabled = true;
     Plateau = PlateauRetour;
+    QuitterNavigation();
 }

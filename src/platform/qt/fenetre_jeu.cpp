@@ -367,9 +367,15 @@ void FenetreJeu::SynchroniserCurseur() {
 void FenetreJeu::MontrerFeuilleMatch(const std::vector<TLigneFeuille>& lignes) {
     if (feuille_ == nullptr) {
         feuille_ = new FenetreFeuilleMatch(
-            this, [this] { Relayer([this] { jeu_.Cliquer(jeu_.MenuFeuilleMatch); }); });
+            this,
+            [this] { Relayer([this] { jeu_.Cliquer(jeu_.MenuFeuilleMatch); }); },
+            [this](int rang, int colonne) {
+                Relayer([&] { jeu_.CliquerFeuille(rang, colonne); });
+            });
         // Its shortcut closes it from there too.
-        feuille_->addAction(Action(jeu_.MenuFeuilleMatch));
+        for (const TMenuItem* item :
+             {&jeu_.MenuFeuilleMatch, &jeu_.MenuCoupPrecedent, &jeu_.MenuCoupSuivant})
+            feuille_->addAction(Action(*item));
     }
     const QScreen* ecran = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
     feuille_->Montrer(lignes,
