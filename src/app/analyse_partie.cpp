@@ -64,12 +64,12 @@ nlohmann::json PartieJson(std::size_t numero, const Dames::PartiePdn& lue,
     nlohmann::json partie = {{"partie", numero}};
     const auto rejouee = Dames::Rejouer(lue);
     if (const auto* erreur = std::get_if<std::string>(&rejouee)) {
-        partie.update({{"regles", nullptr}, {"coups", nlohmann::json::array()}, {"refus", *erreur}});
+        partie.update(
+            {{"regles", nullptr}, {"coups", nlohmann::json::array()}, {"refus", *erreur}});
         return partie;
     }
     const auto& jouee = std::get<Dames::PartieRejouee>(rejouee);
-    const bool officielles =
-        Etude::ReglesDeLaPartie(jouee.partie) == Dames::Regles::Officielles;
+    const bool officielles = Etude::ReglesDeLaPartie(jouee.partie) == Dames::Regles::Officielles;
     Etude::Revue revue;
     partie.update({{"regles", officielles ? "officielles" : "classiques"},
                    {"coups", CoupsJson(*revue.Revoir(jouee.partie, limites))},

@@ -3,6 +3,7 @@
 #include "draughts/generation.h"
 #include "draughts/notation.h"
 #include "draughts/nulles.h"
+#include "etude/valeur.h"
 
 #include <algorithm>
 
@@ -29,7 +30,7 @@ Dames::Regles ReglesDeLaPartie(const Dames::Partie& partie) {
 
 // A position of the game: its score for the side to move, the engine's move, and whether
 // that move was the only one (a forced move is worth what follows it).
-struct Revue::Valeur {
+struct Revue::Etape {
     int score = 0;
     Dames::Coup meilleur{};
     bool force = false;
@@ -40,32 +41,27 @@ void Revue::Arreter() {
     moteur_.Arreter();
 }
 
-int Revue::Chercher(const Dames::Position& position, Dames::Regles regles,
-                    std::span<const Dames::Position> historique, const Expert::Limites& limites,
-                    Dames::Coup& meilleur) {
-    const Expert::Resultat resultat = moteur_.Chercher(position, regles, historique, limites);
-    // A side without a move has lost.
-    if (!resultat.trouve) return -Expert::Gain;
-    meilleur = resultat.coup;
-    return resultat.dernier.score;
-}
-
 // Every position from the start to the end, the moves forced there valued by what follows:
 // the engine answers a lone move at once, without a search, whose score means nothing.
-std::vector<Revue::Valeur> Revue::Valeurs(const Dames::Partie& partie, Dames::Regles regles,
-                                          const Expert::Limites& limites,
-                                          const Progression& progression) {
+std::vector<Revue::Etape> Revue::Valeurs(const Dames::Partie& partie, Dames::Regles regles,
+                                         const Expert::Limites& limites,
+                                         const Progression& progression) {
     const std::size_t total = partie.coups.size() + 1;
-    std::vector<Valeur> valeurs(total);
+    std::vector<Etape> valeurs(total);
     Dames::SuiviNulle suivi(partie.depart);
     for (std::size_t k = 0; k < total && !arret_.load(); ++k) {
         const Dames::Position position = suivi.Actuelle();
         Dames::ListeCoups coups;
         Dames::GenererCoups(position, regles, coups);
-        Valeur& valeur = valeurs[k];
+        Etape& valeur = valeurs[k];
         valeur.force = coups.Taille() == 1;
-        if (valeur.force && k + 1 < total) valeur.meilleur = coups[0];
-        else valeur.score = Chercher(position, regles, suivi.Historique(), limites, valeur.meilleur);
+        if (valeur.force && k + 1 < total) {
+            valeur.meilleur = coups[0];
+        } else {
+            const Valeur vue = Evaluer(moteur_, position, regles, suivi.Historique(), limites);
+            valeur.score = vue.score;
+            if (!vue.variante.empty()) valeur.meilleur = vue.variante.front();
+        }
         if (k + 1 < total) suivi.Jouer(partie.coups[k]);
         if (progression) progression(k + 1, total);
     }
@@ -78,12 +74,12 @@ std::optional<std::vector<CoupRevu>> Revue::Revoir(const Dames::Partie& partie,
                                                    const Expert::Limites& limites,
                                                    const Progression& progression) {
     const Dames::Regles regles = ReglesDeLaPartie(partie);
-    const std::vector<Valeur> valeurs = Valeurs(partie, regles, limites, progression);
+    const std::vector<Etape> valeurs = Valeurs(partie, regles, limites, progression);
     if (arret_.load()) return std::nullopt;
     std::vector<CoupRevu> revus;
     Dames::Position position = partie.depart;
     for (std::size_t k = 0; k < partie.coups.size(); ++k) {
-        const Valeur& avant = valeurs[k];
+        const Etape& avant = valeurs[k];
         CoupRevu revu{.camp = position.trait,
                       .coup = partie.coups[k],
                       .texte = Dames::NoterCoupDeLaPartie(partie.coups[k], position),

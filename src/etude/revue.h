@@ -48,12 +48,9 @@ public:
     void Arreter();
 
 private:
-    struct Valeur;
-    std::vector<Valeur> Valeurs(const Dames::Partie& partie, Dames::Regles regles,
-                                const Expert::Limites& limites, const Progression& progression);
-    int Chercher(const Dames::Position& position, Dames::Regles regles,
-                 std::span<const Dames::Position> historique, const Expert::Limites& limites,
-                 Dames::Coup& meilleur);
+    struct Etape;
+    std::vector<Etape> Valeurs(const Dames::Partie& partie, Dames::Regles regles,
+                               const Expert::Limites& limites, const Progression& progression);
 
     Expert::Moteur moteur_;
     std::atomic<bool> arret_{false};

@@ -19,7 +19,8 @@ Dames::Position PositionApres(const TFeuilleMatch& feuille, std::size_t coups) {
 
 void TFeuilleDamier::CliquerFeuille(int rang, int colonne) {
     if (rang < 0 || colonne < 0 || colonne > 1) return;
-    const std::size_t cellule = 2 * static_cast<std::size_t>(rang) + static_cast<std::size_t>(colonne);
+    const std::size_t cellule =
+        2 * static_cast<std::size_t>(rang) + static_cast<std::size_t>(colonne);
     if (cellule < Decalage(Feuille)) return;
     const std::size_t coups = cellule + 1 - Decalage(Feuille);
     if (coups <= Feuille.Coups.size()) MontrerCoup(coups);
@@ -77,8 +78,7 @@ std::vector<TLigneFeuille> TFeuilleDamier::LignesDeLaFeuille() const {
     std::vector<TLigneFeuille> lignes = LignesFeuille(Feuille);
     if (CoupMontre && *CoupMontre > 0) {
         const std::size_t cellule = *CoupMontre - 1 + Decalage(Feuille);
-        if (cellule / 2 < lignes.size())
-            lignes[cellule / 2].Montre = static_cast<int>(cellule % 2);
+        if (cellule / 2 < lignes.size()) lignes[cellule / 2].Montre = static_cast<int>(cellule % 2);
     }
     return lignes;
 }

@@ -8,8 +8,7 @@ namespace {
 // Every ply of every game: the move, its position's best score for the side that played it,
 // the engine's move there and the mark.
 TEST(AnalysePartie, ChaqueCoupDeChaquePartie) {
-    const auto json =
-        AnalyserJson({"partie", Fixture("pdn/plusieurs.pdn"), "--profondeur", "4"});
+    const auto json = AnalyserJson({"partie", Fixture("pdn/plusieurs.pdn"), "--profondeur", "4"});
     ASSERT_TRUE(json.is_array());
     ASSERT_GE(json.size(), 2u);
     for (std::size_t k = 0; k < json.size(); ++k) {
