@@ -6,9 +6,14 @@
 
 namespace Etude {
 
+namespace {
+
+constexpr std::size_t TailleTableMo = 16;
+
+} // namespace
+
 Analyste::Analyste(std::function<void()> nouvelle, int profondeurMax)
-    : nouvelle_(std::move(nouvelle)), profondeurMax_(profondeurMax), moteur_(16),
-      fil_([this] { Boucle(); }) {}
+    : nouvelle_(std::move(nouvelle)), profondeurMax_(profondeurMax), fil_([this] { Boucle(); }) {}
 
 Analyste::~Analyste() {
     {
@@ -16,7 +21,7 @@ Analyste::~Analyste() {
         fin_ = true;
         ++numero_;
     }
-    moteur_.Arreter();
+    ArreterMoteur();
     reveil_.notify_one();
     fil_.join();
 }
@@ -29,7 +34,7 @@ std::uint64_t Analyste::Analyser(const Dames::Position& position, Dames::Regles 
         numero = ++numero_;
         attente_ = Demande{numero, position, regles, std::move(historique)};
     }
-    moteur_.Arreter();
+    ArreterMoteur();
     reveil_.notify_one();
     return numero;
 }
@@ -40,7 +45,11 @@ void Analyste::Suspendre() {
         ++numero_;
         attente_.reset();
     }
-    moteur_.Arreter();
+    ArreterMoteur();
+}
+
+void Analyste::ArreterMoteur() {
+    if (Expert::Moteur* moteur = enMarche_.load()) moteur->Arreter();
 }
 
 Analyse Analyste::Derniere() const {
@@ -49,6 +58,8 @@ Analyse Analyste::Derniere() const {
 }
 
 void Analyste::Boucle() {
+    moteur_ = std::make_unique<Expert::Moteur>(TailleTableMo);
+    enMarche_.store(moteur_.get());
     for (;;) {
         Demande demande;
         {
@@ -62,7 +73,7 @@ void Analyste::Boucle() {
             derniere_.position = demande.position;
             derniere_.regles = demande.regles;
         }
-        moteur_.NouvellePartie();
+        moteur_->NouvellePartie();
         Approfondir(demande);
     }
 }
@@ -76,21 +87,22 @@ void Analyste::Approfondir(const Demande& demande) {
     historique.push_back(demande.position);
     // A stop asked between two searches would be forgotten by the next one's start.
     const std::function<void()> arret = [&] {
-        if (Perimee(demande.numero)) moteur_.Arreter();
+        if (Perimee(demande.numero)) moteur_->Arreter();
     };
     for (int profondeur = 1; profondeur <= profondeurMax_; ++profondeur) {
         std::vector<CoupAnalyse> coups;
         for (const Dames::Coup& coup : legaux) {
             Dames::Position apres = demande.position;
             apres.Jouer(coup);
-            Valeur valeur = Evaluer(moteur_, apres, demande.regles, historique,
-                                    {.profondeur = profondeur}, arret);
+            Valeur valeur = Evaluer(
+                *moteur_, apres, demande.regles, historique, {.profondeur = profondeur}, arret);
             if (Perimee(demande.numero)) return;
             valeur.variante.insert(valeur.variante.begin(), coup);
             coups.push_back({coup, -valeur.score, std::move(valeur.variante)});
         }
-        std::stable_sort(coups.begin(), coups.end(),
-                         [](const auto& a, const auto& b) { return a.score > b.score; });
+        std::stable_sort(coups.begin(), coups.end(), [](const auto& a, const auto& b) {
+            return a.score > b.score;
+        });
         {
             std::lock_guard garde(verrou_);
             if (demande.numero != numero_) return;

@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -65,7 +66,11 @@ private:
 
     std::function<void()> nouvelle_;
     int profondeurMax_;
-    Expert::Moteur moteur_;
+    void ArreterMoteur();
+
+    // Made in the thread: filling its table takes the window's thread milliseconds.
+    std::unique_ptr<Expert::Moteur> moteur_;
+    std::atomic<Expert::Moteur*> enMarche_ = nullptr;
     mutable std::mutex verrou_;
     std::condition_variable reveil_;
     std::optional<Demande> attente_;

@@ -26,7 +26,8 @@ Valeur Evaluer(Expert::Moteur& moteur, Dames::Position position, Dames::Regles r
     if (coups.EstVide()) {
         valeur.score = -(Expert::Gain - static_cast<int>(forces.size()));
     } else {
-        const Expert::Resultat resultat = moteur.Chercher(position, regles, historique, limites, {}, pompe);
+        const Expert::Resultat resultat =
+            moteur.Chercher(position, regles, historique, limites, {}, pompe);
         valeur.score = resultat.dernier.score;
         valeur.variante = resultat.dernier.variante;
     }

@@ -3,8 +3,11 @@
 #include "board/codes.h"
 #include "draughts/nulles.h"
 #include "engine/fin_tour.h"
+#include "etude/analyste.h"
 #include "expert/moteur.h"
 #include "game/composants.h"
+#include "game/editeur.h"
+#include "game/panneau_analyse.h"
 #include "game/reprise.h"
 #include "game/textes.h"
 #include "game/vue.h"
@@ -279,6 +282,36 @@ public:
     void MenuCoupSuivantClick(TMenuItem* sender);
     void MenuReprendreIciClick(TMenuItem* sender);
     void QuitterNavigation();
+
+    // The analysis panel: the engine's view of the position shown, thought in a thread of
+    // its own, never the computer's. It follows the position after every event.
+    TPanneauAnalyse PanneauAnalyse;
+    TMenuItem MenuAnalyse, MenuFlecheAnalyse;
+    std::unique_ptr<Etude::Analyste> Analyste;
+    std::uint64_t DemandeAnalyse = 0;
+    std::optional<Dames::Position> PositionAnalysee;
+    // How deep the panel thinks, in plies after each move; the tests ask less.
+    int ProfondeurAnalyse = 20;
+    void MenuAnalyseClick(TMenuItem* sender);
+    void MenuFlecheAnalyseClick(TMenuItem* sender);
+    void SuivreAnalyse();
+    void RecevoirAnalyse();
+    // The position the board shows, as the rules see it; nothing while the computer plays or
+    // a move is under way.
+    std::optional<Dames::Position> PositionMontree() const;
+
+    // The position editor, in a window beside the board: its position played against the
+    // computer, or analysed.
+    TEditeur Editeur;
+    TMenuItem MenuEditer;
+    void MenuEditerClick(TMenuItem* sender);
+    void CliquerEditeur(int numero);
+    void ChoisirPieceEditee(TPieceEditee piece);
+    void ChoisirTraitEdite(Dames::Camp trait);
+    // The editor's board emptied, or set to the opening position.
+    void ViderEditeur(bool depart);
+    void JouerEdition(bool analyser);
+    void FermerEditeur();
 
     // Sound.
     void JouerSon(const char* nom);

@@ -36,10 +36,34 @@ void TFeuilleDamier::AjouterMenusEtude() {
             &F::MenuReprendreIciClick,
             "",
             "La partie reprend de la position montrée, sans les coups qui la suivaient");
+    Definir(MenuAnalyse,
+            "Analyse",
+            &F::MenuAnalyseClick,
+            "Ctrl+A",
+            "Ce que l'ordinateur pense de la position, à côté du damier");
+    Definir(MenuFlecheAnalyse,
+            "Flèche du meilleur coup",
+            &F::MenuFlecheAnalyseClick,
+            "",
+            "Le meilleur coup de l'analyse, dessiné sur le damier");
+    MenuFlecheAnalyse.Checked = true;
+    MenuFlecheAnalyse.Enabled = false;
+    Definir(MenuEditer,
+            "Éditer une position",
+            &F::MenuEditerClick,
+            "",
+            "Posez les pièces où vous voulez, puis jouez ou analysez la position");
     MettreAJourNavigation();
-    for (TMenu& menu : Menus)
+    for (TMenu& menu : Menus) {
+        if (menu.Titre == &MenuFichier) Inserer(menu.Articles, &MenuExporter, {&MenuEditer});
         if (menu.Titre == &MenuEdition)
             Inserer(menu.Articles,
                     &MenuFeuilleMatch,
-                    {&MenuCoupPrecedent, &MenuCoupSuivant, &MenuReprendreIci});
+                    {&MenuCoupPrecedent,
+                     &MenuCoupSuivant,
+                     &MenuReprendreIci,
+                     nullptr,
+                     &MenuAnalyse,
+                     &MenuFlecheAnalyse});
+    }
 }

@@ -9,12 +9,6 @@ std::size_t Decalage(const TFeuilleMatch& feuille) {
     return feuille.Depart.trait == Dames::Camp::Noir ? 1 : 0;
 }
 
-Dames::Position PositionApres(const TFeuilleMatch& feuille, std::size_t coups) {
-    Dames::Position position = feuille.Depart;
-    for (std::size_t k = 0; k < coups; ++k) position.Jouer(feuille.Coups[k].Coup);
-    return position;
-}
-
 } // namespace
 
 void TFeuilleDamier::CliquerFeuille(int rang, int colonne) {

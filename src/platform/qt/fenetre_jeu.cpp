@@ -3,7 +3,9 @@
 #include "input/geometrie.h"
 #include "platform/qt/a_propos.h"
 #include "platform/qt/aide.h"
+#include "platform/qt/analyse_qt.h"
 #include "platform/qt/chrono_demarrage.h"
+#include "platform/qt/editeur_qt.h"
 #include "platform/qt/feuille_match_qt.h"
 #include "platform/qt/ressources.h"
 
@@ -164,6 +166,8 @@ void FenetreJeu::closeEvent(QCloseEvent* event) {
         aPropos_->close();
         if (aide_ != nullptr) aide_->close();
         if (feuille_ != nullptr) feuille_->hide();
+        if (analyse_ != nullptr) analyse_->hide();
+        if (editeur_ != nullptr) editeur_->hide();
         event->accept();
         return;
     }
@@ -293,6 +297,8 @@ void FenetreJeu::Synchroniser() {
     SynchroniserPieces();
     SynchroniserMenus();
     SynchroniserCurseur();
+    SynchroniserAnalyse();
+    SynchroniserEditeur();
 }
 
 namespace {

@@ -17,6 +17,9 @@
 #include <vector>
 
 class BoiteAPropos;
+class FenetreAnalyse;
+class FenetreEditeur;
+class FlecheDamier;
 class FenetreFeuilleMatch;
 class QMouseEvent;
 class FenetreAide;
@@ -38,6 +41,7 @@ public:
     template <class Gestionnaire> void Relayer(Gestionnaire&& gestionnaire) {
         plateforme_.DebutEcart();
         gestionnaire();
+        jeu_.SuivreAnalyse();
         Synchroniser();
         plateforme_.FinEcart();
     }
@@ -72,6 +76,8 @@ public:
     bool MinuterieActive() const { return minuterie_.isActive(); }
     QProgressBar* Progression() const { return progression_; }
     FenetreFeuilleMatch* FeuilleMatch() const { return feuille_; }
+    FenetreAnalyse* Analyse() const { return analyse_; }
+    FenetreEditeur* Editeur() const { return editeur_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -92,6 +98,8 @@ private:
     void SynchroniserPieces();
     void SynchroniserMenus();
     void SynchroniserCurseur();
+    void SynchroniserAnalyse();
+    void SynchroniserEditeur();
     void PeindreSurface(QPainter& peintre, const QRect& zone);
     TImage& ImageDe(int indice);
     QRect RectangleTas(const std::array<TPoint, PiecesParCamp + 1>& positions) const;
@@ -120,6 +128,9 @@ private:
     BoiteAPropos* aPropos_;
     FenetreAide* aide_ = nullptr;
     FenetreFeuilleMatch* feuille_ = nullptr;
+    FenetreAnalyse* analyse_ = nullptr;
+    FlecheDamier* fleche_ = nullptr;
+    FenetreEditeur* editeur_ = nullptr;
     int curseur_ = Curseur::Defaut;
     bool montree_ = false;
     std::string fichierDemarrage_;

@@ -24,7 +24,8 @@ void FenetreJeu::CreerMenus() {
             action->setIconVisibleInMenu(true);
             const bool radio = item->GroupIndex != 0;
             action->setCheckable(radio || item == &jeu_.MenuNumeroCases ||
-                                 item == &jeu_.MenuMusique || item == &jeu_.MenuFeuilleMatch);
+                                 item == &jeu_.MenuMusique || item == &jeu_.MenuFeuilleMatch ||
+                                 item == &jeu_.MenuAnalyse || item == &jeu_.MenuFlecheAnalyse);
             if (radio) {
                 QActionGroup*& groupe = groupes[item->GroupIndex];
                 if (groupe == nullptr) groupe = new QActionGroup(this);

@@ -1,0 +1,39 @@
+#include "platform/qt/analyse_qt.h"
+#include "platform/qt/editeur_qt.h"
+#include "platform/qt/fenetre_jeu.h"
+#include "platform/qt/feuille_match_qt.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+// The analysis panel and its arrow copied from the game's; nothing is made until it is shown.
+void FenetreJeu::SynchroniserAnalyse() {
+    const TPanneauAnalyse& panneau = jeu_.PanneauAnalyse;
+    if (!panneau.Visible) {
+        if (analyse_ != nullptr) analyse_->hide();
+        if (fleche_ != nullptr) fleche_->hide();
+        return;
+    }
+    if (analyse_ == nullptr) {
+        analyse_ = new FenetreAnalyse(this);
+        analyse_->addAction(Action(jeu_.MenuAnalyse));
+        fleche_ = new FlecheDamier(panneauCentre_);
+    }
+    const QScreen* ecran = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    const QRect feuille =
+        feuille_ != nullptr && feuille_->isVisible() ? feuille_->frameGeometry() : QRect();
+    analyse_->Montrer(panneau, PlaceAnalyse(ecran->availableGeometry(), RectangleDamier(), feuille));
+    fleche_->setGeometry(damier_->geometry());
+    fleche_->Placer(panneau.FlecheDe, panneau.FlecheA, jeu_.TailleCase);
+    if (!fleche_->isVisible()) fleche_->show();
+    fleche_->raise();
+}
+
+void FenetreJeu::SynchroniserEditeur() {
+    if (!jeu_.Editeur.Visible) {
+        if (editeur_ != nullptr) editeur_->hide();
+        return;
+    }
+    if (editeur_ == nullptr) editeur_ = new FenetreEditeur(*this);
+    editeur_->Montrer(jeu_.Editeur);
+}
