@@ -4,11 +4,13 @@
 #include "draughts/nulles.h"
 #include "engine/fin_tour.h"
 #include "etude/analyste.h"
+#include "etude/revue_en_fond.h"
 #include "expert/moteur.h"
 #include "game/composants.h"
 #include "game/editeur.h"
 #include "game/panneau_analyse.h"
 #include "game/reprise.h"
+#include "game/revue_partie.h"
 #include "game/textes.h"
 #include "game/vue.h"
 #include "platform/plateforme.h"
@@ -313,6 +315,21 @@ public:
     void JouerEdition(bool analyser);
     void FermerEditeur();
 
+    // The review of the game: the engine looks at each position of the record in a thread,
+    // and marks each move; the marks go to the Feuille de match, the graph to its window.
+    TRevuePartie RevuePartie;
+    TCoupsRevus CoupsRevus;
+    TMenuItem MenuAnalyserPartie;
+    Expert::Limites LimitesRevue{.temps = std::chrono::milliseconds(300)};
+    std::unique_ptr<Etude::RevueEnFond> RevueEnCours;
+    std::uint64_t NumeroRevue = 0;
+    void MenuAnalyserPartieClick(TMenuItem* sender);
+    void ArreterRevuePartie();
+    // A click on the graph: the board shows the position after that move, from 0.
+    void CliquerGraphe(int coup);
+    // What the PDN export writes after each move: nothing unless the record was reviewed.
+    std::vector<Dames::NoteDeCoup> NotesDeLaRevue() const;
+
     // Sound.
     void JouerSon(const char* nom);
 
@@ -364,6 +381,10 @@ private:
     void AjouterMenusEtude();
     void MettreAJourNavigation();
     std::vector<TLigneFeuille> LignesDeLaFeuille() const;
+    void AvancerRevue(std::uint64_t numero, std::size_t faites, std::size_t total);
+    void FinirRevue(std::uint64_t numero, const std::optional<std::vector<Etude::CoupRevu>>& coups,
+                    const TFeuilleMatch& feuille);
+    void MettreAJourRevue();
     void MettreLegendeNiveau();
     void MettreTitre();
     std::optional<PartieSauvegardee> ChoisirPartie();

@@ -53,6 +53,11 @@ void TFeuilleDamier::AjouterMenusEtude() {
             &F::MenuEditerClick,
             "",
             "Posez les pièces où vous voulez, puis jouez ou analysez la position");
+    Definir(MenuAnalyserPartie,
+            Texte::AnalyserPartie,
+            &F::MenuAnalyserPartieClick,
+            "",
+            "L'ordinateur revoit chaque coup de la partie et marque les fautes");
     MettreAJourNavigation();
     for (TMenu& menu : Menus) {
         if (menu.Titre == &MenuFichier) Inserer(menu.Articles, &MenuExporter, {&MenuEditer});
@@ -64,6 +69,7 @@ void TFeuilleDamier::AjouterMenusEtude() {
                      &MenuReprendreIci,
                      nullptr,
                      &MenuAnalyse,
-                     &MenuFlecheAnalyse});
+                     &MenuFlecheAnalyse,
+                     &MenuAnalyserPartie});
     }
 }

@@ -74,6 +74,17 @@ std::vector<TLigneFeuille> TFeuilleDamier::LignesDeLaFeuille() const {
         const std::size_t cellule = *CoupMontre - 1 + Decalage(Feuille);
         if (cellule / 2 < lignes.size()) lignes[cellule / 2].Montre = static_cast<int>(cellule % 2);
     }
+    if (!CoupsRevus.Suit(Feuille)) return lignes;
+    // Each mark after its move, and the better move in brackets.
+    for (std::size_t k = 0; k < CoupsRevus.Coups.size(); ++k) {
+        const Etude::CoupRevu& revu = CoupsRevus.Coups[k];
+        if (revu.marque == Etude::Marque::Aucune) continue;
+        const std::size_t cellule = k + Decalage(Feuille);
+        if (cellule / 2 >= lignes.size()) break;
+        TLigneFeuille& ligne = lignes[cellule / 2];
+        std::string& texte = cellule % 2 == 0 ? ligne.Blancs : ligne.Noirs;
+        texte += std::string(Etude::TexteMarque(revu.marque)) + " (" + revu.meilleur + ")";
+    }
     return lignes;
 }
 

@@ -60,12 +60,13 @@ std::optional<Dames::Position> TFeuilleDamier::PositionMontree() const {
     const Dames::Camp joueur = Dames::CampDuJoueur(CouleurInverse);
     // The review shows the board as the computer found it, its side to move.
     const bool revue = MenuRevoir.Caption != Texte::RevoirPosition;
-    return Dames::PositionDuPlateau(Plateau, CouleurInverse,
-                                    revue ? Dames::Adversaire(joueur) : joueur);
+    return Dames::PositionDuPlateau(
+        Plateau, CouleurInverse, revue ? Dames::Adversaire(joueur) : joueur);
 }
 
 // Cheap when nothing changed: one board read after each event.
 void TFeuilleDamier::SuivreAnalyse() {
+    MettreAJourRevue();
     if (!PanneauAnalyse.Visible || !Analyste) return;
     const std::optional<Dames::Position> position = PositionMontree();
     if (position == PositionAnalysee) return;

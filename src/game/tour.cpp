@@ -35,6 +35,8 @@ void TFeuilleDamier::ReinitialiserPartie() {
     CaseArriveeOrdi = 0;
     ShapeConseil.Visible = false;
     QuitterNavigation();
+    ArreterRevuePartie();
+    RevuePartie.Visible = false;
     MettreAJourReprise();
     ViderPlateaux();
     PreparerAffichage();

@@ -14,3 +14,8 @@ std::optional<std::string> EcrireFichierPdn(const std::string& chemin,
                                             const std::vector<Dames::Partie>& parties) {
     return EcrireEnEntier(chemin, Dames::EcrirePdn(parties));
 }
+
+std::optional<std::string> EcrireFichierPdn(const std::string& chemin, const Dames::Partie& partie,
+                                            const std::vector<Dames::NoteDeCoup>& notes) {
+    return EcrireEnEntier(chemin, Dames::EcrirePdn(partie, notes));
+}

@@ -15,3 +15,6 @@ std::variant<std::vector<Dames::PartiePdn>, std::string> LireFichierPdn(const st
 // reason on failure.
 std::optional<std::string> EcrireFichierPdn(const std::string& chemin,
                                             const std::vector<Dames::Partie>& parties);
+// One game, each move followed by its note.
+std::optional<std::string> EcrireFichierPdn(const std::string& chemin, const Dames::Partie& partie,
+                                            const std::vector<Dames::NoteDeCoup>& notes);

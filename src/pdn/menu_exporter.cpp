@@ -31,6 +31,8 @@ void TFeuilleDamier::MenuExporterClick(TMenuItem*) {
     if (!ChoisirFichier(DialogueExporter)) return;
     const std::string fichier = AvecExtension(DialogueExporter.FileName, ".pdn");
     const TJoueursPartie joueurs{plateforme_.NomJoueur(), Niveau, CouleurInverse, DateDuJour()};
-    if (const auto raison = EcrireFichierPdn(fichier, {PartieExportee(Feuille, joueurs)}))
+    // A reviewed game is written with its marks and scores.
+    if (const auto raison =
+            EcrireFichierPdn(fichier, PartieExportee(Feuille, joueurs), NotesDeLaRevue()))
         ErreurFichier(Texte::ExportImpossible, fichier, *raison);
 }

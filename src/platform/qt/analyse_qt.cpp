@@ -36,9 +36,9 @@ QRect PlaceAnalyse(const QRect& libre, const QRect& damier, const QRect& feuille
     const bool feuilleADroite = feuille.isValid() && feuille.left() > damier.center().x();
     const int gauche = libre.left() + Marge;
     const int droite = libre.right() - Marge;
-    const int largeur = std::min(TailleUsuelle.width(),
-                                 feuilleADroite ? damier.left() - Marge - gauche
-                                                : droite - damier.right() - Marge);
+    const int largeur =
+        std::min(TailleUsuelle.width(),
+                 feuilleADroite ? damier.left() - Marge - gauche : droite - damier.right() - Marge);
     const QSize taille(std::max(largeur, 120), std::min(TailleUsuelle.height(), libre.height()));
     const int x = feuilleADroite ? damier.left() - Marge - taille.width() : damier.right() + Marge;
     return {QPoint(std::max(x, libre.left()), std::max(damier.top(), libre.top())), taille};
@@ -78,9 +78,9 @@ void FenetreAnalyse::Montrer(const TPanneauAnalyse& panneau, const QRect& place)
     score_->setText(QString::fromStdString(panneau.Score));
     if (jauge_->value() != panneau.Jauge) jauge_->setValue(panneau.Jauge);
     profondeur_->setText(QString::fromStdString(panneau.Profondeur));
-    variante_->setText(panneau.Variante.empty()
-                           ? QString()
-                           : QStringLiteral("Variante : ") + QString::fromStdString(panneau.Variante));
+    variante_->setText(panneau.Variante.empty() ? QString()
+                                                : QStringLiteral("Variante : ") +
+                                                      QString::fromStdString(panneau.Variante));
     meilleurs_->setText(Joindre(panneau.Meilleurs));
     etat_->setText(QString::fromStdString(panneau.Etat));
 }

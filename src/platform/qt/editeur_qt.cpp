@@ -69,7 +69,10 @@ void DamierEditeur::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     for (int ligne = 0; ligne < 10; ++ligne)
         for (int colonne = 0; colonne < 10; ++colonne)
-            p.fillRect(colonne * Cote, ligne * Cote, Cote, Cote,
+            p.fillRect(colonne * Cote,
+                       ligne * Cote,
+                       Cote,
+                       Cote,
                        (ligne + colonne) % 2 == 1 ? CaseFoncee : CaseClaire);
     QFont petite = font();
     petite.setPixelSize(9);
@@ -78,7 +81,8 @@ void DamierEditeur::paintEvent(QPaintEvent*) {
         const QPoint c = CaseDuNumero(numero);
         const QRect carre(c.x() * Cote, c.y() * Cote, Cote, Cote);
         p.setPen(QColor(240, 230, 210));
-        p.drawText(carre.adjusted(2, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop, QString::number(numero));
+        p.drawText(
+            carre.adjusted(2, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop, QString::number(numero));
         Peindre(p, carre, cases_[static_cast<std::size_t>(numero)]);
     }
 }
@@ -116,9 +120,8 @@ FenetreEditeur::FenetreEditeur(FenetreJeu& fenetre)
         ++rang;
     }
     connect(pieces_, &QButtonGroup::idClicked, this, [this](int id) {
-        Relayer([id](TFeuilleDamier& jeu) {
-            jeu.ChoisirPieceEditee(static_cast<TPieceEditee>(id));
-        });
+        Relayer(
+            [id](TFeuilleDamier& jeu) { jeu.ChoisirPieceEditee(static_cast<TPieceEditee>(id)); });
     });
     trait_ = new QButtonGroup(this);
     for (const auto& [nom, camp] : {std::pair{"Trait aux Blancs", Dames::Camp::Blanc},
@@ -152,9 +155,13 @@ FenetreEditeur::FenetreEditeur(FenetreJeu& fenetre)
 
     auto* boutons = new QGridLayout;
     boutons->addWidget(Bouton(QStringLiteral("Position de départ"),
-                              [](TFeuilleDamier& jeu) { jeu.ViderEditeur(true); }), 0, 0);
+                              [](TFeuilleDamier& jeu) { jeu.ViderEditeur(true); }),
+                       0,
+                       0);
     boutons->addWidget(Bouton(QStringLiteral("Vider le damier"),
-                              [](TFeuilleDamier& jeu) { jeu.ViderEditeur(false); }), 0, 1);
+                              [](TFeuilleDamier& jeu) { jeu.ViderEditeur(false); }),
+                       0,
+                       1);
     jouer_ = Bouton(QStringLiteral("Jouer cette position"),
                     [](TFeuilleDamier& jeu) { jeu.JouerEdition(false); });
     boutons->addWidget(jouer_, 1, 0);

@@ -2,6 +2,7 @@
 #include "platform/qt/editeur_qt.h"
 #include "platform/qt/fenetre_jeu.h"
 #include "platform/qt/feuille_match_qt.h"
+#include "platform/qt/revue_qt.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -22,7 +23,8 @@ void FenetreJeu::SynchroniserAnalyse() {
     const QScreen* ecran = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
     const QRect feuille =
         feuille_ != nullptr && feuille_->isVisible() ? feuille_->frameGeometry() : QRect();
-    analyse_->Montrer(panneau, PlaceAnalyse(ecran->availableGeometry(), RectangleDamier(), feuille));
+    analyse_->Montrer(panneau,
+                      PlaceAnalyse(ecran->availableGeometry(), RectangleDamier(), feuille));
     fleche_->setGeometry(damier_->geometry());
     fleche_->Placer(panneau.FlecheDe, panneau.FlecheA, jeu_.TailleCase);
     if (!fleche_->isVisible()) fleche_->show();
@@ -36,4 +38,24 @@ void FenetreJeu::SynchroniserEditeur() {
     }
     if (editeur_ == nullptr) editeur_ = new FenetreEditeur(*this);
     editeur_->Montrer(jeu_.Editeur);
+}
+
+// Below the analysis panel, on the same side of the board.
+void FenetreJeu::SynchroniserRevue() {
+    if (!jeu_.RevuePartie.Visible) {
+        if (revue_ != nullptr) revue_->hide();
+        return;
+    }
+    if (revue_ == nullptr)
+        revue_ = new FenetreRevue(
+            this,
+            [this](int coup) { Relayer([&] { jeu_.CliquerGraphe(coup); }); },
+            [this] { Relayer([this] { jeu_.ArreterRevuePartie(); }); });
+    const QScreen* ecran = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    const QRect feuille =
+        feuille_ != nullptr && feuille_->isVisible() ? feuille_->frameGeometry() : QRect();
+    QRect place = PlaceAnalyse(ecran->availableGeometry(), RectangleDamier(), feuille);
+    place.translate(0, place.height() + 8);
+    place.setHeight(std::min(240, ecran->availableGeometry().bottom() - place.top()));
+    revue_->Montrer(jeu_.RevuePartie, place);
 }

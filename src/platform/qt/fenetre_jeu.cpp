@@ -8,6 +8,7 @@
 #include "platform/qt/editeur_qt.h"
 #include "platform/qt/feuille_match_qt.h"
 #include "platform/qt/ressources.h"
+#include "platform/qt/revue_qt.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -168,6 +169,7 @@ void FenetreJeu::closeEvent(QCloseEvent* event) {
         if (feuille_ != nullptr) feuille_->hide();
         if (analyse_ != nullptr) analyse_->hide();
         if (editeur_ != nullptr) editeur_->hide();
+        if (revue_ != nullptr) revue_->hide();
         event->accept();
         return;
     }
@@ -299,6 +301,7 @@ void FenetreJeu::Synchroniser() {
     SynchroniserCurseur();
     SynchroniserAnalyse();
     SynchroniserEditeur();
+    SynchroniserRevue();
 }
 
 namespace {

@@ -19,6 +19,7 @@
 class BoiteAPropos;
 class FenetreAnalyse;
 class FenetreEditeur;
+class FenetreRevue;
 class FlecheDamier;
 class FenetreFeuilleMatch;
 class QMouseEvent;
@@ -78,6 +79,7 @@ public:
     FenetreFeuilleMatch* FeuilleMatch() const { return feuille_; }
     FenetreAnalyse* Analyse() const { return analyse_; }
     FenetreEditeur* Editeur() const { return editeur_; }
+    FenetreRevue* Revue() const { return revue_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -100,6 +102,7 @@ private:
     void SynchroniserCurseur();
     void SynchroniserAnalyse();
     void SynchroniserEditeur();
+    void SynchroniserRevue();
     void PeindreSurface(QPainter& peintre, const QRect& zone);
     TImage& ImageDe(int indice);
     QRect RectangleTas(const std::array<TPoint, PiecesParCamp + 1>& positions) const;
@@ -131,6 +134,7 @@ private:
     FenetreAnalyse* analyse_ = nullptr;
     FlecheDamier* fleche_ = nullptr;
     FenetreEditeur* editeur_ = nullptr;
+    FenetreRevue* revue_ = nullptr;
     int curseur_ = Curseur::Defaut;
     bool montree_ = false;
     std::string fichierDemarrage_;
