@@ -1,6 +1,7 @@
 #include "platform/qt/analyse_qt.h"
 
 #include "platform/qt/ecran.h"
+#include "platform/qt/feuille_match_qt.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -12,7 +13,8 @@
 
 namespace {
 
-const QSize TailleUsuelle(250, 300);
+constexpr int HauteurPanneau = 300;
+constexpr int HauteurRevue = 240;
 constexpr int Marge = 8;
 constexpr int TaillePoliceScore = 22;
 
@@ -32,16 +34,24 @@ QString Joindre(const std::vector<std::string>& lignes) {
 
 } // namespace
 
-QRect PlaceAnalyse(const QRect& libre, const QRect& damier, const QRect& feuille) {
-    const bool feuilleADroite = feuille.isValid() && feuille.left() > damier.center().x();
-    const int gauche = libre.left() + Marge;
-    const int droite = libre.right() - Marge;
-    const int largeur =
-        std::min(TailleUsuelle.width(),
-                 feuilleADroite ? damier.left() - Marge - gauche : droite - damier.right() - Marge);
-    const QSize taille(std::max(largeur, 120), std::min(TailleUsuelle.height(), libre.height()));
-    const int x = feuilleADroite ? damier.left() - Marge - taille.width() : damier.right() + Marge;
-    return {QPoint(std::max(x, libre.left()), std::max(damier.top(), libre.top())), taille};
+QRect ColonneEtude(const QRect& libre, const QRect& damier, const QRect& feuille,
+                   const QRect& tasJoueur, const QRect& tasOrdi) {
+    const bool feuilleAGauche = feuille.isValid() && feuille.right() < damier.center().x();
+    QRect cote = libre;
+    if (feuilleAGauche) cote.setLeft(damier.right() + 1);
+    else cote.setRight(damier.left() - 1);
+    return PlaceFeuille(cote, damier, tasJoueur, tasOrdi);
+}
+
+QRect PlaceAnalyse(const QRect& colonne) {
+    return {colonne.topLeft(), QSize(colonne.width(), std::min(colonne.height(), HauteurPanneau))};
+}
+
+QRect PlaceRevue(const QRect& colonne) {
+    const QRect panneau = PlaceAnalyse(colonne);
+    const int haut = panneau.bottom() + 1 + Marge;
+    return {QPoint(colonne.left(), haut),
+            QSize(colonne.width(), std::min(HauteurRevue, colonne.bottom() + 1 - haut))};
 }
 
 FenetreAnalyse::FenetreAnalyse(QWidget* parent) : QWidget(parent, Qt::Tool) {

@@ -45,5 +45,9 @@ private:
     int tailleCase_ = 0;
 };
 
-// Where the analysis window goes: beside the board, on the side the Feuille de match leaves.
-QRect PlaceAnalyse(const QRect& libre, const QRect& damier, const QRect& feuille);
+// Where the study's windows go, frames included: beside the board on the side the Feuille de
+// match leaves, clear of the piles; the analysis at the top, the review below it.
+QRect ColonneEtude(const QRect& libre, const QRect& damier, const QRect& feuille,
+                   const QRect& tasJoueur, const QRect& tasOrdi);
+QRect PlaceAnalyse(const QRect& colonne);
+QRect PlaceRevue(const QRect& colonne);

@@ -7,6 +7,17 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+QRect FenetreJeu::ColonneEtude() const {
+    const QScreen* ecran = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    const QRect feuille =
+        feuille_ != nullptr && feuille_->isVisible() ? feuille_->frameGeometry() : QRect();
+    return ::ColonneEtude(ecran->availableGeometry(),
+                          RectangleDamier(),
+                          feuille,
+                          RectangleTas(jeu_.PositionsTasJoueur),
+                          RectangleTas(jeu_.PositionsTasOrdi));
+}
+
 // The analysis panel and its arrow copied from the game's; nothing is made until it is shown.
 void FenetreJeu::SynchroniserAnalyse() {
     const TPanneauAnalyse& panneau = jeu_.PanneauAnalyse;
@@ -20,11 +31,7 @@ void FenetreJeu::SynchroniserAnalyse() {
         analyse_->addAction(Action(jeu_.MenuAnalyse));
         fleche_ = new FlecheDamier(panneauCentre_);
     }
-    const QScreen* ecran = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-    const QRect feuille =
-        feuille_ != nullptr && feuille_->isVisible() ? feuille_->frameGeometry() : QRect();
-    analyse_->Montrer(panneau,
-                      PlaceAnalyse(ecran->availableGeometry(), RectangleDamier(), feuille));
+    analyse_->Montrer(panneau, PlaceAnalyse(ColonneEtude()));
     fleche_->setGeometry(damier_->geometry());
     fleche_->Placer(panneau.FlecheDe, panneau.FlecheA, jeu_.TailleCase);
     if (!fleche_->isVisible()) fleche_->show();
@@ -51,11 +58,5 @@ void FenetreJeu::SynchroniserRevue() {
             this,
             [this](int coup) { Relayer([&] { jeu_.CliquerGraphe(coup); }); },
             [this] { Relayer([this] { jeu_.ArreterRevuePartie(); }); });
-    const QScreen* ecran = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-    const QRect feuille =
-        feuille_ != nullptr && feuille_->isVisible() ? feuille_->frameGeometry() : QRect();
-    QRect place = PlaceAnalyse(ecran->availableGeometry(), RectangleDamier(), feuille);
-    place.translate(0, place.height() + 8);
-    place.setHeight(std::min(240, ecran->availableGeometry().bottom() - place.top()));
-    revue_->Montrer(jeu_.RevuePartie, place);
+    revue_->Montrer(jeu_.RevuePartie, PlaceRevue(ColonneEtude()));
 }

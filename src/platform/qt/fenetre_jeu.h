@@ -103,6 +103,7 @@ private:
     void SynchroniserAnalyse();
     void SynchroniserEditeur();
     void SynchroniserRevue();
+    QRect ColonneEtude() const;
     void PeindreSurface(QPainter& peintre, const QRect& zone);
     TImage& ImageDe(int indice);
     QRect RectangleTas(const std::array<TPoint, PiecesParCamp + 1>& positions) const;

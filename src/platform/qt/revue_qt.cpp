@@ -97,6 +97,7 @@ FenetreRevue::FenetreRevue(QWidget* parent, std::function<void(int)> clic,
     setAttribute(Qt::WA_ShowWithoutActivating);
     auto* disposition = new QVBoxLayout(this);
     etat_ = new QLabel(this);
+    etat_->setWordWrap(true);
     disposition->addWidget(etat_);
     progression_ = new QProgressBar(this);
     disposition->addWidget(progression_);
