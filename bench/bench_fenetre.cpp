@@ -1,10 +1,12 @@
 // Ten whole games at level 3, fast speed, in the real window: the resident memory after
 // them, the longest time the game kept the window from handling its events during a
 // computer's move, and the time from the start to the first drawn board.
-// Run it on a screen (Xvfb will do): DISPLAY=:1 build/bench_fenetre [--expert] [VUE.png]
-// With VUE.png, the screen is saved once both piles hold four pieces or more. With --expert,
-// two games of at most forty moves of the player at the expert level, whose every turn
-// searches for a second.
+// Run it on a screen (Xvfb will do): DISPLAY=:1 build/bench_fenetre [--expert] [--analyse]
+// [VUE.png]. With VUE.png, the screen is saved once both piles hold four pieces or more. With
+// --expert, two games of at most forty moves of the player at the expert level, whose every
+// turn searches for a second. With --analyse, the analysis panel is on all along, and its
+// words count too. The longest delay of a 1 ms timer's tick, from the first move on, is
+// measured in every run.
 #include "input/souris.h"
 #include "platform/qt/fenetre_jeu.h"
 #include "support/coups_legaux.h"
@@ -60,15 +62,33 @@ int main(int argc, char* argv[]) {
     TFeuilleDamier& jeu = fenetre.Jeu();
     if (!QTest::qWaitFor([&] { return jeu.TourJoueur; })) return 1;
     const qint64 premierDessin = chrono.elapsed();
-    const bool expert = argc > 1 && std::string_view(argv[1]) == "--expert";
-    if (expert) {
-        --argc;
-        ++argv;
-    }
+    const auto option = [&](std::string_view nom) {
+        const bool donnee = argc > 1 && std::string_view(argv[1]) == nom;
+        if (donnee) {
+            --argc;
+            ++argv;
+        }
+        return donnee;
+    };
+    const bool expert = option("--expert");
+    const bool analyse = option("--analyse");
     const int parties = expert ? PartiesExpert : Parties;
     const int coupsMax = expert ? CoupsMaxExpert : CoupsMax;
     jeu.Cocher(expert ? jeu.Menuniveau4 : jeu.Menuniveau3);
     jeu.DebutPartie();
+    if (analyse) fenetre.Relayer([&] { jeu.Cliquer(jeu.MenuAnalyse); });
+    QTimer sonde;
+    QElapsedTimer depuisTic;
+    qint64 retardMax = 0;
+    QObject::connect(&sonde, &QTimer::timeout, [&] {
+        retardMax = std::max(retardMax, depuisTic.nsecsElapsed() - 1000000);
+        depuisTic.restart();
+    });
+    // From the first move on: the audio opens just after the first board is drawn.
+    QTest::qWait(500);
+    sonde.setTimerType(Qt::PreciseTimer);
+    depuisTic.start();
+    sonde.start(1);
 
     QTimer minuteur;
     int boites = 0;
@@ -91,6 +111,8 @@ int main(int argc, char* argv[]) {
             hasard = hasard * 1103515245u + 12345u;
             const auto [origine, arrivee] = legaux[(hasard >> 16) % legaux.size()];
             rafle = JouerCoup(jeu.Plateau, {origine, arrivee}).rafle;
+            // The panel's words came between two moves.
+            if (analyse) ecartMax = std::max(ecartMax, plateforme.EcartMax);
             plateforme.EcartMax = std::chrono::microseconds(0);
             QElapsedTimer duree;
             duree.start();
@@ -120,6 +142,8 @@ int main(int argc, char* argv[]) {
               << " ms\n"
               << "Plus longue attente de la boucle d'événements : "
               << std::chrono::duration<double, std::milli>(ecartMax).count() << " ms\n"
+              << "Plus long retard d'un tic de 1 ms : " << static_cast<double>(retardMax) / 1e6
+              << " ms\n"
               << "Mémoire résidente après " << parties
               << " parties : " << static_cast<double>(MemoireResidenteKo()) / 1024.0 << " Mo\n";
     QSettings(QStringLiteral("Brenvik"), QStringLiteral("Quadrelle v.2")).clear();

@@ -9,6 +9,7 @@ int AnalyserPrises(const std::vector<std::string>& arguments);
 int AnalyserJoueur(const std::vector<std::string>& arguments);
 int AnalyserMeilleur(const std::vector<std::string>& arguments);
 int AnalyserOrdi(const std::vector<std::string>& arguments);
+int AnalyserPartie(const std::vector<std::string>& arguments);
 int AnalyserPdn(const std::vector<std::string>& arguments);
 int AnalyserPerft(const std::vector<std::string>& arguments);
 int AnalyserSauvegarde(const std::vector<std::string>& arguments);
@@ -29,6 +30,7 @@ const std::map<std::string, Commande> Commandes = {
     {"joueur", &AnalyserJoueur},
     {"meilleur", &AnalyserMeilleur},
     {"ordi", &AnalyserOrdi},
+    {"partie", &AnalyserPartie},
     {"pdn", &AnalyserPdn},
     {"perft", &AnalyserPerft},
     {"sauver", &AnalyserSauvegarde},

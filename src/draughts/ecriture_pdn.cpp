@@ -78,9 +78,15 @@ private:
     std::string texte_, ligne_;
 };
 
+void Noter(Paragraphe& paragraphe, const NoteDeCoup& note) {
+    if (note.nag != 0) paragraphe.Ajouter("$" + std::to_string(note.nag));
+    if (!note.commentaire.empty()) paragraphe.Ajouter("{" + note.commentaire + "}");
+}
+
 // "1. 32-28", "19-23", "2. 28x19"...; "1... 19-23" when Black moves first. A number stays
-// with its move on one line. Nothing once the effort is spent.
-std::optional<std::string> Coups(const Partie& partie, Effort& effort) {
+// with its move on one line, and its note after it. Nothing once the effort is spent.
+std::optional<std::string> Coups(const Partie& partie, const std::vector<NoteDeCoup>& notes,
+                                 Effort& effort) {
     Paragraphe paragraphe;
     Position position = partie.depart;
     int numero = 1;
@@ -92,23 +98,27 @@ std::optional<std::string> Coups(const Partie& partie, Effort& effort) {
         else if (k == 0) mot = std::to_string(numero) + "... " + *mot;
         if (position.trait == Camp::Noir) ++numero;
         paragraphe.Ajouter(*mot);
+        if (k < notes.size()) Noter(paragraphe, notes[k]);
         position.Jouer(coup);
     }
     paragraphe.Ajouter(partie.resultat);
     return paragraphe.Texte();
 }
 
-std::optional<std::string> EcrirePartie(const Partie& partie, Effort& effort) {
-    const std::optional<std::string> coups = Coups(partie, effort);
+std::optional<std::string> EcrirePartie(const Partie& partie,
+                                        const std::vector<NoteDeCoup>& notes, Effort& effort) {
+    const std::optional<std::string> coups = Coups(partie, notes, effort);
     if (!coups) return std::nullopt;
     return Etiquettes(partie) + "\n" + *coups;
 }
 
 } // namespace
 
-std::string EcrirePdn(const Partie& partie) {
+std::string EcrirePdn(const Partie& partie) { return EcrirePdn(partie, {}); }
+
+std::string EcrirePdn(const Partie& partie, const std::vector<NoteDeCoup>& notes) {
     Effort sansFin(std::numeric_limits<std::uint64_t>::max());
-    return *EcrirePartie(partie, sansFin);
+    return *EcrirePartie(partie, notes, sansFin);
 }
 
 std::string EcrirePdn(const std::vector<Partie>& parties) {
@@ -119,7 +129,7 @@ std::string EcrirePdn(const std::vector<Partie>& parties) {
 std::optional<std::string> EcrirePdn(const std::vector<Partie>& parties, Effort& effort) {
     std::string texte;
     for (const Partie& partie : parties) {
-        const std::optional<std::string> ecrite = EcrirePartie(partie, effort);
+        const std::optional<std::string> ecrite = EcrirePartie(partie, {}, effort);
         if (!ecrite) return std::nullopt;
         texte += (texte.empty() ? "" : "\n") + *ecrite;
     }

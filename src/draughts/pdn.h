@@ -101,6 +101,14 @@ std::variant<Partie, std::string> PartieJouee(const PartiePdn& partie, Effort& e
 // does not start from the opening position, the other tags, then
 // the numbered moves and the result in lines of at most 80 characters.
 std::string EcrirePdn(const Partie& partie);
+// What a review writes after a move: its numeric annotation ("$2", none when 0) and a comment
+// in braces (none when empty).
+struct NoteDeCoup {
+    int nag = 0;
+    std::string commentaire;
+};
+// The game as above, each move followed by its note, the k-th move by the k-th note.
+std::string EcrirePdn(const Partie& partie, const std::vector<NoteDeCoup>& notes);
 // Several games, a blank line between them.
 std::string EcrirePdn(const std::vector<Partie>& parties);
 // The same, the captures it checks to write each move paid for out of the effort, as when the

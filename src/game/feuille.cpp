@@ -44,6 +44,6 @@ void TFeuilleDamier::MenuFeuilleMatchClick(TMenuItem*) {
 }
 
 void TFeuilleDamier::MontrerFeuille() {
-    if (MenuFeuilleMatch.Checked) plateforme_.MontrerFeuilleMatch(LignesFeuille(Feuille));
+    if (MenuFeuilleMatch.Checked) plateforme_.MontrerFeuilleMatch(LignesDeLaFeuille());
     else plateforme_.FermerFeuilleMatch();
 }

@@ -3,10 +3,15 @@
 #include "board/codes.h"
 #include "draughts/nulles.h"
 #include "engine/fin_tour.h"
+#include "etude/analyste.h"
+#include "etude/revue_en_fond.h"
 #include "expert/moteur.h"
 #include "game/composants.h"
 #include "game/pendule.h"
+#include "game/editeur.h"
+#include "game/panneau_analyse.h"
 #include "game/reprise.h"
+#include "game/revue_partie.h"
 #include "game/textes.h"
 #include "game/vue.h"
 #include "platform/plateforme.h"
@@ -300,6 +305,64 @@ public:
     // turn that begins on it.
     void PoserPartie(const PartieSauvegardee& partie, const std::string& fichier);
 
+    // Moving through the record: the board shows the position after that many of its moves,
+    // read only, as the review does, until "Retour au jeu"; none while the game is in play.
+    std::optional<std::size_t> CoupMontre;
+    bool RevoirAvantNavigation = false; // the review item, enabled or not, before
+    TMenuItem MenuCoupPrecedent, MenuCoupSuivant, MenuReprendreIci;
+    // A move of the Feuille de match clicked, by its row and column (0 White, 1 Black).
+    void CliquerFeuille(int rang, int colonne);
+    void MontrerCoup(std::size_t coups);
+    void MenuCoupPrecedentClick(TMenuItem* sender);
+    void MenuCoupSuivantClick(TMenuItem* sender);
+    void MenuReprendreIciClick(TMenuItem* sender);
+    void QuitterNavigation();
+
+    // The analysis panel: the engine's view of the position shown, thought in a thread of
+    // its own, never the computer's. It follows the position after every event.
+    TPanneauAnalyse PanneauAnalyse;
+    TMenuItem MenuAnalyse, MenuFlecheAnalyse;
+    std::unique_ptr<Etude::Analyste> Analyste;
+    std::uint64_t DemandeAnalyse = 0;
+    std::optional<Dames::Position> PositionAnalysee;
+    // How deep the panel thinks, in plies after each move; the tests ask less.
+    int ProfondeurAnalyse = 20;
+    void MenuAnalyseClick(TMenuItem* sender);
+    void MenuFlecheAnalyseClick(TMenuItem* sender);
+    void SuivreAnalyse();
+    void RecevoirAnalyse();
+    // The position the board shows, as the rules see it; nothing while the computer plays or
+    // a move is under way.
+    std::optional<Dames::Position> PositionMontree() const;
+
+    // The position editor, in a window beside the board: its position played against the
+    // computer, or analysed.
+    TEditeur Editeur;
+    TMenuItem MenuEditer;
+    void MenuEditerClick(TMenuItem* sender);
+    void CliquerEditeur(int numero);
+    void ChoisirPieceEditee(TPieceEditee piece);
+    void ChoisirTraitEdite(Dames::Camp trait);
+    // The editor's board emptied, or set to the opening position.
+    void ViderEditeur(bool depart);
+    void JouerEdition(bool analyser);
+    void FermerEditeur();
+
+    // The review of the game: the engine looks at each position of the record in a thread,
+    // and marks each move; the marks go to the Feuille de match, the graph to its window.
+    TRevuePartie RevuePartie;
+    TCoupsRevus CoupsRevus;
+    TMenuItem MenuAnalyserPartie;
+    Expert::Limites LimitesRevue{.temps = std::chrono::milliseconds(300)};
+    std::unique_ptr<Etude::RevueEnFond> RevueEnCours;
+    std::uint64_t NumeroRevue = 0;
+    void MenuAnalyserPartieClick(TMenuItem* sender);
+    void ArreterRevuePartie();
+    // A click on the graph: the board shows the position after that move, from 0.
+    void CliquerGraphe(int coup);
+    // What the PDN export writes after each move: nothing unless the record was reviewed.
+    std::vector<Dames::NoteDeCoup> NotesDeLaRevue() const;
+
     // Sound.
     void JouerSon(const char* nom);
 
@@ -348,6 +411,13 @@ public:
 
 private:
     void InitialiserMenus();
+    void AjouterMenusEtude();
+    void MettreAJourNavigation();
+    std::vector<TLigneFeuille> LignesDeLaFeuille() const;
+    void AvancerRevue(std::uint64_t numero, std::size_t faites, std::size_t total);
+    void FinirRevue(std::uint64_t numero, const std::optional<std::vector<Etude::CoupRevu>>& coups,
+                    const TFeuilleMatch& feuille);
+    void MettreAJourRevue();
     void MettreLegendeNiveau();
     void MettreTitre();
     std::optional<PartieSauvegardee> ChoisirPartie();

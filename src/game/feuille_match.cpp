@@ -94,3 +94,10 @@ Partie PartieDeLaFeuille(const TFeuilleMatch& feuille) {
     for (const TCoupNote& coup : feuille.Coups) partie.coups.push_back(coup.Coup);
     return partie;
 }
+
+Dames::Position PositionApres(const TFeuilleMatch& feuille, std::size_t coups) {
+    Dames::Position position = feuille.Depart;
+    for (std::size_t k = 0; k < coups && k < feuille.Coups.size(); ++k)
+        position.Jouer(feuille.Coups[k].Coup);
+    return position;
+}

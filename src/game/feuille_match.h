@@ -33,6 +33,9 @@ struct TFeuilleMatch {
     bool operator==(const TFeuilleMatch&) const = default;
 };
 
+// The position after that many moves of the record.
+Dames::Position PositionApres(const TFeuilleMatch& feuille, std::size_t coups);
+
 // The record in numbered rows, White's moves first; a game begun by Black shows "..." on
 // White's side of its first row.
 std::vector<TLigneFeuille> LignesFeuille(const TFeuilleMatch& feuille);

@@ -232,6 +232,7 @@ void TFeuilleDamier::InitialiserMenus() {
           &MenuMusique}},
         {&MenuAide, {&MenuRubriqueAide, &MenuAPropos}},
     };
+    AjouterMenusEtude();
     // The pop-up menu shows the twins of these items of the menu bar.
     MenuSurgissant = {&MenuNouveau,
                       nullptr,

@@ -52,6 +52,10 @@ inline constexpr const char* ExportImpossible = "Impossible d'exporter la partie
 inline constexpr const char* ReglagesPerdus =
     "Impossible d'enregistrer les options du jeu : elles ne seront pas gardées pour la "
     "prochaine fois.";
+// The review of the game, and its item while it runs.
+inline constexpr const char* AnalyserPartie = "Analyser la partie";
+inline constexpr const char* ArreterAnalysePartie = "Arrêter l'analyse de la partie";
+inline constexpr const char* RienAAnalyser = "La partie n'a encore aucun coup à analyser.";
 } // namespace Texte
 
 // The stored settings: their names and the words they hold.

@@ -38,6 +38,9 @@ void TFeuilleDamier::ReinitialiserPartie() {
     CaseArriveeOrdi = 0;
     ShapeConseil.Visible = false;
     ReglerPendule();
+    QuitterNavigation();
+    ArreterRevuePartie();
+    RevuePartie.Visible = false;
     MettreAJourReprise();
     ViderPlateaux();
     PreparerAffichage();

@@ -54,4 +54,5 @@ void TFeuilleDamier::QuitterRevue() {
     MenuColler.Enabled = true;
     Minuterie1.Enabled = true;
     Plateau = PlateauRetour;
+    QuitterNavigation();
 }

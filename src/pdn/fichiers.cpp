@@ -18,3 +18,8 @@ std::optional<std::string> EcrireFichierPdn(const std::string& chemin,
 std::optional<std::string> EcrireTextePdn(const std::string& chemin, const std::string& texte) {
     return EcrireEnEntier(chemin, texte);
 }
+
+std::optional<std::string> EcrireFichierPdn(const std::string& chemin, const Dames::Partie& partie,
+                                            const std::vector<Dames::NoteDeCoup>& notes) {
+    return EcrireEnEntier(chemin, Dames::EcrirePdn(partie, notes));
+}

@@ -33,6 +33,8 @@ void TFeuilleDamier::MenuExporterClick(TMenuItem*) {
     const std::string cadence = Pendule.Active() ? TexteCadence(Pendule.Cadence()) : "";
     const TJoueursPartie joueurs{
         plateforme_.NomJoueur(), Niveau, CouleurInverse, DateDuJour(), cadence};
-    if (const auto raison = EcrireFichierPdn(fichier, {PartieExportee(Feuille, joueurs)}))
+    // A reviewed game is written with its marks and scores.
+    if (const auto raison =
+            EcrireFichierPdn(fichier, PartieExportee(Feuille, joueurs), NotesDeLaRevue()))
         ErreurFichier(Texte::ExportImpossible, fichier, *raison);
 }

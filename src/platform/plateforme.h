@@ -4,6 +4,7 @@
 #include "platform/magasin_reglages.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -94,4 +95,6 @@ public:
     ChoisirDansLaListe(const std::string& titre, const std::vector<std::string>& lignes) = 0;
     // The player's name, as the system account gives it.
     virtual std::string NomJoueur() = 0;
+    // From any thread: the action runs on the window's thread, from its event loop, soon.
+    virtual void Signaler(std::function<void()> action) = 0;
 };

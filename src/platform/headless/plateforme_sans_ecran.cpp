@@ -51,6 +51,7 @@ PlateformeSansEcran::ChoisirDansLaListe(const std::string&,
 
 void PlateformeSansEcran::TraiterMessages() {
     ++pompes;
+    TraiterSignaux();
     // A handler may queue further messages; those wait for the next pump, as in a real loop.
     auto enAttente = std::move(messages);
     messages.clear();
@@ -88,4 +89,30 @@ std::optional<std::string> MagasinEnMemoire::Lire(const std::string& nom) {
 void MagasinEnMemoire::Ecrire(const std::string& nom, const std::string& valeur) {
     valeurs[nom] = valeur;
     ecritures.push_back(nom);
+}
+
+void PlateformeSansEcran::Signaler(std::function<void()> action) {
+    std::lock_guard garde(verrouSignaux_);
+    signaux_.push_back(std::move(action));
+    reveilSignaux_.notify_all();
+}
+
+bool PlateformeSansEcran::AttendreSignal() {
+    {
+        std::unique_lock garde(verrouSignaux_);
+        if (!reveilSignaux_.wait_for(
+                garde, std::chrono::minutes(1), [this] { return !signaux_.empty(); }))
+            return false;
+    }
+    TraiterSignaux();
+    return true;
+}
+
+void PlateformeSansEcran::TraiterSignaux() {
+    std::vector<std::function<void()>> recus;
+    {
+        std::lock_guard garde(verrouSignaux_);
+        recus.swap(signaux_);
+    }
+    for (auto& action : recus) action();
 }

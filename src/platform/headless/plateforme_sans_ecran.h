@@ -2,9 +2,11 @@
 
 #include "platform/plateforme.h"
 
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -116,7 +118,16 @@ public:
                                                   const std::vector<std::string>& lignes) override;
     std::string nomJoueur = "Joueur";
     std::string NomJoueur() override { return nomJoueur; }
+    // Words from other threads, handled at the next pump as the window's queue would.
+    void Signaler(std::function<void()> action) override;
+    // Waits until a word has come, then handles it; false when none came within a minute.
+    bool AttendreSignal();
 
 private:
     void PendantUneBoite();
+    void TraiterSignaux();
+
+    std::mutex verrouSignaux_;
+    std::condition_variable reveilSignaux_;
+    std::vector<std::function<void()>> signaux_;
 };

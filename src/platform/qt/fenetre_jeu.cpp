@@ -4,11 +4,14 @@
 #include "platform/qt/a_propos.h"
 #include "platform/qt/acces_qt.h"
 #include "platform/qt/aide.h"
+#include "platform/qt/analyse_qt.h"
 #include "platform/qt/chrono_demarrage.h"
 #include "platform/qt/clavier_qt.h"
+#include "platform/qt/editeur_qt.h"
 #include "platform/qt/feuille_match_qt.h"
 #include "platform/qt/pendule_qt.h"
 #include "platform/qt/ressources.h"
+#include "platform/qt/revue_qt.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -175,6 +178,9 @@ void FenetreJeu::closeEvent(QCloseEvent* event) {
         aPropos_->close();
         if (aide_ != nullptr) aide_->close();
         if (feuille_ != nullptr) feuille_->hide();
+        if (analyse_ != nullptr) analyse_->hide();
+        if (editeur_ != nullptr) editeur_->hide();
+        if (revue_ != nullptr) revue_->hide();
         event->accept();
         return;
     }
@@ -320,6 +326,9 @@ void FenetreJeu::Synchroniser() {
     SynchroniserCurseur();
     pendule_->Synchroniser(jeu_.PanelPendule, jeu_.MinuteriePendule);
     acces_->Synchroniser();
+    SynchroniserAnalyse();
+    SynchroniserEditeur();
+    SynchroniserRevue();
 }
 
 QLabel* FenetreJeu::Pendule() const { return pendule_; }
@@ -402,9 +411,15 @@ void FenetreJeu::SynchroniserCurseur() {
 void FenetreJeu::MontrerFeuilleMatch(const std::vector<TLigneFeuille>& lignes) {
     if (feuille_ == nullptr) {
         feuille_ = new FenetreFeuilleMatch(
-            this, [this] { Relayer([this] { jeu_.Cliquer(jeu_.MenuFeuilleMatch); }); });
+            this,
+            [this] { Relayer([this] { jeu_.Cliquer(jeu_.MenuFeuilleMatch); }); },
+            [this](int rang, int colonne) {
+                Relayer([&] { jeu_.CliquerFeuille(rang, colonne); });
+            });
         // Its shortcut closes it from there too.
-        feuille_->addAction(Action(jeu_.MenuFeuilleMatch));
+        for (const TMenuItem* item :
+             {&jeu_.MenuFeuilleMatch, &jeu_.MenuCoupPrecedent, &jeu_.MenuCoupSuivant})
+            feuille_->addAction(Action(*item));
     }
     const QScreen* ecran = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
     feuille_->Montrer(lignes,

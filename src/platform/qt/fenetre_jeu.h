@@ -19,6 +19,10 @@
 class AccesFenetre;
 class BoiteAPropos;
 class PanneauPendule;
+class FenetreAnalyse;
+class FenetreEditeur;
+class FenetreRevue;
+class FlecheDamier;
 class FenetreFeuilleMatch;
 class QMouseEvent;
 class FenetreAide;
@@ -40,6 +44,7 @@ public:
     template <class Gestionnaire> void Relayer(Gestionnaire&& gestionnaire) {
         plateforme_.DebutEcart();
         gestionnaire();
+        jeu_.SuivreAnalyse();
         Synchroniser();
         plateforme_.FinEcart();
     }
@@ -77,6 +82,9 @@ public:
     bool MinuterieActive() const { return minuterie_.isActive(); }
     QProgressBar* Progression() const { return progression_; }
     FenetreFeuilleMatch* FeuilleMatch() const { return feuille_; }
+    FenetreAnalyse* Analyse() const { return analyse_; }
+    FenetreEditeur* Editeur() const { return editeur_; }
+    FenetreRevue* Revue() const { return revue_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -97,6 +105,10 @@ private:
     void SynchroniserPieces();
     void SynchroniserMenus();
     void SynchroniserCurseur();
+    void SynchroniserAnalyse();
+    void SynchroniserEditeur();
+    void SynchroniserRevue();
+    QRect ColonneEtude() const;
     void PeindreSurface(QPainter& peintre, const QRect& zone);
     TImage& ImageDe(int indice);
     int CaseSous(QPoint p) const;
@@ -129,6 +141,10 @@ private:
     BoiteAPropos* aPropos_;
     FenetreAide* aide_ = nullptr;
     FenetreFeuilleMatch* feuille_ = nullptr;
+    FenetreAnalyse* analyse_ = nullptr;
+    FlecheDamier* fleche_ = nullptr;
+    FenetreEditeur* editeur_ = nullptr;
+    FenetreRevue* revue_ = nullptr;
     int curseur_ = Curseur::Defaut;
     bool montree_ = false;
     std::string fichierDemarrage_;

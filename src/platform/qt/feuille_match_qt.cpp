@@ -2,6 +2,7 @@
 
 #include "platform/qt/ecran.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QTableWidget>
@@ -17,9 +18,17 @@ const QSize TailleUsuelle(240, 560);
 // Between the window and the board, the piles or the screen's edges.
 constexpr int Marge = 8;
 
-QTableWidgetItem* Coup(const std::string& texte) {
+// The move whose position the board shows stands out, in bold on the selection's colour.
+QTableWidgetItem* Coup(const std::string& texte, bool montre) {
     auto* item = new QTableWidgetItem(QString::fromStdString(texte));
     item->setTextAlignment(Qt::AlignCenter);
+    if (montre) {
+        QFont gras = item->font();
+        gras.setBold(true);
+        item->setFont(gras);
+        item->setBackground(QApplication::palette().highlight());
+        item->setForeground(QApplication::palette().highlightedText());
+    }
     return item;
 }
 
@@ -55,8 +64,9 @@ QRect PlaceFeuille(const QRect& libre, const QRect& damier, const QRect& tasJoue
     return {QPoint(x, interieur.top()), taille};
 }
 
-FenetreFeuilleMatch::FenetreFeuilleMatch(QWidget* parent, std::function<void()> fermee)
-    : QWidget(parent, Qt::Tool), fermee_(std::move(fermee)) {
+FenetreFeuilleMatch::FenetreFeuilleMatch(QWidget* parent, std::function<void()> fermee,
+                                         std::function<void(int, int)> clic)
+    : QWidget(parent, Qt::Tool), fermee_(std::move(fermee)), clic_(std::move(clic)) {
     setWindowTitle(QStringLiteral("Feuille de match"));
     // The board keeps the keyboard: the window shows, it does not take the hand.
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -66,6 +76,9 @@ FenetreFeuilleMatch::FenetreFeuilleMatch(QWidget* parent, std::function<void()> 
     tableau_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tableau_->setSelectionMode(QAbstractItemView::NoSelection);
     tableau_->setFocusPolicy(Qt::NoFocus);
+    connect(tableau_, &QTableWidget::cellClicked, this, [this](int rang, int colonne) {
+        clic_(rang, colonne);
+    });
     auto* disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(0, 0, 0, 0);
     disposition->addWidget(tableau_);
@@ -79,7 +92,12 @@ void FenetreFeuilleMatch::Montrer(const std::vector<TLigneFeuille>& lignes, cons
         move(place.topLeft());
         show();
     }
-    tableau_->scrollToBottom();
+    const auto montree = std::find_if(
+        lignes.begin(), lignes.end(), [](const TLigneFeuille& l) { return l.Montre >= 0; });
+    if (montree == lignes.end()) tableau_->scrollToBottom();
+    else
+        tableau_->scrollToItem(
+            tableau_->item(static_cast<int>(montree - lignes.begin()), montree->Montre));
 }
 
 void FenetreFeuilleMatch::Remplir(const std::vector<TLigneFeuille>& lignes) {
@@ -88,8 +106,8 @@ void FenetreFeuilleMatch::Remplir(const std::vector<TLigneFeuille>& lignes) {
     for (int rang = 0; rang < static_cast<int>(lignes.size()); ++rang) {
         const TLigneFeuille& ligne = lignes[static_cast<std::size_t>(rang)];
         numeros << QStringLiteral("%1.").arg(ligne.Numero);
-        tableau_->setItem(rang, 0, Coup(ligne.Blancs));
-        tableau_->setItem(rang, 1, Coup(ligne.Noirs));
+        tableau_->setItem(rang, 0, Coup(ligne.Blancs, ligne.Montre == 0));
+        tableau_->setItem(rang, 1, Coup(ligne.Noirs, ligne.Montre == 1));
     }
     tableau_->setVerticalHeaderLabels(numeros);
 }

@@ -14,7 +14,9 @@ class QTableWidget;
 // the last one in view. The game opens and closes it; closing it by its frame asks the game.
 class FenetreFeuilleMatch : public QWidget {
 public:
-    FenetreFeuilleMatch(QWidget* parent, std::function<void()> fermee);
+    // clic: a move clicked, by its row and column (0 White, 1 Black).
+    FenetreFeuilleMatch(QWidget* parent, std::function<void()> fermee,
+                        std::function<void(int, int)> clic);
 
     void Montrer(const std::vector<TLigneFeuille>& lignes, const QRect& place);
     QTableWidget* Tableau() const { return tableau_; }
@@ -27,6 +29,7 @@ private:
 
     QTableWidget* tableau_;
     std::function<void()> fermee_;
+    std::function<void(int, int)> clic_;
 };
 
 // Where the record's window goes, frame included, in the screen's free area: beside the board

@@ -25,7 +25,8 @@ void FenetreJeu::CreerMenus() {
             const bool radio = item->GroupIndex != 0;
             action->setCheckable(radio || item == &jeu_.MenuNumeroCases ||
                                  item == &jeu_.MenuMusique || item == &jeu_.MenuFeuilleMatch ||
-                                 item == &jeu_.MenuCoupsPossibles);
+                                 item == &jeu_.MenuCoupsPossibles || item == &jeu_.MenuAnalyse ||
+                                 item == &jeu_.MenuFlecheAnalyse);
             if (radio) {
                 QActionGroup*& groupe = groupes[item->GroupIndex];
                 if (groupe == nullptr) groupe = new QActionGroup(this);

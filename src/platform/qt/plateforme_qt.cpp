@@ -169,3 +169,11 @@ PlateformeQt::ChoisirDansLaListe(const std::string& question,
 }
 
 std::string PlateformeQt::NomJoueur() { return NomDuCompte(); }
+
+// Queued to the window, the action dies with it: nothing runs on a window gone.
+void PlateformeQt::Signaler(std::function<void()> action) {
+    QMetaObject::invokeMethod(
+        &fenetre_,
+        [this, action = std::move(action)] { fenetre_.Relayer(action); },
+        Qt::QueuedConnection);
+}

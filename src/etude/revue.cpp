@@ -1,0 +1,101 @@
+#include "etude/revue.h"
+
+#include "draughts/generation.h"
+#include "draughts/notation.h"
+#include "draughts/nulles.h"
+#include "etude/valeur.h"
+
+#include <algorithm>
+
+namespace Etude {
+
+namespace {
+
+bool EstLegal(const Dames::Position& position, Dames::Regles regles, const Dames::Coup& coup) {
+    Dames::ListeCoups coups;
+    Dames::GenererCoups(position, regles, coups);
+    return std::find(coups.begin(), coups.end(), coup) != coups.end();
+}
+
+} // namespace
+
+Dames::Regles ReglesDeLaPartie(const Dames::Partie& partie) {
+    Dames::Position position = partie.depart;
+    for (const Dames::Coup& coup : partie.coups) {
+        if (!EstLegal(position, Dames::Regles::Officielles, coup)) return Dames::Regles::Classiques;
+        position.Jouer(coup);
+    }
+    return Dames::Regles::Officielles;
+}
+
+// A position of the game: its score for the side to move, the engine's move, and whether
+// that move was the only one (a forced move is worth what follows it).
+struct Revue::Etape {
+    int score = 0;
+    Dames::Coup meilleur{};
+    bool force = false;
+};
+
+void Revue::Arreter() {
+    arret_.store(true);
+    moteur_.Arreter();
+}
+
+// Every position from the start to the end, the moves forced there valued by what follows:
+// the engine answers a lone move at once, without a search, whose score means nothing.
+std::vector<Revue::Etape> Revue::Valeurs(const Dames::Partie& partie, Dames::Regles regles,
+                                         const Expert::Limites& limites,
+                                         const Progression& progression) {
+    const std::size_t total = partie.coups.size() + 1;
+    std::vector<Etape> valeurs(total);
+    Dames::SuiviNulle suivi(partie.depart);
+    for (std::size_t k = 0; k < total && !arret_.load(); ++k) {
+        const Dames::Position position = suivi.Actuelle();
+        Dames::ListeCoups coups;
+        Dames::GenererCoups(position, regles, coups);
+        Etape& valeur = valeurs[k];
+        valeur.force = coups.Taille() == 1;
+        if (valeur.force && k + 1 < total) {
+            valeur.meilleur = coups[0];
+        } else {
+            const Valeur vue = Evaluer(moteur_, position, regles, suivi.Historique(), limites);
+            valeur.score = vue.score;
+            if (!vue.variante.empty()) valeur.meilleur = vue.variante.front();
+        }
+        if (k + 1 < total) suivi.Jouer(partie.coups[k]);
+        if (progression) progression(k + 1, total);
+    }
+    for (std::size_t k = total - 1; k-- > 0;)
+        if (valeurs[k].force) valeurs[k].score = -valeurs[k + 1].score;
+    return valeurs;
+}
+
+std::optional<std::vector<CoupRevu>> Revue::Revoir(const Dames::Partie& partie,
+                                                   const Expert::Limites& limites,
+                                                   const Progression& progression) {
+    const Dames::Regles regles = ReglesDeLaPartie(partie);
+    const std::vector<Etape> valeurs = Valeurs(partie, regles, limites, progression);
+    if (arret_.load()) return std::nullopt;
+    std::vector<CoupRevu> revus;
+    Dames::Position position = partie.depart;
+    for (std::size_t k = 0; k < partie.coups.size(); ++k) {
+        const Etape& avant = valeurs[k];
+        CoupRevu revu{.camp = position.trait,
+                      .coup = partie.coups[k],
+                      .texte = Dames::NoterCoupDeLaPartie(partie.coups[k], position),
+                      .score = avant.score,
+                      .apres = -valeurs[k + 1].score,
+                      .marque = Marque::Aucune,
+                      .meilleur = {}};
+        if (!avant.force && !(revu.coup == avant.meilleur)) {
+            const double perte = ChanceDeGain(revu.score) - ChanceDeGain(revu.apres);
+            revu.marque = MarqueDeLaPerte(perte);
+        }
+        revu.meilleur = Dames::NoterCoupDeLaPartie(avant.meilleur, position);
+        revus.push_back(std::move(revu));
+        position.Jouer(partie.coups[k]);
+    }
+    return revus;
+}
+
+} // namespace Etude

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "draughts/pdn.h"
+#include "etude/revue.h"
+
+#include <string>
+#include <vector>
+
+namespace Etude {
+
+// A score from White's side in hundredths of a man, as players read it: in men, one decimal,
+// its sign, "+1,2", "-0,4", "0,0"; a win found, whose side it is.
+std::string TexteScore(int pourLesBlancs);
+
+// What a reviewed game says after each move in PDN: its mark's annotation, the score it left
+// and, for a marked move, the better one.
+std::vector<Dames::NoteDeCoup> NotesDeLaRevue(const std::vector<CoupRevu>& revus);
+
+} // namespace Etude

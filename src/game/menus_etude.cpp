@@ -1,0 +1,75 @@
+#include "game/feuille_damier.h"
+
+namespace {
+
+void Definir(TMenuItem& item, const char* caption, TClic clic, const char* raccourci,
+             const char* indice) {
+    item.Caption = caption;
+    item.OnClick = clic;
+    item.ShortCut = raccourci;
+    item.Hint = indice;
+}
+
+void Inserer(std::vector<TMenuItem*>& articles, TMenuItem* apres,
+             std::initializer_list<TMenuItem*> nouveaux) {
+    const auto ou = std::find(articles.begin(), articles.end(), apres);
+    articles.insert(ou == articles.end() ? ou : ou + 1, nouveaux);
+}
+
+} // namespace
+
+// The items to study the game, beside the Feuille de match: off until they can serve.
+void TFeuilleDamier::AjouterMenusEtude() {
+    using F = TFeuilleDamier;
+    Definir(MenuCoupPrecedent,
+            "Coup précédent",
+            &F::MenuCoupPrecedentClick,
+            "Left",
+            "La position avant le coup montré");
+    Definir(MenuCoupSuivant,
+            "Coup suivant",
+            &F::MenuCoupSuivantClick,
+            "Right",
+            "La position après le coup suivant");
+    Definir(MenuReprendreIci,
+            "Reprendre d'ici",
+            &F::MenuReprendreIciClick,
+            "",
+            "La partie reprend de la position montrée, sans les coups qui la suivaient");
+    Definir(MenuAnalyse,
+            "Analyse",
+            &F::MenuAnalyseClick,
+            "Ctrl+A",
+            "Ce que l'ordinateur pense de la position, à côté du damier");
+    Definir(MenuFlecheAnalyse,
+            "Flèche du meilleur coup",
+            &F::MenuFlecheAnalyseClick,
+            "",
+            "Le meilleur coup de l'analyse, dessiné sur le damier");
+    MenuFlecheAnalyse.Checked = true;
+    MenuFlecheAnalyse.Enabled = false;
+    Definir(MenuEditer,
+            "Éditer une position",
+            &F::MenuEditerClick,
+            "",
+            "Posez les pièces où vous voulez, puis jouez ou analysez la position");
+    Definir(MenuAnalyserPartie,
+            Texte::AnalyserPartie,
+            &F::MenuAnalyserPartieClick,
+            "",
+            "L'ordinateur revoit chaque coup de la partie et marque les fautes");
+    MettreAJourNavigation();
+    for (TMenu& menu : Menus) {
+        if (menu.Titre == &MenuFichier) Inserer(menu.Articles, &MenuExporter, {&MenuEditer});
+        if (menu.Titre == &MenuEdition)
+            Inserer(menu.Articles,
+                    &MenuFeuilleMatch,
+                    {&MenuCoupPrecedent,
+                     &MenuCoupSuivant,
+                     &MenuReprendreIci,
+                     nullptr,
+                     &MenuAnalyse,
+                     &MenuFlecheAnalyse,
+                     &MenuAnalyserPartie});
+    }
+}

@@ -1,0 +1,124 @@
+#include "draughts/notation.h"
+#include "draughts/plateau.h"
+#include "etude/chance.h"
+#include "etude/score.h"
+#include "game/feuille_damier.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr std::size_t NbMeilleurs = 3;
+constexpr const char* Reflexion = "L'ordinateur réfléchit...";
+constexpr const char* EnAttente = "L'analyse attend la position suivante.";
+constexpr const char* SansCoup = "Aucun coup possible : la partie est finie.";
+
+int PourLesBlancs(const Dames::Position& position, int score) {
+    return position.trait == Dames::Camp::Blanc ? score : -score;
+}
+
+// The line as players write it, each move among the legal ones of its position.
+std::string Ligne(Dames::Position position, const std::vector<Dames::Coup>& coups) {
+    std::string ligne;
+    for (const Dames::Coup& coup : coups) {
+        ligne += (ligne.empty() ? "" : " ") + Dames::NoterCoupDeLaPartie(coup, position);
+        position.Jouer(coup);
+    }
+    return ligne;
+}
+
+} // namespace
+
+void TFeuilleDamier::MenuAnalyseClick(TMenuItem*) {
+    MenuAnalyse.Checked = !MenuAnalyse.Checked;
+    MenuFlecheAnalyse.Enabled = MenuAnalyse.Checked;
+    PanneauAnalyse = {};
+    PanneauAnalyse.Visible = MenuAnalyse.Checked;
+    PositionAnalysee.reset();
+    if (!MenuAnalyse.Checked) {
+        if (Analyste) Analyste->Suspendre();
+        return;
+    }
+    if (!Analyste)
+        Analyste = std::make_unique<Etude::Analyste>(
+            [this] { plateforme_.Signaler([this] { RecevoirAnalyse(); }); }, ProfondeurAnalyse);
+    PanneauAnalyse.Etat = EnAttente;
+    DemandeAnalyse = 0;
+    SuivreAnalyse();
+}
+
+void TFeuilleDamier::MenuFlecheAnalyseClick(TMenuItem*) {
+    MenuFlecheAnalyse.Checked = !MenuFlecheAnalyse.Checked;
+    RecevoirAnalyse();
+}
+
+std::optional<Dames::Position> TFeuilleDamier::PositionMontree() const {
+    if (!TourJoueur || Simulation || EnGlissement || RaflePion != 0 || RafleDame != 0 ||
+        RafleOfficielle.Prises != 0)
+        return std::nullopt;
+    if (CoupMontre) return PositionApres(Feuille, *CoupMontre);
+    const Dames::Camp joueur = Dames::CampDuJoueur(CouleurInverse);
+    // The review shows the board as the computer found it, its side to move.
+    const bool revue = MenuRevoir.Caption != Texte::RevoirPosition;
+    return Dames::PositionDuPlateau(
+        Plateau, CouleurInverse, revue ? Dames::Adversaire(joueur) : joueur);
+}
+
+// Cheap when nothing changed: one board read after each event.
+void TFeuilleDamier::SuivreAnalyse() {
+    MettreAJourRevue();
+    if (!PanneauAnalyse.Visible || !Analyste) return;
+    const std::optional<Dames::Position> position = PositionMontree();
+    if (position == PositionAnalysee) return;
+    PositionAnalysee = position;
+    const bool visible = PanneauAnalyse.Visible;
+    PanneauAnalyse = {};
+    PanneauAnalyse.Visible = visible;
+    if (!position) {
+        Analyste->Suspendre();
+        DemandeAnalyse = 0;
+        PanneauAnalyse.Etat = EnAttente;
+        return;
+    }
+    // Repetitions count along the game only for the position in play.
+    std::vector<Dames::Position> historique;
+    if (!CoupMontre && MenuRevoir.Caption == Texte::RevoirPosition && Feuille.Tenue &&
+        Feuille.Actuelle == *position) {
+        const Dames::SuiviNulle suivi = SuiviDeLaPartie();
+        historique.assign(suivi.Historique().begin(), suivi.Historique().end());
+    }
+    const auto regles = EstExpert() ? Dames::Regles::Officielles : Dames::Regles::Classiques;
+    DemandeAnalyse = Analyste->Analyser(*position, regles, std::move(historique));
+    PanneauAnalyse.Etat = Reflexion;
+}
+
+// The analyst's word: the panel shows its last depth, if it is of the position still shown.
+void TFeuilleDamier::RecevoirAnalyse() {
+    if (!Analyste || !PanneauAnalyse.Visible || DemandeAnalyse == 0) return;
+    const Etude::Analyse analyse = Analyste->Derniere();
+    if (analyse.demande != DemandeAnalyse || analyse.profondeur == 0) return;
+    TPanneauAnalyse& p = PanneauAnalyse;
+    p.Meilleurs.clear();
+    p.FlecheDe = p.FlecheA = 0;
+    p.Profondeur = "Profondeur " + std::to_string(analyse.profondeur + 1);
+    p.Etat = analyse.finie ? "" : Reflexion;
+    if (analyse.coups.empty()) {
+        p.Etat = SansCoup;
+        return;
+    }
+    const Dames::Position& position = analyse.position;
+    const auto& meilleur = analyse.coups.front();
+    const int score = PourLesBlancs(position, meilleur.score);
+    p.Score = Etude::TexteScore(score);
+    p.Jauge = static_cast<int>(std::lround(1000 * Etude::ChanceDeGain(score)));
+    p.Variante = Ligne(position, meilleur.variante);
+    for (std::size_t k = 0; k < analyse.coups.size() && k < NbMeilleurs; ++k) {
+        const auto& coup = analyse.coups[k];
+        p.Meilleurs.push_back(Dames::NoterCoupDeLaPartie(coup.coup, position) + "   " +
+                              Etude::TexteScore(PourLesBlancs(position, coup.score)));
+    }
+    if (MenuFlecheAnalyse.Checked) {
+        p.FlecheDe = Dames::IndexDuBit(meilleur.coup.depart, CouleurInverse);
+        p.FlecheA = Dames::IndexDuBit(meilleur.coup.arrivee, CouleurInverse);
+    }
+}

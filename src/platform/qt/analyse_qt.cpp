@@ -1,0 +1,132 @@
+#include "platform/qt/analyse_qt.h"
+
+#include "platform/qt/ecran.h"
+#include "platform/qt/feuille_match_qt.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+constexpr int HauteurPanneau = 300;
+constexpr int HauteurRevue = 240;
+constexpr int Marge = 8;
+constexpr int TaillePoliceScore = 22;
+
+QLabel* Etiquette(QWidget* parent, QVBoxLayout* disposition) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    disposition->addWidget(label);
+    return label;
+}
+
+QString Joindre(const std::vector<std::string>& lignes) {
+    QStringList liste;
+    for (const std::string& ligne : lignes) liste << QString::fromStdString(ligne);
+    return liste.join('\n');
+}
+
+} // namespace
+
+QRect ColonneEtude(const QRect& libre, const QRect& damier, const QRect& feuille,
+                   const QRect& tasJoueur, const QRect& tasOrdi) {
+    const bool feuilleAGauche = feuille.isValid() && feuille.right() < damier.center().x();
+    QRect cote = libre;
+    if (feuilleAGauche) cote.setLeft(damier.right() + 1);
+    else cote.setRight(damier.left() - 1);
+    return PlaceFeuille(cote, damier, tasJoueur, tasOrdi);
+}
+
+QRect PlaceAnalyse(const QRect& colonne) {
+    return {colonne.topLeft(), QSize(colonne.width(), std::min(colonne.height(), HauteurPanneau))};
+}
+
+QRect PlaceRevue(const QRect& colonne) {
+    const QRect panneau = PlaceAnalyse(colonne);
+    const int haut = panneau.bottom() + 1 + Marge;
+    return {QPoint(colonne.left(), haut),
+            QSize(colonne.width(), std::min(HauteurRevue, colonne.bottom() + 1 - haut))};
+}
+
+FenetreAnalyse::FenetreAnalyse(QWidget* parent) : QWidget(parent, Qt::Tool) {
+    setWindowTitle(QStringLiteral("Analyse"));
+    // The board keeps the keyboard, as with the Feuille de match.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    auto* disposition = new QVBoxLayout(this);
+    score_ = Etiquette(this, disposition);
+    QFont grand = score_->font();
+    grand.setPixelSize(TaillePoliceScore);
+    grand.setBold(true);
+    score_->setFont(grand);
+    score_->setAlignment(Qt::AlignCenter);
+    // White's share of the bar is its chance of winning.
+    jauge_ = new QProgressBar(this);
+    jauge_->setRange(0, 1000);
+    jauge_->setTextVisible(false);
+    disposition->addWidget(jauge_);
+    profondeur_ = Etiquette(this, disposition);
+    variante_ = Etiquette(this, disposition);
+    meilleurs_ = Etiquette(this, disposition);
+    etat_ = Etiquette(this, disposition);
+    disposition->addStretch();
+}
+
+void FenetreAnalyse::Montrer(const TPanneauAnalyse& panneau, const QRect& place) {
+    if (!isVisible()) {
+        resize(place.size() - CadreFenetre(*this));
+        move(place.topLeft());
+        show();
+    }
+    if (panneau == copie_) return;
+    copie_ = panneau;
+    score_->setText(QString::fromStdString(panneau.Score));
+    if (jauge_->value() != panneau.Jauge) jauge_->setValue(panneau.Jauge);
+    profondeur_->setText(QString::fromStdString(panneau.Profondeur));
+    variante_->setText(panneau.Variante.empty() ? QString()
+                                                : QStringLiteral("Variante : ") +
+                                                      QString::fromStdString(panneau.Variante));
+    meilleurs_->setText(Joindre(panneau.Meilleurs));
+    etat_->setText(QString::fromStdString(panneau.Etat));
+}
+
+FlecheDamier::FlecheDamier(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void FlecheDamier::Placer(int de, int a, int tailleCase) {
+    if (de == de_ && a == a_ && tailleCase == tailleCase_) return;
+    de_ = de;
+    a_ = a;
+    tailleCase_ = tailleCase;
+    update();
+}
+
+void FlecheDamier::paintEvent(QPaintEvent*) {
+    if (de_ == 0 || a_ == 0) return;
+    const auto centre = [this](int carre) {
+        return QPointF((carre % 10 + 0.5) * tailleCase_, (carre / 10 + 0.5) * tailleCase_);
+    };
+    const QPointF debut = centre(de_);
+    const QPointF fin = centre(a_);
+    const double angle = std::atan2(fin.y() - debut.y(), fin.x() - debut.x());
+    const double pointe = tailleCase_ * 0.45;
+    const QPointF base = fin - QPointF(std::cos(angle), std::sin(angle)) * pointe * 0.8;
+    QPainter peintre(this);
+    peintre.setRenderHint(QPainter::Antialiasing);
+    const QColor couleur(30, 160, 60, 190);
+    peintre.setPen(QPen(couleur, tailleCase_ * 0.16, Qt::SolidLine, Qt::RoundCap));
+    peintre.drawLine(debut, base);
+    QPainterPath tete;
+    tete.moveTo(fin);
+    tete.lineTo(fin - QPointF(std::cos(angle - 0.45), std::sin(angle - 0.45)) * pointe);
+    tete.lineTo(fin - QPointF(std::cos(angle + 0.45), std::sin(angle + 0.45)) * pointe);
+    tete.closeSubpath();
+    peintre.fillPath(tete, couleur);
+}

@@ -1,0 +1,69 @@
+#include "support/commande.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+// Every ply of every game: the move, its position's best score for the side that played it,
+// the engine's move there and the mark.
+TEST(AnalysePartie, ChaqueCoupDeChaquePartie) {
+    const auto json = AnalyserJson({"partie", Fixture("pdn/plusieurs.pdn"), "--profondeur", "4"});
+    ASSERT_TRUE(json.is_array());
+    ASSERT_GE(json.size(), 2u);
+    for (std::size_t k = 0; k < json.size(); ++k) {
+        EXPECT_EQ(json[k]["partie"], k + 1);
+        for (const auto& coup : json[k]["coups"]) {
+            EXPECT_TRUE(coup["coup"].is_string());
+            EXPECT_TRUE(coup["meilleur"].is_string());
+            EXPECT_TRUE(coup["score"].is_number_integer());
+            const std::string marque = coup["marque"];
+            EXPECT_TRUE(marque.empty() || marque == "?!" || marque == "?" || marque == "??");
+            if (coup["coup"] == coup["meilleur"]) {
+                EXPECT_EQ(marque, "");
+            }
+        }
+    }
+}
+
+TEST(AnalysePartie, LaGaffeEtLeMeilleurCoup) {
+    const auto json =
+        AnalyserJson({"partie", Fixture("pdn/gaffe.pdn"), "--profondeur", "8", "--partie", "1"});
+    ASSERT_EQ(json.size(), 1u);
+    EXPECT_EQ(json[0]["regles"], "officielles");
+    EXPECT_TRUE(json[0]["refus"].is_null());
+    const auto& coups = json[0]["coups"];
+    ASSERT_EQ(coups.size(), 6u);
+    EXPECT_EQ(coups[2]["coup"], "28-23");
+    EXPECT_EQ(coups[2]["marque"], "??");
+    EXPECT_NE(coups[2]["meilleur"], "28-23");
+    EXPECT_EQ(coups[3]["coup"], "18x40");
+    EXPECT_EQ(coups[3]["meilleur"], "18x40");
+    EXPECT_GT(coups[3]["score"], 150);
+}
+
+TEST(AnalysePartie, RefusClairDesMauvaisesEntrees) {
+    const std::string usage = "Usage : quadrelle analyse partie FICHIER.pdn "
+                              "[--temps MS | --profondeur N] [--partie N]";
+    const std::string gaffe = Fixture("pdn/gaffe.pdn");
+    struct Cas {
+        std::vector<std::string> arguments;
+        std::string message;
+    } cas[] = {
+        {{"analyse", "partie"}, usage},
+        {{"analyse", "partie", gaffe, "--temps"}, usage},
+        {{"analyse", "partie", gaffe, "--temps", "5", "--profondeur", "3"}, usage},
+        {{"analyse", "partie", gaffe, "--niveau", "3"}, usage},
+        {{"analyse", "partie", gaffe, "--temps", "0"},
+         "Le temps doit être un nombre entier de 1 à 600000, pas « 0 »."},
+        {{"analyse", "partie", gaffe, "--partie", "deux"},
+         "Le numéro de la partie doit être un nombre entier de 1 à 1000000, pas « deux »."},
+        {{"analyse", "partie", gaffe, "--partie", "2"},
+         "« " + gaffe + " » ne contient que 1 partie(s), pas de partie 2."},
+        {{"analyse", "partie", "absente.pdn"},
+         "Impossible de lire « absente.pdn » : Fichier introuvable"},
+    };
+    for (const Cas& c : cas) VerifierRefus(c.arguments, c.message);
+}
+
+} // namespace

@@ -1,0 +1,96 @@
+#include "draughts/notation.h"
+#include "draughts/plateau.h"
+#include "support/fichiers.h"
+#include "support/jeu_test.h"
+
+namespace {
+
+// A new game at level 1, the panel thinking three plies after each move: the same figures
+// on every machine.
+class PanneauAnalyse : public JeuTest {
+protected:
+    PanneauAnalyse() {
+        jeu.ProfondeurAnalyse = 3;
+        jeu.DebutPartie();
+    }
+
+    // Handles the analyst's words until it has finished the position it was last given.
+    void AttendreLaFin() {
+        for (;;) {
+            const Etude::Analyse analyse = jeu.Analyste->Derniere();
+            if (analyse.demande == jeu.DemandeAnalyse && analyse.finie &&
+                !jeu.PanneauAnalyse.Profondeur.empty())
+                return;
+            ASSERT_TRUE(plateforme.AttendreSignal());
+        }
+    }
+};
+
+TEST_F(PanneauAnalyse, FermeParDefautSansMoteur) {
+    EXPECT_FALSE(jeu.MenuAnalyse.Checked);
+    EXPECT_FALSE(jeu.PanneauAnalyse.Visible);
+    EXPECT_FALSE(jeu.MenuFlecheAnalyse.Enabled);
+    jeu.SuivreAnalyse();
+    EXPECT_FALSE(jeu.Analyste);
+}
+
+// The opening position: the score from White's side, the gauge, the depth, the line, three
+// moves, and the arrow from one of White's men to an empty square.
+TEST_F(PanneauAnalyse, LaPositionDuDamierEstAnalysee) {
+    jeu.Cliquer(jeu.MenuAnalyse);
+    ASSERT_TRUE(jeu.PanneauAnalyse.Visible);
+    EXPECT_EQ(jeu.PositionAnalysee, Dames::PositionDeDepart());
+    AttendreLaFin();
+    const TPanneauAnalyse& p = jeu.PanneauAnalyse;
+    EXPECT_EQ(p.Profondeur, "Profondeur 4");
+    EXPECT_FALSE(p.Score.empty());
+    EXPECT_GT(p.Jauge, 0);
+    EXPECT_LT(p.Jauge, 1000);
+    ASSERT_EQ(p.Meilleurs.size(), 3u);
+    EXPECT_EQ(p.Variante.substr(0, p.Variante.find(' ')),
+              p.Meilleurs[0].substr(0, p.Meilleurs[0].find(' ')));
+    EXPECT_EQ(p.Etat, "");
+    EXPECT_EQ(jeu.Plateau[static_cast<std::size_t>(p.FlecheDe)], PionJoueur);
+    EXPECT_EQ(jeu.Plateau[static_cast<std::size_t>(p.FlecheA)], Vide);
+
+    jeu.Cliquer(jeu.MenuFlecheAnalyse);
+    EXPECT_EQ(jeu.PanneauAnalyse.FlecheDe, 0);
+    EXPECT_EQ(jeu.PanneauAnalyse.FlecheA, 0);
+
+    jeu.Cliquer(jeu.MenuAnalyse);
+    EXPECT_FALSE(jeu.PanneauAnalyse.Visible);
+    EXPECT_FALSE(jeu.MenuFlecheAnalyse.Enabled);
+}
+
+// The panel follows the board: a game pasted, then one of its moves shown, then the game back.
+TEST_F(PanneauAnalyse, LePanneauSuitLaPositionMontree) {
+    jeu.Cliquer(jeu.MenuAnalyse);
+    plateforme.pressePapiers = LireOctets(Fixture("pdn/gaffe.pdn"));
+    jeu.Cliquer(jeu.MenuColler);
+    jeu.SuivreAnalyse();
+    EXPECT_EQ(jeu.PositionAnalysee, jeu.Feuille.Actuelle);
+    jeu.CliquerFeuille(1, 0);
+    jeu.SuivreAnalyse();
+    ASSERT_TRUE(jeu.PositionAnalysee);
+    EXPECT_EQ(*jeu.PositionAnalysee, PositionApres(jeu.Feuille, 3));
+    AttendreLaFin();
+    // Black to move after 28-23: the capture of two men is all there is, and wins them.
+    EXPECT_EQ(jeu.PanneauAnalyse.Meilleurs.size(), 1u);
+    EXPECT_EQ(jeu.PanneauAnalyse.Meilleurs[0].substr(0, 5), "18x40");
+    EXPECT_EQ(jeu.PanneauAnalyse.Score[0], '-');
+    jeu.Cliquer(jeu.MenuRevoir);
+    jeu.SuivreAnalyse();
+    EXPECT_EQ(jeu.PositionAnalysee, jeu.Feuille.Actuelle);
+}
+
+// While the computer thinks, the panel waits: the board then holds the computer's trials.
+TEST_F(PanneauAnalyse, RienPendantLeTourDeLOrdinateur) {
+    jeu.Cliquer(jeu.MenuAnalyse);
+    jeu.TourJoueur = false;
+    jeu.SuivreAnalyse();
+    EXPECT_FALSE(jeu.PositionAnalysee);
+    EXPECT_EQ(jeu.DemandeAnalyse, 0u);
+    EXPECT_EQ(jeu.PanneauAnalyse.Etat, "L'analyse attend la position suivante.");
+}
+
+} // namespace

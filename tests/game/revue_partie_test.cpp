@@ -1,0 +1,89 @@
+#include "support/fichiers.h"
+#include "support/jeu_test.h"
+
+namespace {
+
+// The game of gaffe.pdn pasted, its record shown, reviewed at a fixed depth: the same marks
+// on every machine.
+class RevueDeLaPartie : public JeuTest {
+protected:
+    RevueDeLaPartie() {
+        jeu.DebutPartie();
+        jeu.Cliquer(jeu.MenuFeuilleMatch);
+        plateforme.pressePapiers = LireOctets(Fixture("pdn/gaffe.pdn"));
+        jeu.Cliquer(jeu.MenuColler);
+        jeu.LimitesRevue = {.profondeur = 8};
+    }
+
+    void AttendreLaFin() {
+        while (jeu.RevuePartie.EnCours) ASSERT_TRUE(plateforme.AttendreSignal());
+    }
+};
+
+TEST_F(RevueDeLaPartie, LesMarquesLeGrapheEtLeBilan) {
+    jeu.Cliquer(jeu.MenuAnalyserPartie);
+    ASSERT_TRUE(jeu.RevuePartie.EnCours);
+    EXPECT_TRUE(jeu.RevuePartie.Visible);
+    EXPECT_EQ(jeu.RevuePartie.Total, 7);
+    EXPECT_EQ(jeu.MenuAnalyserPartie.Caption, Texte::ArreterAnalysePartie);
+    AttendreLaFin();
+    const TRevuePartie& revue = jeu.RevuePartie;
+    EXPECT_EQ(revue.Faites, 7);
+    EXPECT_EQ(jeu.MenuAnalyserPartie.Caption, Texte::AnalyserPartie);
+    ASSERT_EQ(revue.Scores.size(), 6u);
+    ASSERT_EQ(revue.Marques.size(), 6u);
+    EXPECT_EQ(revue.Marques[2], Etude::Marque::Gaffe);
+    // Black two men up after 18x40: below the middle, and kept within the graph's bounds.
+    EXPECT_LT(revue.Scores[3], -150);
+    for (int score : revue.Scores) EXPECT_LE(std::abs(score), 400);
+    EXPECT_EQ(revue.Montre, 5);
+    EXPECT_EQ(revue.Bilan, "Blancs : 0 ?! 0 ? 1 ??\nNoirs : 0 ?! 0 ? 0 ??");
+
+    const auto& lignes = plateforme.feuilleMatch.value();
+    const std::string& gaffe = lignes[1].Blancs;
+    EXPECT_EQ(gaffe.substr(0, 8), "28-23?? ");
+    EXPECT_EQ(gaffe, "28-23?? (" + jeu.CoupsRevus.Coups[2].meilleur + ")");
+    EXPECT_EQ(lignes[1].Noirs, "18x40");
+
+    // A click on the graph shows that move's position, which the graph then marks.
+    jeu.CliquerGraphe(2);
+    EXPECT_EQ(jeu.CoupMontre, 3u);
+    jeu.SuivreAnalyse();
+    EXPECT_EQ(jeu.RevuePartie.Montre, 2);
+}
+
+// The reviewed game exported: each move's mark and score after it, as comments.
+TEST_F(RevueDeLaPartie, LExportPorteLesMarques) {
+    DossierTemporaire dossier;
+    jeu.Cliquer(jeu.MenuAnalyserPartie);
+    AttendreLaFin();
+    ASSERT_EQ(jeu.NotesDeLaRevue().size(), 6u);
+    plateforme.fichiers = {dossier / "revue.pdn"};
+    jeu.Cliquer(jeu.MenuExporter);
+    const std::string pdn = LireOctets(dossier / "revue.pdn");
+    EXPECT_NE(pdn.find("28-23 $4 {-"), std::string::npos) << pdn;
+    EXPECT_NE(pdn.find("18x40 {-"), std::string::npos) << pdn;
+}
+
+// Cancelled, by its item or by a new game, the review leaves nothing behind.
+TEST_F(RevueDeLaPartie, AnnuleeElleNeLaisseRien) {
+    for (TMenuItem* arret : {&jeu.MenuAnalyserPartie, &jeu.MenuNouveau}) {
+        SCOPED_TRACE(arret->Caption);
+        jeu.Cliquer(jeu.MenuAnalyserPartie);
+        ASSERT_TRUE(jeu.RevueEnCours);
+        plateforme.reponses = {Reponse::Oui, Reponse::Oui};
+        jeu.Cliquer(*arret);
+        EXPECT_FALSE(jeu.RevueEnCours);
+        EXPECT_FALSE(jeu.RevuePartie.EnCours);
+        EXPECT_FALSE(jeu.RevuePartie.Visible);
+        EXPECT_EQ(jeu.MenuAnalyserPartie.Caption, Texte::AnalyserPartie);
+        plateforme.TraiterMessages();
+        EXPECT_TRUE(jeu.CoupsRevus.Coups.empty());
+    }
+    plateforme.boites.clear();
+    jeu.Cliquer(jeu.MenuAnalyserPartie);
+    EXPECT_FALSE(jeu.RevueEnCours) << "a new game has no move to review";
+    EXPECT_EQ(TextesBoites(), std::vector<std::string>{Texte::RienAAnalyser});
+}
+
+} // namespace
