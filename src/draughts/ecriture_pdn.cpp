@@ -105,8 +105,8 @@ std::optional<std::string> Coups(const Partie& partie, const std::vector<NoteDeC
     return paragraphe.Texte();
 }
 
-std::optional<std::string> EcrirePartie(const Partie& partie,
-                                        const std::vector<NoteDeCoup>& notes, Effort& effort) {
+std::optional<std::string> EcrirePartie(const Partie& partie, const std::vector<NoteDeCoup>& notes,
+                                        Effort& effort) {
     const std::optional<std::string> coups = Coups(partie, notes, effort);
     if (!coups) return std::nullopt;
     return Etiquettes(partie) + "\n" + *coups;

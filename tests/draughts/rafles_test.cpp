@@ -24,8 +24,8 @@ std::vector<Position> PositionsDePrises() {
         for (int n = 1; n <= NbCasesJouables; ++n) {
             const std::uint32_t tirage = hasard() % 8;
             const Camp camp = tirage % 2 ? Camp::Noir : Camp::Blanc;
-            const bool dame = tirage == 0 || tirage == 1 ||
-                              (RangeesDames[Indice(camp)] & Bit(BitDeCase(n)));
+            const bool dame =
+                tirage == 0 || tirage == 1 || (RangeesDames[Indice(camp)] & Bit(BitDeCase(n)));
             if (tirage > 5 || Compter(position.De(camp)) == MaxPieces) continue;
             position.pieces[Indice(camp)] |= Bit(BitDeCase(n));
             if (dame) position.dames |= Bit(BitDeCase(n));

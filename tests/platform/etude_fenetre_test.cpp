@@ -30,8 +30,8 @@ protected:
 TEST_F(EtudeFenetre, LePanneauDAnalyseACoteDuDamier) {
     QTest::keyClick(fenetre.get(), Qt::Key_A, Qt::ControlModifier);
     ASSERT_TRUE(jeu().MenuAnalyse.Checked);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return jeu().PanneauAnalyse.Profondeur == "Profondeur 4"; },
-                                60000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return jeu().PanneauAnalyse.Profondeur == "Profondeur 4"; }, 60000));
     FenetreAnalyse* panneau = fenetre->Analyse();
     ASSERT_NE(panneau, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] {
@@ -46,7 +46,8 @@ TEST_F(EtudeFenetre, LePanneauDAnalyseACoteDuDamier) {
 
 // A move of the Feuille de match clicked: its position on the board, the move in bold.
 TEST_F(EtudeFenetre, UnCoupCliqueDansLaFeuille) {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(LireOctets(Fixture("pdn/gaffe.pdn"))));
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(LireOctets(Fixture("pdn/gaffe.pdn"))));
     fenetre->Relayer([this] { jeu().Cliquer(jeu().MenuColler); });
     fenetre->Relayer([this] { jeu().Cliquer(jeu().MenuFeuilleMatch); });
     QTableWidget* tableau = fenetre->FeuilleMatch()->Tableau();
