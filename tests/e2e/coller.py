@@ -39,8 +39,15 @@ def plateau_attendu(fen):
 
 
 def copier(texte):
-    """Into the clipboard; xclip stays behind to hand it over, until the screen ends."""
+    """Into the clipboard, once xclip, which stays behind to hand it over until the screen
+    ends, answers for it: a paste asked before would find nothing."""
     subprocess.run(["xclip", "-selection", "clipboard"], input=texte, text=True, check=True)
+    fin = time.monotonic() + 30
+    while subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
+                         text=True).stdout != texte:
+        if time.monotonic() > fin:
+            echec("le presse-papiers ne reçoit pas le texte copié")
+        time.sleep(0.1)
 
 
 def garder(pilote, captures, nom):
@@ -60,7 +67,7 @@ def main():
     copier(Fen)
     pilote.touche("ctrl+v")
     attendu = plateau_attendu(Fen)
-    lu = pilote.plateau_stable(delai=5)
+    lu = pilote.attendre_plateau(attendu)
     if lu != attendu:
         echec(f"après Ctrl+V : damier {lu}, attendu {attendu}")
     garder(pilote, captures, "fen")
@@ -73,7 +80,7 @@ def main():
     blancs = [31, 32, 33, 34, 35, 36] + list(range(38, 51))
     noirs = list(range(1, 14)) + [15, 16, 17, 18, 20, 23]
     attendu = plateau_attendu(f"B:W{','.join(map(str, blancs))}:B{','.join(map(str, noirs))}")
-    lu = pilote.plateau_stable(delai=5)
+    lu = pilote.attendre_plateau(attendu)
     if lu != attendu:
         echec(f"après la partie collée : damier {lu}, attendu {attendu}")
     pilote.touche("ctrl+f")

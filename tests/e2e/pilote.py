@@ -29,9 +29,9 @@ class Pilote:
             self.damier = Damier(ecran)
         return self.damier.plateau(ecran)
 
-    def plateau_stable(self, avant=None, delai=10):
+    def plateau_stable(self, avant=None):
         """The board once two readings in a row agree: the computer has finished its move."""
-        fin = time.monotonic() + delai
+        fin = time.monotonic() + 10
         avant = avant or self.plateau()
         while time.monotonic() < fin:
             lu = self.plateau()
@@ -42,6 +42,15 @@ class Pilote:
 
     def xdotool(self, *arguments):
         return subprocess.run(["xdotool", *map(str, arguments)], stdout=subprocess.DEVNULL)
+
+    def attendre_plateau(self, attendu, delai=30):
+        """The board once it is the one expected, which a key asks for; the last one read at
+        the deadline. A board still before the key is handled is no answer."""
+        fin = time.monotonic() + delai
+        lu = self.plateau()
+        while lu != attendu and time.monotonic() < fin:
+            lu = self.plateau()
+        return lu
 
     def touche(self, touche):
         """A key to the game's window, which a click beside the board gives the keyboard."""

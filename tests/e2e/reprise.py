@@ -28,7 +28,7 @@ def tours_joues(pilote):
 
 def touche(pilote, touche, attendu, quoi):
     pilote.touche(touche)
-    lu = pilote.plateau_stable(delai=5)
+    lu = pilote.attendre_plateau(attendu)
     if lu != attendu:
         echec(f"{quoi} : damier {lu}, attendu {attendu}")
 
