@@ -253,7 +253,8 @@ int Lancer(const std::vector<std::string>& arguments) {
         if (option == "--ouvertures") options.ouvertures = valeur;
         else if (option == "--nombre") options.nombre = std::stoi(valeur);
         else if (option == "--plafond") options.plafond = std::stoi(valeur);
-        else if (option == "--fils" && std::stoi(valeur) >= 1) options.fils = std::stoi(valeur);
+        else if (const auto fils = Valeur(valeur, ""); option == "--fils" && fils)
+            options.fils = *fils;
         else if (option == "--regles" && (valeur == "classiques" || valeur == "officielles"))
             options.regles =
                 valeur == "classiques" ? Dames::Regles::Classiques : Dames::Regles::Officielles;

@@ -14,9 +14,12 @@ namespace Apprentissage {
 
 namespace {
 
-bool Calme(const Dames::Position& position) {
+// No capture due for either side, and not one of the endings the rules cut short, which the
+// evaluation scores 0 by rule.
+bool AApprendre(const Dames::Position& position) {
     return !Dames::PriseExiste<Dames::Camp::Blanc>(position) &&
-           !Dames::PriseExiste<Dames::Camp::Noir>(position);
+           !Dames::PriseExiste<Dames::Camp::Noir>(position) &&
+           Dames::FinaleDe(position) == Dames::Finale::Aucune;
 }
 
 // A small table: the searches are of a few thousand nodes, and each thread has its own.
@@ -49,7 +52,7 @@ std::vector<Echantillon> JouerPartie(const ReglagesAutojeu& reglages, std::uint3
     Issue issue = Issue::Nulle;
     for (int ply = 0; ply < reglages.plafond; ++ply) {
         const Dames::Position& position = partie.Actuelle();
-        if (Calme(position))
+        if (AApprendre(position))
             echantillons.push_back(
                 {position, numero, Issue::Nulle, static_cast<std::uint16_t>(ply)});
         const auto resultat = moteur.Chercher(

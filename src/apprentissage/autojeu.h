@@ -25,8 +25,8 @@ struct ReglagesAutojeu {
     const Expert::Poids* poids = nullptr; // null: the hand-written evaluation
 };
 
-// The positions of game number `numero` where no capture is due for either side, each with
-// the game's result.
+// The positions of game number `numero` where no capture is due for either side, but for the
+// endings the rules cut short, each with the game's result.
 std::vector<Echantillon> JouerPartie(const ReglagesAutojeu& reglages, std::uint32_t numero,
                                      Expert::Moteur& moteur);
 

@@ -34,9 +34,9 @@ double Score(std::span<const float> theta, const Exemple& e);
 std::vector<float> DepartALaMain();
 
 struct ReglagesEntrainement {
-    int passes = 6;
-    double pas = 1.0;             // Adam's step, in hundredths of a man
-    double regularisation = 1e-4; // the share of each region weight lost at each batch
+    int passes = 8;
+    double pas = 2.0;             // Adam's step, in hundredths of a man
+    double regularisation = 1e-3; // the share of each region weight lost at each batch
     double partControle = 0.03;   // of the games, held out
     std::size_t lot = 16384;      // positions a batch
     std::uint32_t graine = 1;

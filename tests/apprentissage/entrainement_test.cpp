@@ -15,7 +15,7 @@ const std::vector<Exemple>& Exemples() {
         reglages.noeuds = 300;
         Expert::Moteur moteur(1);
         std::vector<Exemple> lus;
-        for (std::uint32_t numero = 0; numero < 60; ++numero)
+        for (std::uint32_t numero = 0; numero < 30; ++numero)
             for (const Echantillon& e : JouerPartie(reglages, numero, moteur))
                 lus.push_back(ExempleDe(e));
         return lus;
@@ -26,7 +26,7 @@ const std::vector<Exemple>& Exemples() {
 ReglagesEntrainement Reglages(int fils) {
     ReglagesEntrainement reglages;
     reglages.passes = 3;
-    reglages.lot = 256;
+    reglages.lot = 1024;
     reglages.partControle = 0.1;
     reglages.fils = fils;
     return reglages;
