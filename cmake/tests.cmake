@@ -88,8 +88,9 @@ add_test(NAME MatchDxpEntreDeuxProgrammes
 set_tests_properties(MatchDxpEntreDeuxProgrammes PROPERTIES TIMEOUT 300 COST 60)
 
 # The learning pipeline in miniature (scripts/apprendre --mini): games, one pass of the
-# trainer, the held-out loss falling, the weights loading and playing.
+# trainer, the held-out loss falling, the weights loading and playing. A few seconds, a minute
+# under the sanitizers.
 add_test(NAME ApprentissageEnMiniature
     COMMAND bash ${CMAKE_SOURCE_DIR}/tests/apprentissage/pipeline_miniature.sh
             ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
-set_tests_properties(ApprentissageEnMiniature PROPERTIES TIMEOUT 120)
+set_tests_properties(ApprentissageEnMiniature PROPERTIES TIMEOUT 300 COST 60)

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The learning pipeline in miniature: a few hundred games, one pass. The held-out loss must
+# The learning pipeline in miniature: 600 games, one pass. The held-out loss must
 # fall from the material alone to the weights learned, and the weights written must load
 # and play.
 set -euo pipefail
