@@ -25,7 +25,7 @@ add_executable(quadrelle_match bench/match/match.cpp bench/match/joueurs.cpp
                bench/match/joueur_hub.cpp bench/match/programme.cpp src/app/analyse_commun.cpp)
 target_include_directories(quadrelle_match PRIVATE bench)
 target_compile_options(quadrelle_match PRIVATE ${QUADRELLE_AVERTISSEMENTS})
-target_link_libraries(quadrelle_match PRIVATE quadrelle_sans_ecran quadrelle_expert
+target_link_libraries(quadrelle_match PRIVATE quadrelle_sans_ecran quadrelle_apprentissage
                       quadrelle_protocoles nlohmann_json::nlohmann_json)
 
 # The match runner against this very program spoken to in Hub: one engine on both sides, at

@@ -17,7 +17,8 @@ add_executable(quadrelle_tests ${TEST_SOURCES})
 target_include_directories(quadrelle_tests PRIVATE tests)
 target_compile_options(quadrelle_tests PRIVATE ${QUADRELLE_AVERTISSEMENTS})
 target_link_libraries(quadrelle_tests PRIVATE quadrelle_fenetre quadrelle_protocoles Qt6::Test
-                      quadrelle_expert nlohmann_json::nlohmann_json GTest::gtest)
+                      quadrelle_expert quadrelle_apprentissage nlohmann_json::nlohmann_json
+                      GTest::gtest)
 add_dependencies(quadrelle_tests quadrelle)
 # CMake 3.25 keeps only the first entry of a discovered test's ENVIRONMENT list, so the
 # tests run under "cmake -E env" instead.
@@ -110,3 +111,11 @@ add_test(NAME ArbitreDxpEntreDeuxSuiveurs
     COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/protocoles/arbitre_dxp.py
             $<TARGET_FILE:quadrelle> 2 .25 999)
 set_tests_properties(ArbitreDxpEntreDeuxSuiveurs PROPERTIES TIMEOUT 120 COST 10)
+
+# The learning pipeline in miniature (scripts/apprendre --mini): games, one pass of the
+# trainer, the held-out loss falling, the weights loading and playing. A few seconds, a minute
+# under the sanitizers.
+add_test(NAME ApprentissageEnMiniature
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/apprentissage/pipeline_miniature.sh
+            ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
+set_tests_properties(ApprentissageEnMiniature PROPERTIES TIMEOUT 300 COST 60)

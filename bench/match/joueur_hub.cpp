@@ -96,8 +96,8 @@ std::optional<Dames::Coup> JoueurHub::Jouer(const Dames::SuiviNulle& partie) {
 
 std::variant<std::unique_ptr<Joueur>, std::string> CreerJoueurHub(const std::string& texte) {
     const std::string forme =
-        "Un joueur Hub est « hub:temps=MS:PROGRAMME » ou « hub:profondeur=N:PROGRAMME », pas "
-        "« " +
+        "Un joueur Hub est « hub:temps=MS:PROGRAMME », « hub:profondeur=N:PROGRAMME » ou "
+        "« hub:noeuds=N:PROGRAMME », pas « " +
         texte + " ».";
     const auto fin = texte.find(':', 4);
     if (!texte.starts_with("hub:") || fin == std::string::npos) return forme;
@@ -112,6 +112,8 @@ std::variant<std::unique_ptr<Joueur>, std::string> CreerJoueurHub(const std::str
         attente = std::chrono::milliseconds(*temps) + Marge;
     } else if (const auto profondeur = Valeur(limite, "profondeur=")) {
         niveau = "depth=" + std::to_string(*profondeur);
+    } else if (const auto noeuds = Valeur(limite, "noeuds=")) {
+        niveau = "nodes=" + std::to_string(*noeuds);
     } else {
         return forme;
     }

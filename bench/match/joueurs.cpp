@@ -2,6 +2,7 @@
 #include "app/analyse_commun.h"
 #include "draughts/generation.h"
 #include "draughts/plateau.h"
+#include "expert/poids.h"
 #include "game/tas.h"
 #include "match/joueur_hub.h"
 
@@ -11,8 +12,12 @@ namespace {
 
 class JoueurExpert : public Joueur {
 public:
-    JoueurExpert(Expert::Limites limites, Dames::Regles regles, std::string nom)
-        : moteur_(TailleTableMo), limites_(limites), regles_(regles), nom_(std::move(nom)) {}
+    JoueurExpert(Expert::Limites limites, Dames::Regles regles, std::string nom,
+                 std::unique_ptr<Expert::Poids> poids, bool aLaMain)
+        : moteur_(TailleTableMo), limites_(limites), regles_(regles), nom_(std::move(nom)),
+          poids_(std::move(poids)) {
+        if (poids_ || aLaMain) moteur_.ChoisirPoids(poids_.get());
+    }
 
     void NouvellePartie(std::uint32_t) override { moteur_.NouvellePartie(); }
     std::optional<Dames::Coup> Jouer(const Dames::SuiviNulle& partie) override {
@@ -29,7 +34,39 @@ private:
     Expert::Limites limites_;
     Dames::Regles regles_;
     std::string nom_;
+    std::unique_ptr<Expert::Poids> poids_;
 };
+
+// "expert:LIMITE[:main|:poids=FICHIER]": the engine at a time, a depth or a number of nodes a
+// move, with the weights built in, the hand-written evaluation, or the weights of a file.
+std::variant<std::unique_ptr<Joueur>, std::string> CreerExpert(const std::string& texte,
+                                                               Dames::Regles regles) {
+    const std::string forme = "Un joueur expert est « expert:temps=MS », « expert:profondeur=N » "
+                              "ou « expert:noeuds=N », suivi ou non de « :main » ou "
+                              "« :poids=FICHIER », pas « " +
+                              texte + " ».";
+    const auto fin = texte.find(':', 7);
+    const std::string limite = texte.substr(7, fin == std::string::npos ? fin : fin - 7);
+    const std::string suite = fin == std::string::npos ? "" : texte.substr(fin + 1);
+    Expert::Limites limites;
+    if (const auto temps = Valeur(limite, "temps="))
+        limites.temps = std::chrono::milliseconds(*temps);
+    else if (const auto profondeur = Valeur(limite, "profondeur="))
+        limites.profondeur = *profondeur;
+    else if (const auto noeuds = Valeur(limite, "noeuds="))
+        limites.noeuds = static_cast<std::uint64_t>(*noeuds);
+    else return forme;
+    std::unique_ptr<Expert::Poids> poids;
+    if (suite.starts_with("poids=")) {
+        auto lus = Expert::ChargerPoids(suite.substr(6));
+        if (auto* erreur = std::get_if<std::string>(&lus)) return *erreur;
+        poids = Expert::Deplier(std::get<std::vector<std::int16_t>>(lus));
+    } else if (!suite.empty() && suite != "main") {
+        return forme;
+    }
+    return std::make_unique<JoueurExpert>(
+        limites, regles, texte, std::move(poids), suite == "main");
+}
 
 // The classic computer plays its turn in a game object without a screen, as "analyse ordi"
 // does, on the board converted with the computer on the side to move; its move is the legal
@@ -102,16 +139,8 @@ std::variant<std::unique_ptr<Joueur>, std::string> CreerJoueur(const std::string
     if (texte.starts_with("hub:")) return CreerJoueurHub(texte);
     if (const auto niveau = Valeur(texte, "niveau="); niveau && *niveau <= 3)
         return std::make_unique<JoueurClassique>(*niveau);
-    Expert::Limites limites;
-    if (const auto temps = Valeur(texte, "expert:temps=")) {
-        limites.temps = std::chrono::milliseconds(*temps);
-        return std::make_unique<JoueurExpert>(limites, regles, texte);
-    }
-    if (const auto profondeur = Valeur(texte, "expert:profondeur=")) {
-        limites.profondeur = *profondeur;
-        return std::make_unique<JoueurExpert>(limites, regles, texte);
-    }
+    if (texte.starts_with("expert:")) return CreerExpert(texte, regles);
     return "Un joueur est « niveau=1 » à « niveau=3 », « expert:temps=MS », "
-           "« expert:profondeur=N » ou « hub:temps=MS:PROGRAMME », pas « " +
+           "« expert:profondeur=N », « expert:noeuds=N » ou « hub:temps=MS:PROGRAMME », pas « " +
            texte + " ».";
 }

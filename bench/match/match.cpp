@@ -1,32 +1,40 @@
+#include "apprentissage/ouvertures.h"
 #include "draughts/fen.h"
 #include "draughts/generation.h"
 #include "match/elo.h"
 #include "match/joueurs.h"
 
 #include <algorithm>
-#include <fstream>
+#include <atomic>
 #include <iomanip>
 #include <iostream>
 #include <map>
+#include <mutex>
 #include <random>
 #include <set>
+#include <thread>
 
 // Two settings of the engines play each other from a list of openings, each opening with
 // both colours, and the result is given as wins, draws, losses and an Elo difference.
 //   quadrelle_match A B [--ouvertures FICHIER] [--nombre N] [--regles classiques|officielles]
-//                       [--plafond PLIES]
+//                       [--plafond PLIES] [--fils N]
 //   quadrelle_match --generer N [--graine G]     (openings, one FEN a line)
-// A and B: niveau=1..3, expert:temps=MS, expert:profondeur=N, or another program that speaks
-// Hub, hub:temps=MS:PROGRAMME or hub:profondeur=N:PROGRAMME (an earlier build, to measure a
-// change of the engine against it; official rules).
+// A and B: niveau=1..3, expert:temps=MS, expert:profondeur=N, expert:noeuds=N (each followed
+// or not by :main, the hand-written evaluation, or :poids=FICHIER, a weights file), or another
+// program that speaks Hub, hub:temps=MS:PROGRAMME, hub:profondeur=N:PROGRAMME or
+// hub:noeuds=N:PROGRAMME (an earlier build, to measure a change of the engine against it;
+// official rules). --fils plays that many games at once.
 
 namespace {
 
-constexpr const char* Usage = "Usage : quadrelle_match A B [--ouvertures FICHIER] [--nombre N] "
-                              "[--regles classiques|officielles] [--plafond PLIES]\n"
-                              "        quadrelle_match --generer N [--graine G]\n"
-                              "A, B : niveau=1..3, expert:temps=MS, expert:profondeur=N,\n"
-                              "       hub:temps=MS:PROGRAMME, hub:profondeur=N:PROGRAMME";
+constexpr const char* Usage =
+    "Usage : quadrelle_match A B [--ouvertures FICHIER] [--nombre N] "
+    "[--regles classiques|officielles] [--plafond PLIES] [--fils N]\n"
+    "        quadrelle_match --generer N [--graine G]\n"
+    "A, B : niveau=1..3, expert:temps=MS, expert:profondeur=N, expert:noeuds=N\n"
+    "       (suivis ou non de :main ou :poids=FICHIER),\n"
+    "       hub:temps=MS:PROGRAMME, hub:profondeur=N:PROGRAMME,\n"
+    "       hub:noeuds=N:PROGRAMME";
 
 // A game that reaches the cap is drawn: the game's own rules know no draw, and the match
 // must end.
@@ -76,21 +84,6 @@ Partie JouerPartie(const Dames::Position& ouverture, Joueur& blanc, Joueur& noir
     }
 }
 
-std::vector<Dames::Position> LireOuvertures(const std::string& chemin) {
-    std::ifstream fichier(chemin);
-    if (!fichier) throw std::runtime_error("Impossible de lire « " + chemin + " ».");
-    std::vector<Dames::Position> ouvertures;
-    std::string ligne;
-    while (std::getline(fichier, ligne)) {
-        if (ligne.empty() || ligne.starts_with('#')) continue;
-        auto lue = Dames::LireFen(ligne);
-        if (auto* erreur = std::get_if<std::string>(&lue))
-            throw std::runtime_error(chemin + " : " + *erreur);
-        ouvertures.push_back(std::get<Dames::Position>(lue));
-    }
-    return ouvertures;
-}
-
 // Openings of 2 to 4 plies from the start, each ply drawn at random among the moves that a
 // shallow search finds within a quarter of a man of the best.
 int Generer(int nombre, std::uint32_t graine) {
@@ -130,57 +123,117 @@ struct Options {
     int nombre = 0;
     Dames::Regles regles = Dames::Regles::Classiques;
     int plafond = PlafondParDefaut;
+    int fils = 1;
 };
 
-int Comparer(const Options& options) {
+// Both players of a thread, made from the command line's texts.
+struct Paire {
+    std::unique_ptr<Joueur> a, b;
+};
+
+Paire CreerPaire(const Options& options) {
     auto lusA = CreerJoueur(options.a, options.regles);
     auto lusB = CreerJoueur(options.b, options.regles);
     for (auto* lu : {&lusA, &lusB})
         if (auto* erreur = std::get_if<std::string>(lu)) throw std::runtime_error(*erreur);
-    Joueur& a = *std::get<std::unique_ptr<Joueur>>(lusA);
-    Joueur& b = *std::get<std::unique_ptr<Joueur>>(lusB);
-    for (const Joueur* joueur : {&a, &b})
+    Paire paire{std::move(std::get<std::unique_ptr<Joueur>>(lusA)),
+                std::move(std::get<std::unique_ptr<Joueur>>(lusB))};
+    for (const Joueur* joueur : {paire.a.get(), paire.b.get()})
         if (joueur->SesRegles() && *joueur->SesRegles() != options.regles)
             throw std::runtime_error(joueur->Nom() + " ne joue que les règles classiques.");
-    auto ouvertures = LireOuvertures(options.ouvertures);
-    if (options.nombre > 0 && options.nombre < static_cast<int>(ouvertures.size()))
-        ouvertures.resize(static_cast<std::size_t>(options.nombre));
+    return paire;
+}
 
+// Game k: opening k / 2, A White when k is even; the seed is k whichever thread plays it.
+Partie JouerLaPartie(std::size_t k, Paire& paire, const Dames::Position& ouverture,
+                     const Options& options) {
+    const bool aBlanc = k % 2 == 0;
+    Joueur& blanc = aBlanc ? *paire.a : *paire.b;
+    Joueur& noir = aBlanc ? *paire.b : *paire.a;
+    const auto graine = static_cast<std::uint32_t>(k);
+    blanc.NouvellePartie(graine);
+    noir.NouvellePartie(graine);
+    return JouerPartie(ouverture, blanc, noir, options.regles, options.plafond);
+}
+
+struct Bilan {
     int gains = 0, nulles = 0, pertes = 0;
     std::map<std::string, int> raisons;
-    const auto total = 2 * ouvertures.size();
-    for (std::size_t k = 0; k < total; ++k) {
+
+    void Compter(std::size_t k, const Partie& partie) {
         const bool aBlanc = k % 2 == 0;
-        Joueur& blanc = aBlanc ? a : b;
-        Joueur& noir = aBlanc ? b : a;
-        const auto graine = static_cast<std::uint32_t>(k);
-        blanc.NouvellePartie(graine);
-        noir.NouvellePartie(graine);
-        const Partie partie =
-            JouerPartie(ouvertures[k / 2], blanc, noir, options.regles, options.plafond);
         const bool aGagne = partie.issue == (aBlanc ? Issue::GainBlanc : Issue::GainNoir);
         if (partie.issue == Issue::Nulle) ++nulles;
         else if (aGagne) ++gains;
         else ++pertes;
         ++raisons[partie.raison];
-        std::cerr << k + 1 << "/" << total << " ouverture " << k / 2 + 1 << ", A "
-                  << (aBlanc ? "blanc" : "noir") << " : "
-                  << (partie.issue == Issue::Nulle ? "nulle"
-                      : aGagne                     ? "A gagne"
-                                                   : "B gagne")
-                  << " (" << partie.raison << ", " << partie.plies << " plies)\n";
     }
-    const int n = gains + nulles + pertes;
-    std::cout << "A = " << a.Nom() << ", B = " << b.Nom() << ", " << n << " parties, règles "
+};
+
+void Annoncer(std::size_t k, std::size_t total, const Partie& partie) {
+    const bool aBlanc = k % 2 == 0;
+    const bool aGagne = partie.issue == (aBlanc ? Issue::GainBlanc : Issue::GainNoir);
+    std::cerr << k + 1 << "/" << total << " ouverture " << k / 2 + 1 << ", A "
+              << (aBlanc ? "blanc" : "noir") << " : "
+              << (partie.issue == Issue::Nulle ? "nulle"
+                  : aGagne                     ? "A gagne"
+                                               : "B gagne")
+              << " (" << partie.raison << ", " << partie.plies << " plies)\n";
+}
+
+void Conclure(const Options& options, const std::string& nomA, const std::string& nomB,
+              const Bilan& bilan) {
+    const int n = bilan.gains + bilan.nulles + bilan.pertes;
+    std::cout << "A = " << nomA << ", B = " << nomB << ", " << n << " parties, règles "
               << (options.regles == Dames::Regles::Classiques ? "classiques" : "officielles")
               << ", plafond " << options.plafond << " plies (nulle)\n";
-    std::cout << "A : " << gains << " gagnées, " << nulles << " nulles, " << pertes
-              << " perdues, score " << 100.0 * (gains + 0.5 * nulles) / n << " %\n";
-    for (const auto& [raison, fois] : raisons) std::cout << "  " << raison << " : " << fois << "\n";
-    if (const auto elo = EloDe(gains, nulles, pertes))
+    std::cout << "A : " << bilan.gains << " gagnées, " << bilan.nulles << " nulles, "
+              << bilan.pertes << " perdues, score "
+              << 100.0 * (bilan.gains + 0.5 * bilan.nulles) / n << " %\n";
+    for (const auto& [raison, fois] : bilan.raisons)
+        std::cout << "  " << raison << " : " << fois << "\n";
+    if (const auto elo = EloDe(bilan.gains, bilan.nulles, bilan.pertes))
         std::cout << std::fixed << std::setprecision(0) << "Elo A - B : " << elo->ecart
                   << ", à 95 % de " << elo->bas << " à " << elo->haut << "\n";
     else std::cout << "Elo A - B : hors d'échelle, toutes les parties vont dans le même sens\n";
+}
+
+// The games go to `fils` threads, each with its own pair of players; each game's result
+// depends only on its number, not on the thread that plays it.
+int Comparer(const Options& options) {
+    auto lues = Apprentissage::LireOuvertures(options.ouvertures);
+    if (auto* erreur = std::get_if<std::string>(&lues)) throw std::runtime_error(*erreur);
+    auto ouvertures = std::get<std::vector<Dames::Position>>(lues);
+    if (options.nombre > 0 && options.nombre < static_cast<int>(ouvertures.size()))
+        ouvertures.resize(static_cast<std::size_t>(options.nombre));
+    std::vector<Paire> paires;
+    for (int f = 0; f < options.fils; ++f) paires.push_back(CreerPaire(options));
+
+    const auto total = 2 * ouvertures.size();
+    std::atomic<std::size_t> suivante = 0;
+    std::mutex verrou;
+    Bilan bilan;
+    std::exception_ptr echec;
+    {
+        std::vector<std::jthread> fils;
+        for (Paire& paire : paires)
+            fils.emplace_back([&] {
+                try {
+                    for (std::size_t k; (k = suivante++) < total;) {
+                        const Partie partie = JouerLaPartie(k, paire, ouvertures[k / 2], options);
+                        const std::lock_guard garde(verrou);
+                        bilan.Compter(k, partie);
+                        Annoncer(k, total, partie);
+                    }
+                } catch (...) {
+                    const std::lock_guard garde(verrou);
+                    echec = std::current_exception();
+                    suivante = total;
+                }
+            });
+    }
+    if (echec) std::rethrow_exception(echec);
+    Conclure(options, paires[0].a->Nom(), paires[0].b->Nom(), bilan);
     return 0;
 }
 
@@ -200,6 +253,8 @@ int Lancer(const std::vector<std::string>& arguments) {
         if (option == "--ouvertures") options.ouvertures = valeur;
         else if (option == "--nombre") options.nombre = std::stoi(valeur);
         else if (option == "--plafond") options.plafond = std::stoi(valeur);
+        else if (const auto fils = Valeur(valeur, ""); option == "--fils" && fils)
+            options.fils = *fils;
         else if (option == "--regles" && (valeur == "classiques" || valeur == "officielles"))
             options.regles =
                 valeur == "classiques" ? Dames::Regles::Classiques : Dames::Regles::Officielles;

@@ -1,5 +1,6 @@
 #include "expert/moteur.h"
 #include "expert/evaluation.h"
+#include "expert/poids.h"
 #include "expert/recherche.h"
 
 namespace Expert {
@@ -11,6 +12,7 @@ public:
     Table table;
     Memoire memoire;
     Recherche recherche;
+    const Poids* poids = PoidsIntegres();
 };
 
 Moteur::Moteur(std::size_t tailleTableMo) : etat_(std::make_unique<Etat>(tailleTableMo)) {}
@@ -25,6 +27,8 @@ void Moteur::NouvellePartie() {
     etat_->table.Vider();
     etat_->memoire.Oublier();
 }
+
+void Moteur::ChoisirPoids(const Poids* poids) { etat_->poids = poids; }
 
 void Moteur::Arreter() { arret_.store(true, std::memory_order_relaxed); }
 
@@ -41,15 +45,16 @@ Resultat Moteur::Chercher(const Dames::Position& position, Dames::Regles regles,
     resultat.trouve = true;
     // The only legal move is played at once.
     if (coups.Taille() == 1) {
-        resultat.dernier.score = Evaluer(position);
+        resultat.dernier.score =
+            Evaluer(position, regles == Dames::Regles::Officielles ? etat_->poids : nullptr);
         resultat.dernier.variante = {coups[0]};
         return resultat;
     }
     etat_->table.Vieillir();
     etat_->memoire.Attenuer();
     Controle controle(arret_, limites, pompe);
-    Resultat trouve =
-        etat_->recherche.Iterer(position, regles, historique, limites, controle, compteRendu);
+    Resultat trouve = etat_->recherche.Iterer(
+        position, regles, historique, limites, controle, etat_->poids, compteRendu);
     // Stopped before its first depth, the search still answers a legal move.
     if (!trouve.trouve) {
         resultat.dernier.noeuds = controle.Noeuds();

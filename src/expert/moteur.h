@@ -48,6 +48,7 @@ inline constexpr int GainLointain = Gain - 1000;
 constexpr bool EstGain(int score) { return score > GainLointain || score < -GainLointain; }
 
 class Etat;
+struct Poids;
 
 class Moteur {
 public:
@@ -57,6 +58,9 @@ public:
     Moteur& operator=(const Moteur&) = delete;
 
     void Redimensionner(std::size_t tailleTableMo);
+    // The weights of the learned evaluation under the official rules, those built into the
+    // program unless told; null plays with the hand-written one. They must outlive the engine.
+    void ChoisirPoids(const Poids* poids);
     // Forgets the table, the killers and the history.
     void NouvellePartie();
     // From any thread: Chercher returns within a few milliseconds with what it has. A stop

@@ -132,7 +132,7 @@ int Recherche::Calme(const Position& position, int alpha, int beta, int ply, int
     constexpr Camp Eux = Dames::Adversaire(C);
     longueurs_[static_cast<std::size_t>(ply)] = ply;
     if (controle_->Compter()) return 0;
-    if (ply >= PlyMax - 1) return Evaluer(position);
+    if (ply >= PlyMax - 1) return Evaluer(position, poids_);
     ListeCoups& coups = listes_[static_cast<std::size_t>(ply)];
     coups.Vider();
     // A capture is compulsory: no standing on the static value while one is pending.
@@ -140,7 +140,7 @@ int Recherche::Calme(const Position& position, int alpha, int beta, int ply, int
     if (prises) Dames::GenererPrises<C, R>(position, coups);
     else {
         if (Dames::CompterDeplacements<C>(position) == 0) return -Gain + ply;
-        const int statique = Evaluer(position);
+        const int statique = Evaluer(position, poids_);
         // Threatened by a capture, the quiet answers are tried once along the line.
         if (statique >= beta || menaces == 0 || !Dames::PriseExiste<Eux>(position)) return statique;
         Dames::GenererDeplacements<C>(position, coups);
@@ -178,7 +178,7 @@ int Recherche::Noeud(const Position& position, int alpha, int beta, int profonde
             reversibles_[static_cast<std::size_t>(ply)] >= Dames::PliesDeDames)
             return 0;
     }
-    if (ply >= PlyMax - 1) return Evaluer(position);
+    if (ply >= PlyMax - 1) return Evaluer(position, poids_);
     cles_[static_cast<std::size_t>(passe_ + ply)] = cle;
 
     CoupRange coupTable;
@@ -291,10 +291,13 @@ Resultat Recherche::IterDepuis(const Position& position, const Limites& limites,
 
 Resultat Recherche::Iterer(const Position& position, Regles regles,
                            std::span<const Position> historique, const Limites& limites,
-                           Controle& controle,
+                           Controle& controle, const Poids* poids,
                            const std::function<void(const Rapport&)>& compteRendu) {
     controle_ = &controle;
     officielles_ = regles == Regles::Officielles;
+    // The weights were learned from games under the official rules; the game's own keep the
+    // hand-written evaluation, as their levels keep their play.
+    poids_ = officielles_ ? poids : nullptr;
     passe_ = static_cast<int>(std::min<std::size_t>(historique.size(), PasseMax));
     const auto recents = historique.last(static_cast<std::size_t>(passe_));
     for (std::size_t k = 0; k < recents.size(); ++k) cles_[k] = Cle(recents[k]);

@@ -2,6 +2,7 @@
 
 #include "draughts/generation.h"
 #include "expert/controle.h"
+#include "expert/motifs.h"
 #include "expert/table.h"
 
 #include <array>
@@ -35,7 +36,8 @@ public:
 
     Resultat Iterer(const Dames::Position& position, Dames::Regles regles,
                     std::span<const Dames::Position> historique, const Limites& limites,
-                    Controle& controle, const std::function<void(const Rapport&)>& compteRendu);
+                    Controle& controle, const Poids* poids,
+                    const std::function<void(const Rapport&)>& compteRendu);
 
 private:
     template <Dames::Camp C, Dames::Regles R>
@@ -59,6 +61,7 @@ private:
     Memoire& memoire_;
     Controle* controle_ = nullptr;
     bool officielles_ = true;
+    const Poids* poids_ = nullptr; // null: the hand-written evaluation
     int iteration_ = 0;
 
     std::array<Dames::ListeCoups, PlyMax> listes_;

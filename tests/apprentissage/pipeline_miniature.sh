@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# The learning pipeline in miniature: 600 games, one pass. The held-out loss must
+# fall from the material alone to the weights learned, and the weights written must load
+# and play.
+set -euo pipefail
+racine=$1
+programmes=$2
+dossier=$(mktemp -d)
+trap 'rm -rf "$dossier"' EXIT
+"$racine/scripts/apprendre" --mini --fils 2 --dossier "$dossier" --programmes "$programmes" \
+    >"$dossier/sortie.txt" 2>"$dossier/erreurs.txt" ||
+    { cat "$dossier/sortie.txt" "$dossier/erreurs.txt"; exit 1; }
+cat "$dossier/sortie.txt"
+controle() { sed -n "s/^passe $1 : .*perte de contrôle \([0-9.]*\)$/\1/p" "$dossier/sortie.txt"; }
+avant=$(controle 0)
+apres=$(controle 1)
+[ -n "$avant" ] && [ -n "$apres" ] || { echo "Les pertes manquent dans la sortie."; exit 1; }
+python3 -c "import sys; sys.exit(0 if $apres < $avant else 1)" ||
+    { echo "La perte de contrôle ne baisse pas : $avant puis $apres."; exit 1; }
+"$programmes/quadrelle_autojeu" "$dossier/essai.qpar" --parties 2 --noeuds 300 --fils 1 \
+    --ouvertures "$racine/bench/ouvertures.txt" --poids "$dossier/poids-1.bin"
