@@ -9,10 +9,18 @@
 
 namespace {
 
+struct Sans {
+    bool finales = false;
+    bool livre = false;
+};
+
 class JoueurExpert : public Joueur {
 public:
-    JoueurExpert(Expert::Limites limites, Dames::Regles regles, std::string nom)
-        : moteur_(TailleTableMo), limites_(limites), regles_(regles), nom_(std::move(nom)) {}
+    JoueurExpert(Expert::Limites limites, Dames::Regles regles, std::string nom, Sans sans)
+        : moteur_(TailleTableMo), limites_(limites), regles_(regles), nom_(std::move(nom)) {
+        if (sans.finales) moteur_.UtiliserFinales(nullptr);
+        if (sans.livre) moteur_.UtiliserLivre(nullptr);
+    }
 
     void NouvellePartie(std::uint32_t) override { moteur_.NouvellePartie(); }
     std::optional<Dames::Coup> Jouer(const Dames::SuiviNulle& partie) override {
@@ -102,16 +110,26 @@ std::variant<std::unique_ptr<Joueur>, std::string> CreerJoueur(const std::string
     if (texte.starts_with("hub:")) return CreerJoueurHub(texte);
     if (const auto niveau = Valeur(texte, "niveau="); niveau && *niveau <= 3)
         return std::make_unique<JoueurClassique>(*niveau);
+    // The expert's options follow its limit: ":sans-finales", ":sans-livre".
+    std::string limite = texte;
+    Sans sans;
+    for (auto [option, drapeau] :
+         {std::pair{":sans-finales", &sans.finales}, std::pair{":sans-livre", &sans.livre}})
+        if (const auto ici = limite.find(option); ici != std::string::npos) {
+            *drapeau = true;
+            limite.erase(ici, std::string_view(option).size());
+        }
     Expert::Limites limites;
-    if (const auto temps = Valeur(texte, "expert:temps=")) {
+    if (const auto temps = Valeur(limite, "expert:temps=")) {
         limites.temps = std::chrono::milliseconds(*temps);
-        return std::make_unique<JoueurExpert>(limites, regles, texte);
+        return std::make_unique<JoueurExpert>(limites, regles, texte, sans);
     }
-    if (const auto profondeur = Valeur(texte, "expert:profondeur=")) {
+    if (const auto profondeur = Valeur(limite, "expert:profondeur=")) {
         limites.profondeur = *profondeur;
-        return std::make_unique<JoueurExpert>(limites, regles, texte);
+        return std::make_unique<JoueurExpert>(limites, regles, texte, sans);
     }
     return "Un joueur est « niveau=1 » à « niveau=3 », « expert:temps=MS », "
-           "« expert:profondeur=N » ou « hub:temps=MS:PROGRAMME », pas « " +
+           "« expert:profondeur=N » (suivis au besoin de « :sans-finales », « :sans-livre ») "
+           "ou « hub:temps=MS:PROGRAMME », pas « " +
            texte + " ».";
 }

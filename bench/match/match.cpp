@@ -16,7 +16,8 @@
 //   quadrelle_match A B [--ouvertures FICHIER] [--nombre N] [--regles classiques|officielles]
 //                       [--plafond PLIES]
 //   quadrelle_match --generer N [--graine G]     (openings, one FEN a line)
-// A and B: niveau=1..3, expert:temps=MS, expert:profondeur=N, or another program that speaks
+// A and B: niveau=1..3, expert:temps=MS, expert:profondeur=N (":sans-finales", ":sans-livre"
+// after it: without the endgame tables, without the opening book), or another program that speaks
 // Hub, hub:temps=MS:PROGRAMME or hub:profondeur=N:PROGRAMME (an earlier build, to measure a
 // change of the engine against it; official rules).
 
@@ -25,7 +26,8 @@ namespace {
 constexpr const char* Usage = "Usage : quadrelle_match A B [--ouvertures FICHIER] [--nombre N] "
                               "[--regles classiques|officielles] [--plafond PLIES]\n"
                               "        quadrelle_match --generer N [--graine G]\n"
-                              "A, B : niveau=1..3, expert:temps=MS, expert:profondeur=N,\n"
+                              "A, B : niveau=1..3, expert:temps=MS[:sans-finales][:sans-livre],\n"
+                              "       expert:profondeur=N[:sans-finales][:sans-livre],\n"
                               "       hub:temps=MS:PROGRAMME, hub:profondeur=N:PROGRAMME";
 
 // A game that reaches the cap is drawn: the game's own rules know no draw, and the match

@@ -1,16 +1,40 @@
 #include "expert/moteur.h"
 #include "expert/evaluation.h"
+#include "expert/livre.h"
 #include "expert/recherche.h"
+#include "finales/tables.h"
+
+#include <algorithm>
 
 namespace Expert {
 
 class Etat {
 public:
-    explicit Etat(std::size_t tailleTableMo) : table(tailleTableMo), recherche(table, memoire) {}
+    explicit Etat(std::size_t tailleTableMo)
+        : table(tailleTableMo), recherche(table, memoire), hasard(std::random_device{}()) {
+        recherche.UtiliserFinales(&Finales::TablesCommunes());
+    }
+
+    // The book's move, if it holds the position and the move is legal there.
+    bool DuLivre(const Dames::Position& position, const Dames::ListeCoups& coups,
+                 Resultat& resultat) {
+        if (!livre) return false;
+        const auto choix = livre->Choisir(position, hasard);
+        if (!choix || std::find(coups.begin(), coups.end(), choix->coup) == coups.end())
+            return false;
+        resultat.coup = choix->coup;
+        resultat.trouve = true;
+        resultat.duLivre = true;
+        resultat.dernier.score = choix->score;
+        resultat.dernier.variante = {choix->coup};
+        return true;
+    }
 
     Table table;
     Memoire memoire;
     Recherche recherche;
+    const Livre* livre = LivreCommun();
+    std::mt19937 hasard;
 };
 
 Moteur::Moteur(std::size_t tailleTableMo) : etat_(std::make_unique<Etat>(tailleTableMo)) {}
@@ -20,6 +44,12 @@ Moteur::~Moteur() = default;
 void Moteur::Redimensionner(std::size_t tailleTableMo) {
     etat_->table.Redimensionner(tailleTableMo);
 }
+
+void Moteur::UtiliserFinales(const Finales::Tables* tables) {
+    etat_->recherche.UtiliserFinales(tables);
+}
+
+void Moteur::UtiliserLivre(const Livre* livre) { etat_->livre = livre; }
 
 void Moteur::NouvellePartie() {
     etat_->table.Vider();
@@ -37,6 +67,9 @@ Resultat Moteur::Chercher(const Dames::Position& position, Dames::Regles regles,
     Dames::GenererCoups(position, regles, coups);
     Resultat resultat;
     if (coups.EstVide()) return resultat;
+    if (limites.livre && regles == Dames::Regles::Officielles &&
+        etat_->DuLivre(position, coups, resultat))
+        return resultat;
     resultat.coup = coups[0];
     resultat.trouve = true;
     // The only legal move is played at once.
