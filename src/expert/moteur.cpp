@@ -2,7 +2,7 @@
 #include "expert/evaluation.h"
 #include "expert/livre.h"
 #include "expert/recherche.h"
-#include "finales/tables.h"
+#include "finales/coups.h"
 
 #include <algorithm>
 
@@ -11,9 +11,7 @@ namespace Expert {
 class Etat {
 public:
     explicit Etat(std::size_t tailleTableMo)
-        : table(tailleTableMo), recherche(table, memoire), hasard(std::random_device{}()) {
-        recherche.UtiliserFinales(&Finales::TablesCommunes());
-    }
+        : table(tailleTableMo), recherche(table, memoire), hasard(std::random_device{}()) {}
 
     // The book's move, if it holds the position and the move is legal there.
     bool DuLivre(const Dames::Position& position, const Dames::ListeCoups& coups,
@@ -33,6 +31,7 @@ public:
     Table table;
     Memoire memoire;
     Recherche recherche;
+    const Finales::Tables* finales = &Finales::TablesCommunes();
     const Livre* livre = LivreCommun();
     std::mt19937 hasard;
 };
@@ -45,9 +44,7 @@ void Moteur::Redimensionner(std::size_t tailleTableMo) {
     etat_->table.Redimensionner(tailleTableMo);
 }
 
-void Moteur::UtiliserFinales(const Finales::Tables* tables) {
-    etat_->recherche.UtiliserFinales(tables);
-}
+void Moteur::UtiliserFinales(const Finales::Tables* tables) { etat_->finales = tables; }
 
 void Moteur::UtiliserLivre(const Livre* livre) { etat_->livre = livre; }
 
@@ -81,8 +78,21 @@ Resultat Moteur::Chercher(const Dames::Position& position, Dames::Regles regles,
     etat_->table.Vieillir();
     etat_->memoire.Attenuer();
     Controle controle(arret_, limites, pompe);
+    // At the root of an ending the tables hold, the search goes without them, so that it
+    // makes the progress their win only promises; a move that would give up the value is
+    // replaced by one that keeps it.
+    std::optional<Finales::Jugement> jugement;
+    if (etat_->finales && regles == Dames::Regles::Officielles)
+        jugement = Finales::Juger(position, *etat_->finales);
+    etat_->recherche.UtiliserFinales(jugement ? nullptr : etat_->finales);
     Resultat trouve =
         etat_->recherche.Iterer(position, regles, historique, limites, controle, compteRendu);
+    if (jugement && trouve.trouve && !jugement->coups.empty() &&
+        std::find(jugement->coups.begin(), jugement->coups.end(), trouve.coup) ==
+            jugement->coups.end()) {
+        trouve.coup = jugement->coups.front();
+        trouve.dernier.variante = {trouve.coup};
+    }
     // Stopped before its first depth, the search still answers a legal move.
     if (!trouve.trouve) {
         resultat.dernier.noeuds = controle.Noeuds();

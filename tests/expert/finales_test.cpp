@@ -26,3 +26,33 @@ TEST(ExpertFinales, UneRechercheQuiMeneDansLesTables) {
 }
 
 } // namespace
+
+namespace {
+
+// At the root of an ending the tables hold, the move played keeps the value, however shallow
+// the search.
+TEST(ExpertFinales, LeCoupJoueGardeLaValeurDesTables) {
+    const Finales::Tables& tables = Finales::TablesCommunes();
+    for (const char* fen : {"W:W28,K50:B12,13",
+                            "W:WK46,K37:BK3",
+                            "B:WK46,K37:BK3",
+                            "W:WK46:B5",
+                            "B:W28,K50:B12,13"}) {
+        const Dames::Position position = Fen(fen);
+        const auto valeur = tables.Sonder(position);
+        ASSERT_TRUE(valeur) << fen;
+        for (int profondeur : {1, 4}) {
+            Expert::Moteur moteur(1);
+            const auto resultat = moteur.Chercher(
+                position, Dames::Regles::Officielles, {}, {.profondeur = profondeur});
+            ASSERT_TRUE(resultat.trouve) << fen;
+            Dames::Position apres = position;
+            apres.Jouer(resultat.coup);
+            const auto suite =
+                apres.De(apres.trait) ? tables.Sonder(apres) : Finales::Valeur::Perte;
+            EXPECT_EQ(suite, Finales::Oppose(*valeur)) << fen << " " << profondeur;
+        }
+    }
+}
+
+} // namespace

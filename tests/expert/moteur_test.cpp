@@ -61,8 +61,6 @@ TEST(Expert, TrouveLesGainsForces) {
             const Position position = Fen(c.fen);
             ASSERT_EQ(GainEn(position, regles, c.plies), c.plies) << c.quoi;
             Expert::Moteur moteur(1);
-            // The search's own count of plies: the endgame tables know only won or lost.
-            moteur.UtiliserFinales(nullptr);
             const auto resultat = moteur.Chercher(position, regles, {}, {.profondeur = 12});
             ASSERT_TRUE(resultat.trouve) << c.quoi;
             EXPECT_EQ(resultat.dernier.score, Expert::Gain - c.plies) << c.quoi;
