@@ -130,7 +130,9 @@ void Recherche::Recompenser(Camp camp, const Coup& coup, int ply, int profondeur
 }
 
 // A position the tables hold has its true value: a win or a loss beyond any the search
-// counts in plies, the evaluation added so that the winner still makes progress.
+// counts in plies, the evaluation added so that the winner still makes progress. Probed
+// where a whole ply is searched, not in the captures at the end of a line, where a block
+// read from the file would cost what a hundred nodes do.
 bool Recherche::Sonder(const Position& position, int& score) const {
     if (!finales_ || Dames::Compter(position.Occupees()) > finales_->PiecesMax()) return false;
     const auto valeur = finales_->Sonder(position);
@@ -148,7 +150,6 @@ int Recherche::Calme(const Position& position, int alpha, int beta, int ply, int
     longueurs_[static_cast<std::size_t>(ply)] = ply;
     if (controle_->Compter()) return 0;
     if (ply >= PlyMax - 1) return Evaluer(position);
-    if (int score; R == Regles::Officielles && Sonder(position, score)) return score;
     ListeCoups& coups = listes_[static_cast<std::size_t>(ply)];
     coups.Vider();
     // A capture is compulsory: no standing on the static value while one is pending.
@@ -193,7 +194,6 @@ int Recherche::Noeud(const Position& position, int alpha, int beta, int profonde
         if (R == Regles::Officielles &&
             reversibles_[static_cast<std::size_t>(ply)] >= Dames::PliesDeDames)
             return 0;
-        if (int score; R == Regles::Officielles && Sonder(position, score)) return score;
     }
     if (ply >= PlyMax - 1) return Evaluer(position);
     cles_[static_cast<std::size_t>(passe_ + ply)] = cle;
@@ -206,6 +206,12 @@ int Recherche::Noeud(const Position& position, int alpha, int beta, int profonde
             (entree->borne == Borne::Exacte || (entree->borne == Borne::Basse && score >= beta) ||
              (entree->borne == Borne::Haute && score <= alpha)))
             return score;
+    }
+    // Kept in the table as if searched to the end: a position probed once is found there
+    // next time, without reading its block again.
+    if (int score; ply > 0 && R == Regles::Officielles && Sonder(position, score)) {
+        table_.Ranger(cle, score, ProfondeurMax, Borne::Exacte, coupTable);
+        return score;
     }
 
     ListeCoups& coups = listes_[static_cast<std::size_t>(ply)];
