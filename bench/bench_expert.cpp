@@ -33,6 +33,8 @@ void UneSeconde(benchmark::State& etat, const char* fen) {
     using Horloge = std::chrono::steady_clock;
     const Dames::Position position = Lire(fen);
     Expert::Moteur moteur;
+    // The search is measured, not the opening book.
+    moteur.UtiliserLivre(nullptr);
     Expert::Rapport rapport;
     Horloge::duration ecartMax{};
     long long allocationsRecherche = 0;
@@ -78,6 +80,7 @@ BENCHMARK_CAPTURE(UneSeconde, milieu_ouvert, MilieuOuvert)
 void ProfondeurFixe(benchmark::State& etat) {
     const Dames::Position position = Lire(Ouverture);
     Expert::Moteur moteur;
+    moteur.UtiliserLivre(nullptr);
     std::uint64_t noeuds = 0;
     for (auto _ : etat) {
         moteur.NouvellePartie();
@@ -94,6 +97,7 @@ BENCHMARK(ProfondeurFixe)->Unit(benchmark::kMillisecond);
 void Arret(benchmark::State& etat) {
     using Horloge = std::chrono::steady_clock;
     Expert::Moteur moteur;
+    moteur.UtiliserLivre(nullptr);
     Horloge::duration delaiMax{};
     for (auto _ : etat) {
         std::atomic<bool> fini = false;

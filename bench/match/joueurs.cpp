@@ -10,13 +10,20 @@
 
 namespace {
 
+struct Sans {
+    bool finales = false;
+    bool livre = false;
+};
+
 class JoueurExpert : public Joueur {
 public:
     JoueurExpert(Expert::Limites limites, Dames::Regles regles, std::string nom,
-                 std::unique_ptr<Expert::Poids> poids, bool aLaMain)
+                 std::unique_ptr<Expert::Poids> poids, bool aLaMain, Sans sans)
         : moteur_(TailleTableMo), limites_(limites), regles_(regles), nom_(std::move(nom)),
           poids_(std::move(poids)) {
         if (poids_ || aLaMain) moteur_.ChoisirPoids(poids_.get());
+        if (sans.finales) moteur_.UtiliserFinales(nullptr);
+        if (sans.livre) moteur_.UtiliserLivre(nullptr);
     }
 
     void NouvellePartie(std::uint32_t) override { moteur_.NouvellePartie(); }
@@ -37,14 +44,23 @@ private:
     std::unique_ptr<Expert::Poids> poids_;
 };
 
-// "expert:LIMITE[:main|:poids=FICHIER]": the engine at a time, a depth or a number of nodes a
-// move, with the weights built in, the hand-written evaluation, or the weights of a file.
-std::variant<std::unique_ptr<Joueur>, std::string> CreerExpert(const std::string& texte,
+// "expert:LIMITE[:main|:poids=FICHIER][:sans-finales][:sans-livre]": the engine at a time, a
+// depth or a number of nodes a move, with the weights built in, the hand-written evaluation,
+// or the weights of a file; without the endgame tables, without the opening book.
+std::variant<std::unique_ptr<Joueur>, std::string> CreerExpert(const std::string& nom,
                                                                Dames::Regles regles) {
     const std::string forme = "Un joueur expert est « expert:temps=MS », « expert:profondeur=N » "
                               "ou « expert:noeuds=N », suivi ou non de « :main » ou "
-                              "« :poids=FICHIER », pas « " +
-                              texte + " ».";
+                              "« :poids=FICHIER », de « :sans-finales », « :sans-livre », pas « " +
+                              nom + " ».";
+    std::string texte = nom;
+    Sans sans;
+    for (auto [option, drapeau] :
+         {std::pair{":sans-finales", &sans.finales}, std::pair{":sans-livre", &sans.livre}})
+        if (const auto ici = texte.find(option); ici != std::string::npos) {
+            *drapeau = true;
+            texte.erase(ici, std::string_view(option).size());
+        }
     const auto fin = texte.find(':', 7);
     const std::string limite = texte.substr(7, fin == std::string::npos ? fin : fin - 7);
     const std::string suite = fin == std::string::npos ? "" : texte.substr(fin + 1);
@@ -65,7 +81,7 @@ std::variant<std::unique_ptr<Joueur>, std::string> CreerExpert(const std::string
         return forme;
     }
     return std::make_unique<JoueurExpert>(
-        limites, regles, texte, std::move(poids), suite == "main");
+        limites, regles, nom, std::move(poids), suite == "main", sans);
 }
 
 // The classic computer plays its turn in a game object without a screen, as "analyse ordi"

@@ -20,7 +20,8 @@
 //                       [--plafond PLIES] [--fils N]
 //   quadrelle_match --generer N [--graine G]     (openings, one FEN a line)
 // A and B: niveau=1..3, expert:temps=MS, expert:profondeur=N, expert:noeuds=N (each followed
-// or not by :main, the hand-written evaluation, or :poids=FICHIER, a weights file), or another
+// or not by :main, the hand-written evaluation, or :poids=FICHIER, a weights file, then by
+// :sans-finales, :sans-livre: without the endgame tables, the opening book), or another
 // program that speaks Hub, hub:temps=MS:PROGRAMME, hub:profondeur=N:PROGRAMME or
 // hub:noeuds=N:PROGRAMME (an earlier build, to measure a change of the engine against it;
 // official rules). --fils plays that many games at once.
@@ -32,7 +33,7 @@ constexpr const char* Usage =
     "[--regles classiques|officielles] [--plafond PLIES] [--fils N]\n"
     "        quadrelle_match --generer N [--graine G]\n"
     "A, B : niveau=1..3, expert:temps=MS, expert:profondeur=N, expert:noeuds=N\n"
-    "       (suivis ou non de :main ou :poids=FICHIER),\n"
+    "       (suivis ou non de :main ou :poids=FICHIER, de :sans-finales, :sans-livre),\n"
     "       hub:temps=MS:PROGRAMME, hub:profondeur=N:PROGRAMME,\n"
     "       hub:noeuds=N:PROGRAMME";
 

@@ -5,6 +5,7 @@
 #include <map>
 
 int AnalyserFen(const std::vector<std::string>& arguments);
+int AnalyserFinale(const std::vector<std::string>& arguments);
 int AnalyserPrises(const std::vector<std::string>& arguments);
 int AnalyserJoueur(const std::vector<std::string>& arguments);
 int AnalyserMeilleur(const std::vector<std::string>& arguments);
@@ -25,6 +26,7 @@ using Commande = int (*)(const std::vector<std::string>&);
 
 const std::map<std::string, Commande> Commandes = {
     {"fen", &AnalyserFen},
+    {"finale", &AnalyserFinale},
     {"image", &AnalyserImage},
     {"prises", &AnalyserPrises},
     {"joueur", &AnalyserJoueur},

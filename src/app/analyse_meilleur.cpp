@@ -121,7 +121,8 @@ int AnalyserMeilleur(const std::vector<std::string>& arguments) {
                        {"profondeur", rapport.profondeur},
                        {"variante", NoterVariante(depart, regles, rapport.variante)}});
     }
-    sortie.update({{"noeuds", rapport.noeuds},
+    sortie.update({{"source", resultat.duLivre ? "livre" : "recherche"},
+                   {"noeuds", rapport.noeuds},
                    {"noeuds_par_seconde", NoeudsParSeconde(rapport.noeuds, rapport.duree)},
                    {"duree_ms", rapport.duree.count()}});
     return Imprimer(sortie);

@@ -17,6 +17,7 @@ constexpr const char* Usage =
     "Usage : quadrelle dxp --ecoute [ADRESSE:]PORT [--delai SECONDES]\n"
     "        quadrelle dxp --connecte HOTE:PORT --parties N --temps MINUTES --coups COUPS\n"
     "                      [--positions FICHIER] [--pdn SORTIE.pdn] [--delai SECONDES]\n"
+    "        (l'un et l'autre : [--livre oui|non] [--finales oui|non])\n"
     "Le moteur expert joue au protocole DamExchange : --ecoute attend les demandes de partie "
     "(sur 127.0.0.1, port 27531, par défaut ; le port 0 en prend un libre) d'un initiateur à "
     "la fois, --connecte demande N parties à un autre programme, chaque position du fichier "
@@ -111,6 +112,21 @@ std::variant<std::vector<Dames::Position>, std::string> LirePositions(const std:
     return positions;
 }
 
+// --livre non, --finales non: the expert without its opening book, without its endgame tables.
+std::string ReglerMoteur(Expert::Moteur& moteur, const Options& options) {
+    for (const char* option : {"--livre", "--finales"}) {
+        if (!options.contains(option)) continue;
+        const std::string& valeur = options.at(option);
+        if (valeur != "oui" && valeur != "non")
+            return std::string("L'option ") + option + " vaut « oui » ou « non », pas « " + valeur +
+                   " ».";
+        if (valeur == "oui") continue;
+        if (option == std::string_view("--livre")) moteur.UtiliserLivre(nullptr);
+        else moteur.UtiliserFinales(nullptr);
+    }
+    return {};
+}
+
 int Ecouter(const Options& options) {
     const auto lieu = LireLieu(options.at("--ecoute"), AdresseParDefaut);
     if (const auto* erreur = std::get_if<std::string>(&lieu)) return Refuser(*erreur);
@@ -125,6 +141,8 @@ int Ecouter(const Options& options) {
                 .dump()) != 0)
         return 1;
     Expert::Moteur moteur;
+    if (const std::string erreur = ReglerMoteur(moteur, options); !erreur.empty())
+        return Refuser(erreur);
     Protocoles::Servir(ecoute, moteur, std::get<0>(delai), Journaliser);
     return 0;
 }
@@ -206,11 +224,13 @@ int Connecter(const Options& options) {
         if (const auto* erreur = std::get_if<std::string>(&positions)) return Refuser(*erreur);
         reglages.departs = std::move(std::get<std::vector<Dames::Position>>(positions));
     }
+    Expert::Moteur moteur;
+    if (const std::string erreur = ReglerMoteur(moteur, options); !erreur.empty())
+        return Refuser(erreur);
     const auto& [hote, port] = std::get<Lieu>(lieu);
     const auto debut = std::chrono::steady_clock::now();
     auto liaison = Protocoles::Connecter(hote, port, std::chrono::seconds(10));
     if (const auto* erreur = std::get_if<std::string>(&liaison)) return Refuser(*erreur);
-    Expert::Moteur moteur;
     const Protocoles::Match match =
         Protocoles::Initier(std::get<Protocoles::Liaison>(liaison), moteur, reglages, Journaliser);
     const double secondes =
@@ -232,6 +252,8 @@ int CommandeDxp(const std::vector<std::string>& arguments) {
     const Options& lues = std::get<Options>(options);
     const std::map<std::string, bool> permises = {{"--ecoute", true},
                                                   {"--delai", true},
+                                                  {"--livre", true},
+                                                  {"--finales", true},
                                                   {"--connecte", false},
                                                   {"--parties", false},
                                                   {"--temps", false},

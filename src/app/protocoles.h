@@ -8,3 +8,6 @@
 // exit status.
 int CommandeHub(const std::vector<std::string>& arguments);
 int CommandeDxp(const std::vector<std::string>& arguments);
+
+// "quadrelle finales --generer N": the endgame tables of up to N pieces, made here.
+int CommandeFinales(const std::vector<std::string>& arguments);

@@ -1,18 +1,41 @@
 #include "expert/moteur.h"
 #include "expert/evaluation.h"
 #include "expert/poids.h"
+#include "expert/livre.h"
 #include "expert/recherche.h"
+#include "finales/coups.h"
+
+#include <algorithm>
 
 namespace Expert {
 
 class Etat {
 public:
-    explicit Etat(std::size_t tailleTableMo) : table(tailleTableMo), recherche(table, memoire) {}
+    explicit Etat(std::size_t tailleTableMo)
+        : table(tailleTableMo), recherche(table, memoire), hasard(std::random_device{}()) {}
+
+    // The book's move, if it holds the position and the move is legal there.
+    bool DuLivre(const Dames::Position& position, const Dames::ListeCoups& coups,
+                 Resultat& resultat) {
+        if (!livre) return false;
+        const auto choix = livre->Choisir(position, hasard);
+        if (!choix || std::find(coups.begin(), coups.end(), choix->coup) == coups.end())
+            return false;
+        resultat.coup = choix->coup;
+        resultat.trouve = true;
+        resultat.duLivre = true;
+        resultat.dernier.score = choix->score;
+        resultat.dernier.variante = {choix->coup};
+        return true;
+    }
 
     Table table;
     Memoire memoire;
     Recherche recherche;
     const Poids* poids = PoidsIntegres();
+    const Finales::Tables* finales = &Finales::TablesCommunes();
+    const Livre* livre = LivreCommun();
+    std::mt19937 hasard;
 };
 
 Moteur::Moteur(std::size_t tailleTableMo) : etat_(std::make_unique<Etat>(tailleTableMo)) {}
@@ -22,6 +45,10 @@ Moteur::~Moteur() = default;
 void Moteur::Redimensionner(std::size_t tailleTableMo) {
     etat_->table.Redimensionner(tailleTableMo);
 }
+
+void Moteur::UtiliserFinales(const Finales::Tables* tables) { etat_->finales = tables; }
+
+void Moteur::UtiliserLivre(const Livre* livre) { etat_->livre = livre; }
 
 void Moteur::NouvellePartie() {
     etat_->table.Vider();
@@ -41,6 +68,9 @@ Resultat Moteur::Chercher(const Dames::Position& position, Dames::Regles regles,
     Dames::GenererCoups(position, regles, coups);
     Resultat resultat;
     if (coups.EstVide()) return resultat;
+    if (limites.livre && regles == Dames::Regles::Officielles &&
+        etat_->DuLivre(position, coups, resultat))
+        return resultat;
     resultat.coup = coups[0];
     resultat.trouve = true;
     // The only legal move is played at once.
@@ -53,8 +83,22 @@ Resultat Moteur::Chercher(const Dames::Position& position, Dames::Regles regles,
     etat_->table.Vieillir();
     etat_->memoire.Attenuer();
     Controle controle(arret_, limites, pompe);
-    Resultat trouve = etat_->recherche.Iterer(
+    // At the root of an ending the tables hold, the search goes without them, so that it
+    // makes the progress their win only promises; a move that would give up the value is
+    // replaced by one that keeps it.
+    std::optional<Finales::Jugement> jugement;
+    if (etat_->finales && regles == Dames::Regles::Officielles)
+        jugement = Finales::Juger(position, *etat_->finales);
+    etat_->recherche.UtiliserFinales(jugement ? nullptr : etat_->finales);
+    Resultat trouve =
+        etat_->recherche.Iterer(
         position, regles, historique, limites, controle, etat_->poids, compteRendu);
+    if (jugement && trouve.trouve && !jugement->coups.empty() &&
+        std::find(jugement->coups.begin(), jugement->coups.end(), trouve.coup) ==
+            jugement->coups.end()) {
+        trouve.coup = jugement->coups.front();
+        trouve.dernier.variante = {trouve.coup};
+    }
     // Stopped before its first depth, the search still answers a legal move.
     if (!trouve.trouve) {
         resultat.dernier.noeuds = controle.Noeuds();

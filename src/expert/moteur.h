@@ -14,6 +14,10 @@
 #include <span>
 #include <vector>
 
+namespace Finales {
+class Tables;
+}
+
 namespace Expert {
 
 // The deepest search asked of the engine, in plies.
@@ -24,6 +28,7 @@ struct Limites {
     int profondeur = 0;                 // plies, 0 = no limit
     std::uint64_t noeuds = 0;           // 0 = no limit
     std::chrono::milliseconds temps{0}; // budget for this move, 0 = none
+    bool livre = true;                  // the opening book may answer: a move, not an analysis
 };
 
 // What a finished depth found.
@@ -39,6 +44,7 @@ struct Rapport {
 struct Resultat {
     Dames::Coup coup{};
     bool trouve = false;
+    bool duLivre = false; // taken from the opening book, without a search
     Rapport dernier;
 };
 
@@ -46,9 +52,12 @@ struct Resultat {
 inline constexpr int Gain = 30000;
 inline constexpr int GainLointain = Gain - 1000;
 constexpr bool EstGain(int score) { return score > GainLointain || score < -GainLointain; }
+// A position won in the endgame tables, however far the win.
+inline constexpr int GainDeTable = 20000;
 
 class Etat;
 struct Poids;
+class Livre;
 
 class Moteur {
 public:
@@ -61,6 +70,12 @@ public:
     // The weights of the learned evaluation under the official rules, those built into the
     // program unless told; null plays with the hand-written one. They must outlive the engine.
     void ChoisirPoids(const Poids* poids);
+    // The endgame tables its search probes: those of the program (Finales::TablesCommunes)
+    // unless told otherwise, none with nullptr.
+    void UtiliserFinales(const Finales::Tables* tables);
+    // The opening book it plays from under the official rules: the program's (LivreCommun)
+    // unless told otherwise, none with nullptr.
+    void UtiliserLivre(const Livre* livre);
     // Forgets the table, the killers and the history.
     void NouvellePartie();
     // From any thread: Chercher returns within a few milliseconds with what it has. A stop

@@ -29,6 +29,8 @@ constexpr int NoteTueur = 1 << 27;
 constexpr int NoteCouronne = 1 << 26;
 constexpr int HistoireMax = 1 << 24;
 constexpr int Utilise = std::numeric_limits<int>::min();
+// The evaluation's part in a table's win or loss: the win stays below those seen whole.
+constexpr int ProgresMax = 2000;
 
 // A win is stored as the distance from the position that sees it, not from the root.
 int VersTable(int score, int ply) {
@@ -127,6 +129,21 @@ void Recherche::Recompenser(Camp camp, const Coup& coup, int ply, int profondeur
             for (int& n : depuis) n /= 2;
 }
 
+// A position the tables hold has its true value: a win or a loss beyond any the search
+// counts in plies, the evaluation added so that the winner still makes progress. Probed
+// where a whole ply is searched, not in the captures at the end of a line, where a block
+// read from the file would cost what a hundred nodes do.
+bool Recherche::Sonder(const Position& position, int& score) const {
+    if (!finales_ || Dames::Compter(position.Occupees()) > finales_->PiecesMax()) return false;
+    const auto valeur = finales_->Sonder(position);
+    if (!valeur) return false;
+    const int progres = std::clamp(Evaluer(position), -ProgresMax, ProgresMax);
+    score = *valeur == Finales::Valeur::Gain    ? GainDeTable + progres
+            : *valeur == Finales::Valeur::Perte ? -GainDeTable + progres
+                                                : 0;
+    return true;
+}
+
 template <Camp C, Regles R>
 int Recherche::Calme(const Position& position, int alpha, int beta, int ply, int menaces) {
     constexpr Camp Eux = Dames::Adversaire(C);
@@ -189,6 +206,12 @@ int Recherche::Noeud(const Position& position, int alpha, int beta, int profonde
             (entree->borne == Borne::Exacte || (entree->borne == Borne::Basse && score >= beta) ||
              (entree->borne == Borne::Haute && score <= alpha)))
             return score;
+    }
+    // Kept in the table as if searched to the end: a position probed once is found there
+    // next time, without reading its block again.
+    if (int score; ply > 0 && R == Regles::Officielles && Sonder(position, score)) {
+        table_.Ranger(cle, score, ProfondeurMax, Borne::Exacte, coupTable);
+        return score;
     }
 
     ListeCoups& coups = listes_[static_cast<std::size_t>(ply)];

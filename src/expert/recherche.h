@@ -4,6 +4,7 @@
 #include "expert/controle.h"
 #include "expert/motifs.h"
 #include "expert/table.h"
+#include "finales/tables.h"
 
 #include <array>
 #include <cstdint>
@@ -34,6 +35,9 @@ class Recherche {
 public:
     Recherche(Table& table, Memoire& memoire);
 
+    // The endgame tables probed below the root, or none.
+    void UtiliserFinales(const Finales::Tables* tables) { finales_ = tables; }
+
     Resultat Iterer(const Dames::Position& position, Dames::Regles regles,
                     std::span<const Dames::Position> historique, const Limites& limites,
                     Controle& controle, const Poids* poids,
@@ -56,10 +60,12 @@ private:
     void Retenir(int ply, const Dames::Coup& coup);
     void Recompenser(Dames::Camp camp, const Dames::Coup& coup, int ply, int profondeur);
     void Rapporter(int profondeur, int score, Rapport& rapport) const;
+    bool Sonder(const Dames::Position& position, int& score) const;
 
     Table& table_;
     Memoire& memoire_;
     Controle* controle_ = nullptr;
+    const Finales::Tables* finales_ = nullptr;
     bool officielles_ = true;
     const Poids* poids_ = nullptr; // null: the hand-written evaluation
     int iteration_ = 0;

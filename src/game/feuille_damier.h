@@ -188,6 +188,7 @@ public:
                                                    std::chrono::milliseconds temps);
     // The draw counters of the game, replayed from its record.
     Dames::SuiviNulle SuiviDeLaPartie() const;
+    Dames::Coup CoupQuiGarde(const Dames::Coup& coup) const;
     // True when the official rules draw the game at the expert level, which has then ended.
     bool FinirSiNulle();
 

@@ -1,4 +1,5 @@
 #include "draughts/plateau.h"
+#include "finales/tables.h"
 #include "game/feuille_damier.h"
 
 #include <cstdlib>
@@ -16,7 +17,13 @@ constexpr int EcartNul = 10;
 void TFeuilleDamier::MenuProposerNulleClick(TMenuItem*) {
     if (!EnTourLibre() || EnGlissement) return;
     bool accepte = Feuille.Tenue && SuiviDeLaPartie().Etat() == Dames::Nulle::Repetition;
-    if (!accepte) {
+    // In an ending the tables hold, the computer knows: it refuses only when it wins.
+    const auto position =
+        Dames::PositionDuPlateau(Plateau, CouleurInverse, Dames::CampDuJoueur(CouleurInverse));
+    std::optional<Finales::Valeur> valeur;
+    if (!accepte && EstExpert() && position) valeur = Finales::TablesCommunes().Sonder(*position);
+    if (valeur) accepte = *valeur != Finales::Valeur::Perte;
+    else if (!accepte) {
         std::optional<Expert::Resultat> resultat;
         const auto regles = EstExpert() ? Dames::Regles::Officielles : Dames::Regles::Classiques;
         const bool fini = RechercheDuJoueur([&] {

@@ -1,6 +1,9 @@
 #include "draughts/plateau.h"
+#include "finales/coups.h"
 #include "game/feuille_damier.h"
 #include "input/geometrie.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -41,10 +44,23 @@ std::optional<std::pair<int, int>> TFeuilleDamier::CoupConseille() {
         resultat = ChercherExpert(Dames::CampDuJoueur(CouleurInverse), regles, TempsConseil);
     });
     if (!fini || !resultat || !resultat->trouve) return std::nullopt;
-    const Dames::Coup& coup = resultat->coup;
+    const Dames::Coup coup = EstExpert() ? CoupQuiGarde(resultat->coup) : resultat->coup;
     const int destination = coup.NbPrises() > 1 ? coup.escales[0] : coup.arrivee;
     return std::pair{Dames::IndexDuBit(coup.depart, CouleurInverse),
                      Dames::IndexDuBit(destination, CouleurInverse)};
+}
+
+// In an ending the tables hold, the search's move if it keeps the position's value, else the
+// first that does.
+Dames::Coup TFeuilleDamier::CoupQuiGarde(const Dames::Coup& coup) const {
+    const auto position =
+        Dames::PositionDuPlateau(Plateau, CouleurInverse, Dames::CampDuJoueur(CouleurInverse));
+    if (!position) return coup;
+    const auto jugement = Finales::Juger(*position, Finales::TablesCommunes());
+    if (!jugement || jugement->coups.empty() ||
+        std::find(jugement->coups.begin(), jugement->coups.end(), coup) != jugement->coups.end())
+        return coup;
+    return jugement->coups.front();
 }
 
 // A search in the player's turn: the board takes no move and the cursor waits meanwhile.

@@ -1,6 +1,7 @@
 #include "protocoles/hub.h"
 #include "draughts/generation.h"
 #include "draughts/nulles.h"
+#include "expert/livre.h"
 #include "expert/recherche.h"
 #include "protocoles/cases_texte.h"
 #include "protocoles/temps.h"
@@ -16,6 +17,9 @@ namespace {
 
 constexpr const char* Variante = "normal";
 constexpr const char* TailleTable = "tt-size";
+// The opening book and the endgame tables, on unless the interface turns them off.
+constexpr const char* Livre = "book";
+constexpr const char* Finales = "endgame-tables";
 constexpr std::size_t TailleTableMaxMo = 1024;
 
 using Millisecondes = std::chrono::milliseconds;
@@ -103,6 +107,8 @@ void SessionHub::Presenter() {
     Ecrire(std::string("param name=variant value=") + Variante + " type=enum values=" + Variante);
     Ecrire(std::string("param name=") + TailleTable + " value=" + std::to_string(TailleTableHubMo) +
            " type=int min=1 max=" + std::to_string(TailleTableMaxMo));
+    for (const char* nom : {Livre, Finales})
+        Ecrire(std::string("param name=") + nom + " value=true type=bool");
     Ecrire("wait");
 }
 
@@ -112,6 +118,15 @@ void SessionHub::Regler(const LigneHub& ligne) {
     if (nom == Variante || nom == "variant") {
         if (valeur != Variante)
             Erreur("Seule la variante « normal » (les règles officielles) est jouée.");
+        return;
+    }
+    if (nom == Livre || nom == Finales) {
+        if (valeur != "true" && valeur != "false")
+            return Erreur("Le paramètre « " + *nom + " » vaut true ou false.");
+        Attendre();
+        const bool oui = valeur == "true";
+        if (nom == Livre) moteur_.UtiliserLivre(oui ? Expert::LivreCommun() : nullptr);
+        else moteur_.UtiliserFinales(oui ? &::Finales::TablesCommunes() : nullptr);
         return;
     }
     if (nom != TailleTable) return;
@@ -184,6 +199,10 @@ void SessionHub::Lancer(const LigneHub& ligne) {
         limites.temps = TempsDuCoup(niveau_.restant, niveau_.coups, niveau_.increment);
     // An analysis goes on until it is stopped, whatever the level.
     if (analyse) limites = {};
+    // The book answers a move with a limit; an analysis, pondering or thinking without end
+    // want a search.
+    limites.livre = !analyse && !reflexion &&
+                    (limites.profondeur > 0 || limites.noeuds > 0 || limites.temps.count() > 0);
     arret_ = false;
     libre_ = !(analyse || reflexion);
     recherche_ = std::thread(
@@ -200,6 +219,8 @@ void SessionHub::Rechercher(Dames::Position position, std::vector<Dames::Positio
     const auto compteRendu = [this](const Expert::Rapport& rapport) { Ecrire(Info(rapport)); };
     const Expert::Resultat resultat = moteur_.Chercher(
         position, Dames::Regles::Officielles, historique, limites, compteRendu, pompe);
+    // A move from the book is reported as a line of depth 0.
+    if (resultat.duLivre) Ecrire(Info(resultat.dernier));
     if (retenu) {
         std::unique_lock verrou(attente_);
         libere_.wait(verrou, [this] { return libre_; });

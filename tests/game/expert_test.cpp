@@ -123,7 +123,8 @@ TEST_F(NiveauExpert, UneNouvellePartiePendantLaRecherche) {
 }
 
 // The draw offered: accepted in a level position or one seen a third time, refused in a
-// position the computer wins, and then the game goes on.
+// position the computer wins, and then the game goes on. Board squares: 61 is 31, 38 is 20,
+// 5 is 3, 96 is 49.
 TEST_F(NiveauExpert, LaNulleProposee) {
     const Cases avance = {{96, PJ}, {3, PO}, {5, PO}}; // the computer has a man more
     struct Cas {
@@ -142,6 +143,10 @@ TEST_F(NiveauExpert, LaNulleProposee) {
          false},
         {"a man more, expert", 4, Navette(avance, 72, 12), 0, false},
         {"a man more, the position seen a third time", 3, Navette(avance, 72, 12), 10, true},
+        // The endgame tables know better than the search: a king more is only a draw here,
+        // and a man against a king is lost.
+        {"two kings against one, drawn in the tables", 4, {{61, DJ}, {38, DO}, {5, DO}}, 0, true},
+        {"a man against a king, lost in the tables", 4, {{96, PJ}, {5, DO}}, 0, false},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.raison);

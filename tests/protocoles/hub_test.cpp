@@ -73,10 +73,44 @@ TEST(Hub, LeDebutPresenteLeMoteurEtSesReglages) {
                                             QUADRELLE_VERSION + " author=Brenvik",
                                         "param name=variant value=normal type=enum values=normal",
                                         "param name=tt-size value=64 type=int min=1 max=1024",
+                                        "param name=book value=true type=bool",
+                                        "param name=endgame-tables value=true type=bool",
                                         "wait",
                                         "ready",
                                         "pong"}));
     EXPECT_FALSE(hub.Traiter("quit"));
+}
+
+// The book answers a move from the opening position at once, reported at depth 0; switched
+// off, or for an analysis, a search answers. A setting that is neither true nor false is
+// refused.
+TEST(Hub, LeLivreSeRegle) {
+    struct Cas {
+        const char* reglage;
+        const char* go;
+        bool livre;
+    } cas[] = {
+        {"set-param name=book value=true", "go think", true},
+        {"set-param name=book value=false", "go think", false},
+        {"set-param name=endgame-tables value=false", "go think", true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.reglage);
+        Transcription sortie;
+        Protocoles::SessionHub hub(sortie.Sortie());
+        hub.Traiter(c.reglage);
+        hub.Traiter("init");
+        hub.Traiter(PositionHub("W:W31-50:B1-20"));
+        hub.Traiter("level depth=3");
+        hub.Traiter(c.go);
+        const std::string info = sortie.Attendre("info ");
+        EXPECT_EQ(Protocoles::LireLigneHub(info).Valeur("depth"), c.livre ? "0" : "1") << info;
+        VerifierCoup(sortie.Attendre("done"), Dames::PositionDeDepart());
+    }
+    Transcription sortie;
+    Protocoles::SessionHub hub(sortie.Sortie());
+    hub.Traiter("set-param name=book value=oui");
+    EXPECT_TRUE(sortie.Attendre("error").starts_with("error message="));
 }
 
 // Every form of level gives a search that ends on its own with a legal move, after its
@@ -91,6 +125,8 @@ TEST(Hub, ChaqueNiveauDonneUnCoup) {
     const char* fen = "W:W31-50:B1-20";
     Transcription sortie;
     Protocoles::SessionHub hub(sortie.Sortie());
+    // The search at every level: the book would answer from the opening position.
+    hub.Traiter("set-param name=book value=false");
     hub.Traiter("init");
     hub.Traiter("new-game");
     hub.Traiter(PositionHub(fen));

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "draughts/position.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace Expert {
+
+// The opening book: positions of the first plies from the opening position, each with the
+// moves worth playing there and their scores from deep searches of our own engine
+// (tools/livre.py remakes it). The file, "livre.txt":
+//   quadrelle-livre 1
+//   FEN COUP SCORE [COUP SCORE ...]     (a line a position, scores for the side to move)
+//   somme HEX                           (FNV-1a, 64 bits, of every line before it)
+class Livre {
+public:
+    struct Choix {
+        Dames::Coup coup;
+        int score;
+    };
+
+    // The book, or why the file is refused, in French.
+    static std::variant<Livre, std::string> Lire(const std::filesystem::path& chemin);
+
+    // The moves of a position, best first; empty when the book does not hold it.
+    const std::vector<Choix>* Chercher(const Dames::Position& position) const;
+    // A move within Marge of the best, drawn at random: games differ, never for a move the
+    // book scores clearly worse.
+    std::optional<Choix> Choisir(const Dames::Position& position, std::mt19937& hasard) const;
+    std::size_t Taille() const { return positions_.size(); }
+
+    static constexpr int Marge = 10;
+    static constexpr const char* Entete = "quadrelle-livre 1";
+    static constexpr std::uint64_t SommeDepart = 0xcbf29ce484222325;
+    // The sum with one more line, its end of line counted.
+    static std::uint64_t Sommer(std::uint64_t somme, const std::string& ligne);
+
+private:
+    std::map<std::uint64_t, std::vector<Choix>> positions_;
+};
+
+// The book of the program, read once on first use from its data folder ("livre/livre.txt"
+// next to it, or under share/quadrelle once installed); none if missing or refused, with the
+// reason kept.
+const Livre* LivreCommun();
+const std::string& MessageLivre();
+
+} // namespace Expert
