@@ -83,6 +83,9 @@ std::optional<std::string> Autojeu(const ReglagesAutojeu& reglages, EcrivainDonn
     for (int f = 0; f < fils; ++f)
         joueurs.emplace_back([&] {
             Expert::Moteur moteur(TableAutojeuMo);
+            // The book draws its moves at random: a game must depend on its seed alone, and
+            // its start is varied by the random plies already.
+            moteur.UtiliserLivre(nullptr);
             for (std::uint64_t n; (n = suivante++) < parties;) {
                 auto echantillons = JouerPartie(reglages, static_cast<std::uint32_t>(n), moteur);
                 const std::lock_guard garde(verrou);

@@ -59,6 +59,8 @@ Analyse Analyste::Derniere() const {
 
 void Analyste::Boucle() {
     moteur_ = std::make_unique<Expert::Moteur>(TailleTableMo);
+    // The panel shows what the search sees, never a move of the book without its line.
+    moteur_->UtiliserLivre(nullptr);
     enMarche_.store(moteur_.get());
     for (;;) {
         Demande demande;

@@ -36,6 +36,9 @@ struct Revue::Etape {
     bool force = false;
 };
 
+// A review judges each position by its search: a move of the book has no score to compare.
+Revue::Revue() { moteur_.UtiliserLivre(nullptr); }
+
 void Revue::Arreter() {
     arret_.store(true);
     moteur_.Arreter();

@@ -46,6 +46,7 @@ public:
                                                 const Expert::Limites& limites,
                                                 const Progression& progression = {});
     void Arreter();
+    Revue();
 
 private:
     struct Etape;

@@ -1,7 +1,7 @@
 #include "expert/moteur.h"
 #include "expert/evaluation.h"
-#include "expert/poids.h"
 #include "expert/livre.h"
+#include "expert/poids.h"
 #include "expert/recherche.h"
 #include "finales/coups.h"
 
@@ -90,8 +90,7 @@ Resultat Moteur::Chercher(const Dames::Position& position, Dames::Regles regles,
     if (etat_->finales && regles == Dames::Regles::Officielles)
         jugement = Finales::Juger(position, *etat_->finales);
     etat_->recherche.UtiliserFinales(jugement ? nullptr : etat_->finales);
-    Resultat trouve =
-        etat_->recherche.Iterer(
+    Resultat trouve = etat_->recherche.Iterer(
         position, regles, historique, limites, controle, etat_->poids, compteRendu);
     if (jugement && trouve.trouve && !jugement->coups.empty() &&
         std::find(jugement->coups.begin(), jugement->coups.end(), trouve.coup) ==
