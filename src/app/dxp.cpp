@@ -1,6 +1,7 @@
 #include "app/analyse_commun.h"
 #include "app/protocoles.h"
 #include "draughts/fen.h"
+#include "expert/force.h"
 #include "pdn/export.h"
 #include "pdn/fichiers.h"
 #include "protocoles/dxp_match.h"
@@ -12,14 +13,16 @@
 namespace {
 
 constexpr const char* Usage =
-    "Usage : quadrelle dxp --ecoute [ADRESSE:]PORT [--delai SECONDES]\n"
+    "Usage : quadrelle dxp --ecoute [ADRESSE:]PORT [--delai SECONDES] [--force N]\n"
     "        quadrelle dxp --connecte HOTE:PORT --parties N --temps MINUTES --coups COUPS\n"
     "                      [--positions FICHIER] [--pdn SORTIE.pdn] [--delai SECONDES]\n"
+    "                      [--force N]\n"
     "Le moteur expert joue au protocole DamExchange : --ecoute attend les demandes de partie "
     "(sur 127.0.0.1, port 27531, par défaut ; le port 0 en prend un libre), --connecte "
     "demande N parties à un autre programme, chaque position du fichier (une FEN par ligne) "
     "jouée deux fois, une de chaque couleur, chaque camp ayant MINUTES pour COUPS coups. --delai "
-    "borne l'attente de chaque message de l'autre programme.";
+    "borne l'attente de chaque message de l'autre programme, --force choisit l'échelon de "
+    "l'expert, de 1 (débutant) à 6 (le moteur entier, par défaut).";
 constexpr const char* AdresseParDefaut = "127.0.0.1";
 constexpr int PortMax = 65535;
 constexpr int DelaiMaxSecondes = 86400;
@@ -69,6 +72,15 @@ LireDelai(const Options& options) {
     return std::optional(Protocoles::Millisecondes(1000LL * std::get<int>(secondes)));
 }
 
+// The step of the ladder the engine plays, the whole engine unless told; its noise is seeded
+// the same each run, so that a match replays.
+std::variant<int, std::string> LireForceDxp(const Options& options) {
+    if (!options.contains("--force")) return Expert::ForceComplete;
+    const auto force = Expert::LireForce(options.at("--force"));
+    if (!force) return Expert::RefusForce(options.at("--force"));
+    return *force;
+}
+
 // One FEN a line; blank lines and those beginning with # are passed over.
 std::variant<std::vector<Dames::Position>, std::string> LirePositions(const std::string& chemin) {
     const FichierLu fichier = LireFichier(chemin, TailleMaxPositions);
@@ -97,6 +109,8 @@ int Ecouter(const Options& options) {
     if (const auto* erreur = std::get_if<std::string>(&lieu)) return Refuser(*erreur);
     const auto delai = LireDelai(options);
     if (const auto* erreur = std::get_if<std::string>(&delai)) return Refuser(*erreur);
+    const auto force = LireForceDxp(options);
+    if (const auto* erreur = std::get_if<std::string>(&force)) return Refuser(*erreur);
     auto ouverte = Protocoles::Ecoute::Ouvrir(std::get<Lieu>(lieu).hote, std::get<Lieu>(lieu).port);
     if (const auto* erreur = std::get_if<std::string>(&ouverte)) return Refuser(*erreur);
     auto& ecoute = std::get<Protocoles::Ecoute>(ouverte);
@@ -106,6 +120,7 @@ int Ecouter(const Options& options) {
                 .dump()) != 0)
         return 1;
     Expert::Moteur moteur;
+    moteur.ChoisirForce(std::get<int>(force), 0);
     while (true) {
         auto liaison = ecoute.Accepter(Protocoles::Millisecondes(-1));
         if (!liaison) continue;
@@ -172,6 +187,8 @@ int Connecter(const Options& options) {
     if (const auto* erreur = std::get_if<std::string>(&lieu)) return Refuser(*erreur);
     const auto delai = LireDelai(options);
     if (const auto* erreur = std::get_if<std::string>(&delai)) return Refuser(*erreur);
+    const auto force = LireForceDxp(options);
+    if (const auto* erreur = std::get_if<std::string>(&force)) return Refuser(*erreur);
     Protocoles::ReglagesMatch reglages;
     reglages.delai = std::get<0>(delai);
     const std::pair<const char*, int*> nombres[] = {{"--parties", &reglages.parties},
@@ -193,6 +210,7 @@ int Connecter(const Options& options) {
     auto liaison = Protocoles::Connecter(hote, port, std::chrono::seconds(10));
     if (const auto* erreur = std::get_if<std::string>(&liaison)) return Refuser(*erreur);
     Expert::Moteur moteur;
+    moteur.ChoisirForce(std::get<int>(force), 0);
     const Protocoles::Match match =
         Protocoles::Initier(std::get<Protocoles::Liaison>(liaison), moteur, reglages, Journaliser);
     const double secondes =
@@ -214,6 +232,7 @@ int CommandeDxp(const std::vector<std::string>& arguments) {
     const Options& lues = std::get<Options>(options);
     const std::map<std::string, bool> permises = {{"--ecoute", true},
                                                   {"--delai", true},
+                                                  {"--force", true},
                                                   {"--connecte", false},
                                                   {"--parties", false},
                                                   {"--temps", false},

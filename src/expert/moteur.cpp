@@ -1,5 +1,7 @@
 #include "expert/moteur.h"
 #include "expert/evaluation.h"
+#include "expert/force.h"
+#include "expert/hachage.h"
 #include "expert/poids.h"
 #include "expert/recherche.h"
 
@@ -13,6 +15,8 @@ public:
     Memoire memoire;
     Recherche recherche;
     const Poids* poids = PoidsIntegres();
+    int force = ForceComplete;
+    std::uint64_t graine = 0;
 };
 
 Moteur::Moteur(std::size_t tailleTableMo) : etat_(std::make_unique<Etat>(tailleTableMo)) {}
@@ -29,6 +33,21 @@ void Moteur::NouvellePartie() {
 }
 
 void Moteur::ChoisirPoids(const Poids* poids) { etat_->poids = poids; }
+
+void Moteur::ChoisirForce(int numero, std::uint64_t graine) {
+    etat_->force = numero;
+    etat_->graine = graine;
+}
+
+// The tighter of the move's budgets and the step's.
+Limites Moteur::Borner(const Limites& limites) const {
+    const auto plusSerre = [](auto a, auto b) { return a == 0 || (b > 0 && b < a) ? b : a; };
+    const Force& force = ForceDe(etat_->force);
+    Limites bornees = limites;
+    bornees.noeuds = plusSerre(bornees.noeuds, force.noeuds);
+    bornees.profondeur = plusSerre(bornees.profondeur, force.profondeur);
+    return bornees;
+}
 
 void Moteur::Arreter() { arret_.store(true, std::memory_order_relaxed); }
 
@@ -52,9 +71,12 @@ Resultat Moteur::Chercher(const Dames::Position& position, Dames::Regles regles,
     }
     etat_->table.Vieillir();
     etat_->memoire.Attenuer();
-    Controle controle(arret_, limites, pompe);
+    etat_->graine = Melanger(etat_->graine + 1);
+    etat_->recherche.Affaiblir(AffaiblissementDe(etat_->force, etat_->graine));
+    const Limites bornees = Borner(limites);
+    Controle controle(arret_, bornees, pompe);
     Resultat trouve = etat_->recherche.Iterer(
-        position, regles, historique, limites, controle, etat_->poids, compteRendu);
+        position, regles, historique, bornees, controle, etat_->poids, compteRendu);
     // Stopped before its first depth, the search still answers a legal move.
     if (!trouve.trouve) {
         resultat.dernier.noeuds = controle.Noeuds();

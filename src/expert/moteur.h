@@ -61,6 +61,9 @@ public:
     // The weights of the learned evaluation under the official rules, those built into the
     // program unless told; null plays with the hand-written one. They must outlive the engine.
     void ChoisirPoids(const Poids* poids);
+    // The step of the ladder (expert/force.h) of the next searches, and the seed of its noise;
+    // each search draws the next seed from it, so that a game replays with the same seed.
+    void ChoisirForce(int numero, std::uint64_t graine);
     // Forgets the table, the killers and the history.
     void NouvellePartie();
     // From any thread: Chercher returns within a few milliseconds with what it has. A stop
@@ -76,6 +79,8 @@ public:
                       const std::function<void()>& pompe = {});
 
 private:
+    Limites Borner(const Limites& limites) const;
+
     std::unique_ptr<Etat> etat_;
     std::atomic<bool> arret_{false};
 };

@@ -2,6 +2,8 @@
 
 #include "draughts/generation.h"
 #include "expert/controle.h"
+#include "expert/evaluation.h"
+#include "expert/force.h"
 #include "expert/motifs.h"
 #include "expert/table.h"
 
@@ -38,6 +40,8 @@ public:
                     std::span<const Dames::Position> historique, const Limites& limites,
                     Controle& controle, const Poids* poids,
                     const std::function<void(const Rapport&)>& compteRendu);
+    // The step of the ladder that the next searches play; none weakens nothing.
+    void Affaiblir(const Affaiblissement& affaiblissement) { affaiblissement_ = affaiblissement; }
 
 private:
     template <Dames::Camp C, Dames::Regles R>
@@ -56,6 +60,10 @@ private:
     void Retenir(int ply, const Dames::Coup& coup);
     void Recompenser(Dames::Camp camp, const Dames::Coup& coup, int ply, int profondeur);
     void Rapporter(int profondeur, int score, Rapport& rapport) const;
+    int Estimer(const Dames::Position& position) const {
+        return affaiblissement_.Actif() ? EvaluerAffaibli(position, affaiblissement_, poids_)
+                                        : Evaluer(position, poids_);
+    }
 
     Table& table_;
     Memoire& memoire_;
@@ -63,6 +71,8 @@ private:
     bool officielles_ = true;
     const Poids* poids_ = nullptr; // null: the hand-written evaluation
     int iteration_ = 0;
+    Affaiblissement affaiblissement_;
+    int horizon_ = 0; // the ply where the captures' search began
 
     std::array<Dames::ListeCoups, PlyMax> listes_;
     std::array<std::vector<int>, PlyMax> notes_;

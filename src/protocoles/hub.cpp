@@ -16,6 +16,7 @@ namespace {
 
 constexpr const char* Variante = "normal";
 constexpr const char* TailleTable = "tt-size";
+constexpr const char* Force = "force";
 constexpr std::size_t TailleTableMaxMo = 1024;
 
 using Millisecondes = std::chrono::milliseconds;
@@ -88,6 +89,7 @@ bool SessionHub::Traiter(std::string_view texte) {
     else if (commande == "new-game") {
         Attendre();
         moteur_.NouvellePartie();
+        moteur_.ChoisirForce(force_, 0);
     } else if (commande == "pos") Placer(ligne);
     else if (commande == "level") Niveau(ligne);
     else if (commande == "go") Lancer(ligne);
@@ -103,6 +105,8 @@ void SessionHub::Presenter() {
     Ecrire(std::string("param name=variant value=") + Variante + " type=enum values=" + Variante);
     Ecrire(std::string("param name=") + TailleTable + " value=" + std::to_string(TailleTableHubMo) +
            " type=int min=1 max=" + std::to_string(TailleTableMaxMo));
+    Ecrire(std::string("param name=") + Force + " value=" + std::to_string(force_) +
+           " type=int min=1 max=" + std::to_string(Expert::NbForces));
     Ecrire("wait");
 }
 
@@ -114,6 +118,7 @@ void SessionHub::Regler(const LigneHub& ligne) {
             Erreur("Seule la variante « normal » (les règles officielles) est jouée.");
         return;
     }
+    if (nom == Force) return ReglerForce(valeur);
     if (nom != TailleTable) return;
     const auto taille = Entier(valeur, 1, static_cast<long long>(TailleTableMaxMo));
     if (!taille) {
@@ -122,6 +127,14 @@ void SessionHub::Regler(const LigneHub& ligne) {
     }
     Attendre();
     moteur_.Redimensionner(static_cast<std::size_t>(*taille));
+}
+
+void SessionHub::ReglerForce(const std::optional<std::string>& valeur) {
+    const auto force = Expert::LireForce(valeur.value_or(""));
+    if (!force) return Erreur(Expert::RefusForce(valeur.value_or("")));
+    Attendre();
+    force_ = *force;
+    moteur_.ChoisirForce(force_, 0);
 }
 
 // The position and the moves played since, for the repetitions. Nothing changes when either

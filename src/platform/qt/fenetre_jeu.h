@@ -12,11 +12,13 @@
 #include <QTimer>
 
 #include <array>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 class BoiteAPropos;
+class QActionGroup;
 class FenetreFeuilleMatch;
 class QMouseEvent;
 class FenetreAide;
@@ -87,6 +89,8 @@ private:
     QLabel* CreerLampe(const TIcone& icone);
     void RelayerLampe(TIcone& lampe, QMouseEvent* event);
     void CreerMenus();
+    void AjouterArticles(QMenu& qmenu, const std::vector<TMenuItem*>& articles,
+                         std::map<int, QActionGroup*>& groupes);
     void Disposer();
     void SynchroniserPanneaux();
     void SynchroniserPieces();
