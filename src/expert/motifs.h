@@ -12,13 +12,13 @@
 
 namespace Expert {
 
-// Sixteen blocks of 4 × 4 squares of the board, 8 dark squares each (their men: a king's square
-// tells little), set every two rows and
+// Sixteen blocks of 4 × 4 squares of the board, 8 dark squares each, set every two rows and
 // every two columns: each square but the edges' lies in four blocks, so a block sees the
 // formations that span a neighbour's border (a man and its backers, a hook, a breakthrough)
 // whole. A block is two adjacent squares of four successive rows, which in the bitboard are
 // two bits at the same place of each row: its index is a handful of shifts, no loop over its
-// squares. 3⁸ = 6561 contents a block keep the tables small enough to learn from a million games.
+// squares. 3⁸ = 6561 contents a block keep the tables small enough to learn from a million
+// games. The blocks see the men only: a king goes anywhere, its square tells little.
 inline constexpr int NbRegions = 16;
 inline constexpr int CasesParRegion = 8;
 inline constexpr int IndicesParRegion = 6561; // 3 ^ CasesParRegion
@@ -33,7 +33,8 @@ enum Global : int {
     Dames_,    // kings
     Trait,     // +1 White to move, -1 Black
     Pas,       // steps the men could make to an empty square
-    Echappees, // men that nothing can stop any more, while the other side has no king
+    Echappees, // men that nothing can stop any more, while the other side has no king, each
+               // counted 2 and a unit for each row it has come up
     NbGlobaux
 };
 
