@@ -11,7 +11,8 @@ namespace Expert {
 
 namespace {
 
-// Measured by the match runner, each step against the one below (README).
+// Tuned with the match runner until each step scores 65 to 85 % against the one below; the
+// figures are in the help (niveaux.html).
 constexpr std::array<Force, NbForces> Forces = {{
     {"Débutant", 0, 1, Jugement::Materiel, 100, 1},
     {"Novice", 0, 2, Jugement::Materiel, 80, 1},
@@ -19,7 +20,7 @@ constexpr std::array<Force, NbForces> Forces = {{
     {"Amateur", 0, 2, Jugement::Materiel, 64, 2},
     {"Joueur de club", 0, 2, Jugement::Materiel, 25, 0},
     {"Joueur confirmé", 0, 3, Jugement::Materiel, 25, 0},
-    {"Fort joueur", 1000, 0, Jugement::Appris, 20, 0},
+    {"Fort joueur", 1150, 0, Jugement::Appris, 17, 0},
     {"Candidat maître", 3000, 0, Jugement::Appris, 10, 0},
     {"Maître", 10000, 0, Jugement::Appris, 0, 0},
     {"Grand maître", 40000, 0, Jugement::Appris, 0, 0},
@@ -33,11 +34,10 @@ constexpr int ParRangee = 3;
 template <Dames::Camp C> int Materiel(const Dames::Position& position) {
     const Dames::Bitboard miens = position.De(C);
     const Dames::Bitboard pions = miens & ~position.dames;
-    int valeur = ValeurPion * Dames::Compter(pions) +
-                 ValeurDame * Dames::Compter(miens & position.dames);
-    Dames::PourChaque(pions, [&](int bit) {
-        valeur += ParRangee * LieuDe(Dames::CaseDuBit(bit), C).avance;
-    });
+    int valeur =
+        ValeurPion * Dames::Compter(pions) + ValeurDame * Dames::Compter(miens & position.dames);
+    Dames::PourChaque(
+        pions, [&](int bit) { valeur += ParRangee * LieuDe(Dames::CaseDuBit(bit), C).avance; });
     return valeur;
 }
 

@@ -11,8 +11,14 @@ TEST(Force, LesEchelonsSeLisentDeUnAuMoteurEntier) {
         const char* texte;
         std::optional<int> force;
     } cas[] = {
-        {"1", 1},          {"11", 11},         {"0", std::nullopt}, {"12", std::nullopt},
-        {"-1", std::nullopt}, {"+3", std::nullopt}, {"3 ", std::nullopt}, {"", std::nullopt},
+        {"1", 1},
+        {"11", 11},
+        {"0", std::nullopt},
+        {"12", std::nullopt},
+        {"-1", std::nullopt},
+        {"+3", std::nullopt},
+        {"3 ", std::nullopt},
+        {"", std::nullopt},
         {"deux", std::nullopt},
     };
     for (const Cas& c : cas) EXPECT_EQ(Expert::LireForce(c.texte), c.force) << c.texte;
@@ -49,10 +55,10 @@ TEST(Force, LeJugementLePlusSimple) {
         int score;
     } cas[] = {
         {"W:W31-50:B1-20", 0},
-        {"W:W46:B5,10", -103},    // a man down; Black's man on 10 has gone one row
-        {"B:W46:B5,10", 103},     // the same seen from Black
-        {"W:WK46,47:B5", 300},    // a king is three men
-        {"W:WK46,K47:BK5", 0},    // two kings against one: drawn
+        {"W:W46:B5,10", -103}, // a man down; Black's man on 10 has gone one row
+        {"B:W46:B5,10", 103},  // the same seen from Black
+        {"W:WK46,47:B5", 300}, // a king is three men
+        {"W:WK46,K47:BK5", 0}, // two kings against one: drawn
     };
     for (const Cas& c : cas) EXPECT_EQ(Expert::EvaluerMateriel(Fen(c.fen)), c.score) << c.fen;
 }
@@ -63,7 +69,8 @@ TEST(Force, LeBruitEstSeme) {
     const Position depart = PositionDeDepart();
     const Expert::Affaiblissement a{Expert::Jugement::Materiel, 50, 0, 1};
     const Expert::Affaiblissement b{Expert::Jugement::Materiel, 50, 0, 2};
-    EXPECT_EQ(Expert::EvaluerAffaibli(depart, a, nullptr), Expert::EvaluerAffaibli(depart, a, nullptr));
+    EXPECT_EQ(Expert::EvaluerAffaibli(depart, a, nullptr),
+              Expert::EvaluerAffaibli(depart, a, nullptr));
     bool differe = false;
     ListeCoups coups;
     GenererCoups(depart, Regles::Officielles, coups);
