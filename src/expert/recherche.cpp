@@ -134,7 +134,7 @@ int Recherche::Calme(const Position& position, int alpha, int beta, int ply, int
     if (controle_->Compter()) return 0;
     if (ply >= PlyMax - 1) return Estimer(position);
     // The lowest steps lose sight of a capture a few plies past their horizon.
-    if (affaiblissement_.prises > 0 && ply - horizon_ >= affaiblissement_.prises)
+    if (affaibli_ && affaiblissement_.prises > 0 && ply - horizon_ >= affaiblissement_.prises)
         return Estimer(position);
     ListeCoups& coups = listes_[static_cast<std::size_t>(ply)];
     coups.Vider();

@@ -41,7 +41,10 @@ public:
                     Controle& controle, const Poids* poids,
                     const std::function<void(const Rapport&)>& compteRendu);
     // The step of the ladder that the next searches play; none weakens nothing.
-    void Affaiblir(const Affaiblissement& affaiblissement) { affaiblissement_ = affaiblissement; }
+    void Affaiblir(const Affaiblissement& affaiblissement) {
+        affaiblissement_ = affaiblissement;
+        affaibli_ = affaiblissement.Actif();
+    }
 
 private:
     template <Dames::Camp C, Dames::Regles R>
@@ -61,8 +64,9 @@ private:
     void Recompenser(Dames::Camp camp, const Dames::Coup& coup, int ply, int profondeur);
     void Rapporter(int profondeur, int score, Rapport& rapport) const;
     int Estimer(const Dames::Position& position) const {
-        return affaiblissement_.Actif() ? EvaluerAffaibli(position, affaiblissement_, poids_)
-                                        : Evaluer(position, poids_);
+        if (affaibli_) [[unlikely]]
+            return EvaluerAffaibli(position, affaiblissement_, poids_);
+        return Evaluer(position, poids_);
     }
 
     Table& table_;
@@ -72,7 +76,8 @@ private:
     const Poids* poids_ = nullptr; // null: the hand-written evaluation
     int iteration_ = 0;
     Affaiblissement affaiblissement_;
-    int horizon_ = 0; // the ply where the captures' search began
+    bool affaibli_ = false; // the whole engine keeps its own path
+    int horizon_ = 0;       // the ply where the captures' search began
 
     std::array<Dames::ListeCoups, PlyMax> listes_;
     std::array<std::vector<int>, PlyMax> notes_;
