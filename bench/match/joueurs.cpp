@@ -2,6 +2,7 @@
 #include "app/analyse_commun.h"
 #include "draughts/generation.h"
 #include "draughts/plateau.h"
+#include "expert/force.h"
 #include "expert/poids.h"
 #include "game/tas.h"
 #include "match/joueur_hub.h"
@@ -18,15 +19,19 @@ struct Sans {
 class JoueurExpert : public Joueur {
 public:
     JoueurExpert(Expert::Limites limites, Dames::Regles regles, std::string nom,
-                 std::unique_ptr<Expert::Poids> poids, bool aLaMain, Sans sans)
+                 std::unique_ptr<Expert::Poids> poids, bool aLaMain, Sans sans, int force)
         : moteur_(TailleTableMo), limites_(limites), regles_(regles), nom_(std::move(nom)),
-          poids_(std::move(poids)) {
+          poids_(std::move(poids)), force_(force) {
         if (poids_ || aLaMain) moteur_.ChoisirPoids(poids_.get());
         if (sans.finales) moteur_.UtiliserFinales(nullptr);
         if (sans.livre) moteur_.UtiliserLivre(nullptr);
     }
 
-    void NouvellePartie(std::uint32_t) override { moteur_.NouvellePartie(); }
+    // The game's seed seeds the step's noise: each game replays whichever thread plays it.
+    void NouvellePartie(std::uint32_t graine) override {
+        moteur_.NouvellePartie();
+        moteur_.ChoisirForce(force_, graine);
+    }
     std::optional<Dames::Coup> Jouer(const Dames::SuiviNulle& partie) override {
         const auto resultat =
             moteur_.Chercher(partie.Actuelle(), regles_, partie.Historique(), limites_);
@@ -42,16 +47,39 @@ private:
     Dames::Regles regles_;
     std::string nom_;
     std::unique_ptr<Expert::Poids> poids_;
+    int force_;
 };
 
-// "expert:LIMITE[:main|:poids=FICHIER][:sans-finales][:sans-livre]": the engine at a time, a
-// depth or a number of nodes a move, with the weights built in, the hand-written evaluation,
-// or the weights of a file; without the endgame tables, without the opening book.
+// The first field of a text and the rest after its colon.
+std::pair<std::string, std::string> Couper(const std::string& texte) {
+    const auto fin = texte.find(':');
+    if (fin == std::string::npos) return {texte, ""};
+    return {texte.substr(0, fin), texte.substr(fin + 1)};
+}
+
+std::optional<Expert::Limites> LireLimite(const std::string& limite) {
+    Expert::Limites limites;
+    if (const auto temps = Valeur(limite, "temps="))
+        limites.temps = std::chrono::milliseconds(*temps);
+    else if (const auto profondeur = Valeur(limite, "profondeur="))
+        limites.profondeur = *profondeur;
+    else if (const auto noeuds = Valeur(limite, "noeuds="))
+        limites.noeuds = static_cast<std::uint64_t>(*noeuds);
+    else return std::nullopt;
+    return limites;
+}
+
+// "expert:[force=N:]LIMITE[:main|:poids=FICHIER][:sans-finales][:sans-livre]": the engine at
+// a step of its ladder (the whole engine unless told), at a time, a depth or a number of nodes
+// a move, with the weights built in, the hand-written evaluation, or the weights of a file;
+// without the endgame tables, without the opening book. A step with a budget of its own needs
+// no limit.
 std::variant<std::unique_ptr<Joueur>, std::string> CreerExpert(const std::string& nom,
                                                                Dames::Regles regles) {
     const std::string forme = "Un joueur expert est « expert:temps=MS », « expert:profondeur=N » "
-                              "ou « expert:noeuds=N », suivi ou non de « :main » ou "
-                              "« :poids=FICHIER », de « :sans-finales », « :sans-livre », pas « " +
+                              "ou « expert:noeuds=N », précédé ou non de « force=N: » et suivi "
+                              "ou non de « :main » ou « :poids=FICHIER », de « :sans-finales », "
+                              "« :sans-livre », pas « " +
                               nom + " ».";
     std::string texte = nom;
     Sans sans;
@@ -61,17 +89,18 @@ std::variant<std::unique_ptr<Joueur>, std::string> CreerExpert(const std::string
             *drapeau = true;
             texte.erase(ici, std::string_view(option).size());
         }
-    const auto fin = texte.find(':', 7);
-    const std::string limite = texte.substr(7, fin == std::string::npos ? fin : fin - 7);
-    const std::string suite = fin == std::string::npos ? "" : texte.substr(fin + 1);
-    Expert::Limites limites;
-    if (const auto temps = Valeur(limite, "temps="))
-        limites.temps = std::chrono::milliseconds(*temps);
-    else if (const auto profondeur = Valeur(limite, "profondeur="))
-        limites.profondeur = *profondeur;
-    else if (const auto noeuds = Valeur(limite, "noeuds="))
-        limites.noeuds = static_cast<std::uint64_t>(*noeuds);
-    else return forme;
+    auto [limite, suite] = Couper(texte.substr(7));
+    int force = Expert::ForceComplete;
+    if (limite.starts_with("force=")) {
+        const auto lue = Expert::LireForce(std::string_view(limite).substr(6));
+        if (!lue) return Expert::RefusForce(limite.substr(6));
+        force = *lue;
+        std::tie(limite, suite) = Couper(suite);
+    }
+    const bool borne = Expert::ForceDe(force).noeuds > 0 || Expert::ForceDe(force).profondeur > 0;
+    const auto limites =
+        limite.empty() && borne ? std::optional(Expert::Limites{}) : LireLimite(limite);
+    if (!limites) return forme;
     std::unique_ptr<Expert::Poids> poids;
     if (suite.starts_with("poids=")) {
         auto lus = Expert::ChargerPoids(suite.substr(6));
@@ -81,7 +110,7 @@ std::variant<std::unique_ptr<Joueur>, std::string> CreerExpert(const std::string
         return forme;
     }
     return std::make_unique<JoueurExpert>(
-        limites, regles, nom, std::move(poids), suite == "main", sans);
+        *limites, regles, nom, std::move(poids), suite == "main", sans, force);
 }
 
 // The classic computer plays its turn in a game object without a screen, as "analyse ordi"
@@ -157,6 +186,7 @@ std::variant<std::unique_ptr<Joueur>, std::string> CreerJoueur(const std::string
         return std::make_unique<JoueurClassique>(*niveau);
     if (texte.starts_with("expert:")) return CreerExpert(texte, regles);
     return "Un joueur est « niveau=1 » à « niveau=3 », « expert:temps=MS », "
-           "« expert:profondeur=N », « expert:noeuds=N » ou « hub:temps=MS:PROGRAMME », pas « " +
+           "« expert:profondeur=N », « expert:noeuds=N », « expert:force=N » ou "
+           "« hub:temps=MS:PROGRAMME », pas « " +
            texte + " ».";
 }

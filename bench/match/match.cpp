@@ -19,9 +19,11 @@
 //   quadrelle_match A B [--ouvertures FICHIER] [--nombre N] [--regles classiques|officielles]
 //                       [--plafond PLIES] [--fils N]
 //   quadrelle_match --generer N [--graine G]     (openings, one FEN a line)
-// A and B: niveau=1..3, expert:temps=MS, expert:profondeur=N, expert:noeuds=N (each followed
-// or not by :main, the hand-written evaluation, or :poids=FICHIER, a weights file, then by
-// :sans-finales, :sans-livre: without the endgame tables, the opening book), or another
+// A and B: niveau=1..3, expert:temps=MS, expert:profondeur=N, expert:noeuds=N (each after
+// force=N:, a step of the ladder, or not, and followed or not by :main, the hand-written
+// evaluation, or :poids=FICHIER, a weights file, then by :sans-finales, :sans-livre: without
+// the endgame tables, the opening book; expert:force=N alone for a step with a node budget of
+// its own), or another
 // program that speaks Hub, hub:temps=MS:PROGRAMME, hub:profondeur=N:PROGRAMME or
 // hub:noeuds=N:PROGRAMME (an earlier build, to measure a change of the engine against it;
 // official rules). --fils plays that many games at once.
@@ -33,7 +35,9 @@ constexpr const char* Usage =
     "[--regles classiques|officielles] [--plafond PLIES] [--fils N]\n"
     "        quadrelle_match --generer N [--graine G]\n"
     "A, B : niveau=1..3, expert:temps=MS, expert:profondeur=N, expert:noeuds=N\n"
-    "       (suivis ou non de :main ou :poids=FICHIER, de :sans-finales, :sans-livre),\n"
+    "       (précédés ou non de force=N:, un échelon de l'expert, suivis ou non de :main\n"
+    "       ou :poids=FICHIER, de :sans-finales, :sans-livre), expert:force=N seul pour un\n"
+    "       échelon qui a sa propre borne,\n"
     "       hub:temps=MS:PROGRAMME, hub:profondeur=N:PROGRAMME,\n"
     "       hub:noeuds=N:PROGRAMME";
 

@@ -1,6 +1,7 @@
 #include "app/analyse_commun.h"
 #include "app/protocoles.h"
 #include "draughts/fen.h"
+#include "expert/force.h"
 #include "pdn/export.h"
 #include "pdn/fichiers.h"
 #include "protocoles/dxp_messages.h"
@@ -14,16 +15,18 @@
 namespace {
 
 constexpr const char* Usage =
-    "Usage : quadrelle dxp --ecoute [ADRESSE:]PORT [--delai SECONDES]\n"
+    "Usage : quadrelle dxp --ecoute [ADRESSE:]PORT [--delai SECONDES] [--force N]\n"
     "        quadrelle dxp --connecte HOTE:PORT --parties N --temps MINUTES --coups COUPS\n"
     "                      [--positions FICHIER] [--pdn SORTIE.pdn] [--delai SECONDES]\n"
+    "                      [--force N]\n"
     "        (l'un et l'autre : [--livre oui|non] [--finales oui|non])\n"
     "Le moteur expert joue au protocole DamExchange : --ecoute attend les demandes de partie "
     "(sur 127.0.0.1, port 27531, par défaut ; le port 0 en prend un libre) d'un initiateur à "
     "la fois, --connecte demande N parties à un autre programme, chaque position du fichier "
     "(une FEN par ligne) jouée deux fois, une de chaque couleur, chaque camp ayant MINUTES "
     "(2.5 ou .25 en fractions) pour COUPS coups. --delai borne l'attente de chaque message de "
-    "l'autre programme, la demande de partie comprise (dix secondes par défaut).";
+    "l'autre programme, la demande de partie comprise (dix secondes par défaut), --force "
+    "choisit l'échelon de l'expert, de 1 (débutant) à 11 (le moteur entier, par défaut).";
 constexpr const char* AdresseParDefaut = "127.0.0.1";
 constexpr int PortMax = 65535;
 constexpr int DelaiMaxSecondes = 86400;
@@ -89,6 +92,15 @@ std::variant<int, std::string> LireTemps(const std::string& texte) {
            texte + " ».";
 }
 
+// The step of the ladder the engine plays, the whole engine unless told; its noise is seeded
+// the same each run, so that a match replays.
+std::variant<int, std::string> LireForceDxp(const Options& options) {
+    if (!options.contains("--force")) return Expert::ForceComplete;
+    const auto force = Expert::LireForce(options.at("--force"));
+    if (!force) return Expert::RefusForce(options.at("--force"));
+    return *force;
+}
+
 // One FEN a line; blank lines and those beginning with # are passed over.
 std::variant<std::vector<Dames::Position>, std::string> LirePositions(const std::string& chemin) {
     const FichierLu fichier = LireFichier(chemin, TailleMaxPositions);
@@ -132,6 +144,8 @@ int Ecouter(const Options& options) {
     if (const auto* erreur = std::get_if<std::string>(&lieu)) return Refuser(*erreur);
     const auto delai = LireDelai(options);
     if (const auto* erreur = std::get_if<std::string>(&delai)) return Refuser(*erreur);
+    const auto force = LireForceDxp(options);
+    if (const auto* erreur = std::get_if<std::string>(&force)) return Refuser(*erreur);
     auto ouverte = Protocoles::Ecoute::Ouvrir(std::get<Lieu>(lieu).hote, std::get<Lieu>(lieu).port);
     if (const auto* erreur = std::get_if<std::string>(&ouverte)) return Refuser(*erreur);
     auto& ecoute = std::get<Protocoles::Ecoute>(ouverte);
@@ -143,6 +157,7 @@ int Ecouter(const Options& options) {
     Expert::Moteur moteur;
     if (const std::string erreur = ReglerMoteur(moteur, options); !erreur.empty())
         return Refuser(erreur);
+    moteur.ChoisirForce(std::get<int>(force), 0);
     Protocoles::Servir(ecoute, moteur, std::get<0>(delai), Journaliser);
     return 0;
 }
@@ -206,6 +221,8 @@ int Connecter(const Options& options) {
     if (const auto* erreur = std::get_if<std::string>(&lieu)) return Refuser(*erreur);
     const auto delai = LireDelai(options);
     if (const auto* erreur = std::get_if<std::string>(&delai)) return Refuser(*erreur);
+    const auto force = LireForceDxp(options);
+    if (const auto* erreur = std::get_if<std::string>(&force)) return Refuser(*erreur);
     Protocoles::ReglagesMatch reglages;
     reglages.delai = std::get<0>(delai);
     const std::pair<const char*, int*> nombres[] = {{"--parties", &reglages.parties},
@@ -227,6 +244,7 @@ int Connecter(const Options& options) {
     Expert::Moteur moteur;
     if (const std::string erreur = ReglerMoteur(moteur, options); !erreur.empty())
         return Refuser(erreur);
+    moteur.ChoisirForce(std::get<int>(force), 0);
     const auto& [hote, port] = std::get<Lieu>(lieu);
     const auto debut = std::chrono::steady_clock::now();
     auto liaison = Protocoles::Connecter(hote, port, std::chrono::seconds(10));
@@ -254,6 +272,7 @@ int CommandeDxp(const std::vector<std::string>& arguments) {
                                                   {"--delai", true},
                                                   {"--livre", true},
                                                   {"--finales", true},
+                                                  {"--force", true},
                                                   {"--connecte", false},
                                                   {"--parties", false},
                                                   {"--temps", false},

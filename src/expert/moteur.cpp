@@ -1,6 +1,8 @@
 #include "expert/moteur.h"
 #include "expert/evaluation.h"
 #include "expert/livre.h"
+#include "expert/force.h"
+#include "expert/hachage.h"
 #include "expert/poids.h"
 #include "expert/recherche.h"
 #include "finales/coups.h"
@@ -36,6 +38,8 @@ public:
     const Finales::Tables* finales = &Finales::TablesCommunes();
     const Livre* livre = LivreCommun();
     std::mt19937 hasard;
+    int force = ForceComplete;
+    std::uint64_t graine = 0;
 };
 
 Moteur::Moteur(std::size_t tailleTableMo) : etat_(std::make_unique<Etat>(tailleTableMo)) {}
@@ -57,6 +61,21 @@ void Moteur::NouvellePartie() {
 
 void Moteur::ChoisirPoids(const Poids* poids) { etat_->poids = poids; }
 
+void Moteur::ChoisirForce(int numero, std::uint64_t graine) {
+    etat_->force = numero;
+    etat_->graine = graine;
+}
+
+// The tighter of the move's budgets and the step's.
+Limites Moteur::Borner(const Limites& limites) const {
+    const auto plusSerre = [](auto a, auto b) { return a == 0 || (b > 0 && b < a) ? b : a; };
+    const Force& force = ForceDe(etat_->force);
+    Limites bornees = limites;
+    bornees.noeuds = plusSerre(bornees.noeuds, force.noeuds);
+    bornees.profondeur = plusSerre(bornees.profondeur, force.profondeur);
+    return bornees;
+}
+
 void Moteur::Arreter() { arret_.store(true, std::memory_order_relaxed); }
 
 Resultat Moteur::Chercher(const Dames::Position& position, Dames::Regles regles,
@@ -68,7 +87,7 @@ Resultat Moteur::Chercher(const Dames::Position& position, Dames::Regles regles,
     Dames::GenererCoups(position, regles, coups);
     Resultat resultat;
     if (coups.EstVide()) return resultat;
-    if (limites.livre && regles == Dames::Regles::Officielles &&
+    if (limites.livre && etat_->force == ForceComplete && regles == Dames::Regles::Officielles &&
         etat_->DuLivre(position, coups, resultat))
         return resultat;
     resultat.coup = coups[0];
@@ -82,16 +101,22 @@ Resultat Moteur::Chercher(const Dames::Position& position, Dames::Regles regles,
     }
     etat_->table.Vieillir();
     etat_->memoire.Attenuer();
-    Controle controle(arret_, limites, pompe);
+    // The steps below the whole engine play their own judgement alone, without the tables.
+    const bool entier = etat_->force == ForceComplete;
+    etat_->graine = Melanger(etat_->graine + 1);
+    etat_->recherche.Affaiblir(AffaiblissementDe(etat_->force, etat_->graine));
+    const Limites bornees = Borner(limites);
+    Controle controle(arret_, bornees, pompe);
     // At the root of an ending the tables hold, the search goes without them, so that it
     // makes the progress their win only promises; a move that would give up the value is
     // replaced by one that keeps it.
+    const Finales::Tables* finales = entier ? etat_->finales : nullptr;
     std::optional<Finales::Jugement> jugement;
-    if (etat_->finales && regles == Dames::Regles::Officielles)
-        jugement = Finales::Juger(position, *etat_->finales);
-    etat_->recherche.UtiliserFinales(jugement ? nullptr : etat_->finales);
+    if (finales && regles == Dames::Regles::Officielles)
+        jugement = Finales::Juger(position, *finales);
+    etat_->recherche.UtiliserFinales(jugement ? nullptr : finales);
     Resultat trouve = etat_->recherche.Iterer(
-        position, regles, historique, limites, controle, etat_->poids, compteRendu);
+        position, regles, historique, bornees, controle, etat_->poids, compteRendu);
     if (jugement && trouve.trouve && !jugement->coups.empty() &&
         std::find(jugement->coups.begin(), jugement->coups.end(), trouve.coup) ==
             jugement->coups.end()) {

@@ -76,6 +76,9 @@ public:
     // The opening book it plays from under the official rules: the program's (LivreCommun)
     // unless told otherwise, none with nullptr.
     void UtiliserLivre(const Livre* livre);
+    // The step of the ladder (expert/force.h) of the next searches, and the seed of its noise;
+    // each search draws the next seed from it, so that a game replays with the same seed.
+    void ChoisirForce(int numero, std::uint64_t graine);
     // Forgets the table, the killers and the history.
     void NouvellePartie();
     // From any thread: Chercher returns within a few milliseconds with what it has. A stop
@@ -91,6 +94,8 @@ public:
                       const std::function<void()>& pompe = {});
 
 private:
+    Limites Borner(const Limites& limites) const;
+
     std::unique_ptr<Etat> etat_;
     std::atomic<bool> arret_{false};
 };

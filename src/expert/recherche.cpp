@@ -149,7 +149,10 @@ int Recherche::Calme(const Position& position, int alpha, int beta, int ply, int
     constexpr Camp Eux = Dames::Adversaire(C);
     longueurs_[static_cast<std::size_t>(ply)] = ply;
     if (controle_->Compter()) return 0;
-    if (ply >= PlyMax - 1) return Evaluer(position, poids_);
+    if (ply >= PlyMax - 1) return Estimer(position);
+    // The lowest steps lose sight of a capture a few plies past their horizon.
+    if (affaibli_ && affaiblissement_.prises > 0 && ply - horizon_ >= affaiblissement_.prises)
+        return Estimer(position);
     ListeCoups& coups = listes_[static_cast<std::size_t>(ply)];
     coups.Vider();
     // A capture is compulsory: no standing on the static value while one is pending.
@@ -157,7 +160,7 @@ int Recherche::Calme(const Position& position, int alpha, int beta, int ply, int
     if (prises) Dames::GenererPrises<C, R>(position, coups);
     else {
         if (Dames::CompterDeplacements<C>(position) == 0) return -Gain + ply;
-        const int statique = Evaluer(position, poids_);
+        const int statique = Estimer(position);
         // Threatened by a capture, the quiet answers are tried once along the line.
         if (statique >= beta || menaces == 0 || !Dames::PriseExiste<Eux>(position)) return statique;
         Dames::GenererDeplacements<C>(position, coups);
@@ -185,7 +188,10 @@ template <Camp C, Regles R>
 int Recherche::Noeud(const Position& position, int alpha, int beta, int profondeur, int ply,
                      bool principal) {
     constexpr Camp Eux = Dames::Adversaire(C);
-    if (profondeur <= 0) return Calme<C, R>(position, alpha, beta, ply, 1);
+    if (profondeur <= 0) {
+        horizon_ = ply;
+        return Calme<C, R>(position, alpha, beta, ply, 1);
+    }
     longueurs_[static_cast<std::size_t>(ply)] = ply;
     if (controle_->Compter()) return 0;
     const std::uint64_t cle = Cle(position);
@@ -195,7 +201,7 @@ int Recherche::Noeud(const Position& position, int alpha, int beta, int profonde
             reversibles_[static_cast<std::size_t>(ply)] >= Dames::PliesDeDames)
             return 0;
     }
-    if (ply >= PlyMax - 1) return Evaluer(position, poids_);
+    if (ply >= PlyMax - 1) return Estimer(position);
     cles_[static_cast<std::size_t>(passe_ + ply)] = cle;
 
     CoupRange coupTable;

@@ -2,6 +2,8 @@
 
 #include "draughts/generation.h"
 #include "expert/controle.h"
+#include "expert/evaluation.h"
+#include "expert/force.h"
 #include "expert/motifs.h"
 #include "expert/table.h"
 #include "finales/tables.h"
@@ -42,6 +44,11 @@ public:
                     std::span<const Dames::Position> historique, const Limites& limites,
                     Controle& controle, const Poids* poids,
                     const std::function<void(const Rapport&)>& compteRendu);
+    // The step of the ladder that the next searches play; none weakens nothing.
+    void Affaiblir(const Affaiblissement& affaiblissement) {
+        affaiblissement_ = affaiblissement;
+        affaibli_ = affaiblissement.Actif();
+    }
 
 private:
     template <Dames::Camp C, Dames::Regles R>
@@ -61,6 +68,11 @@ private:
     void Recompenser(Dames::Camp camp, const Dames::Coup& coup, int ply, int profondeur);
     void Rapporter(int profondeur, int score, Rapport& rapport) const;
     bool Sonder(const Dames::Position& position, int& score) const;
+    int Estimer(const Dames::Position& position) const {
+        if (affaibli_) [[unlikely]]
+            return EvaluerAffaibli(position, affaiblissement_, poids_);
+        return Evaluer(position, poids_);
+    }
 
     Table& table_;
     Memoire& memoire_;
@@ -69,6 +81,9 @@ private:
     bool officielles_ = true;
     const Poids* poids_ = nullptr; // null: the hand-written evaluation
     int iteration_ = 0;
+    Affaiblissement affaiblissement_;
+    bool affaibli_ = false; // the whole engine keeps its own path
+    int horizon_ = 0;       // the ply where the captures' search began
 
     std::array<Dames::ListeCoups, PlyMax> listes_;
     std::array<std::vector<int>, PlyMax> notes_;

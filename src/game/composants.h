@@ -33,6 +33,8 @@ struct TMenuItem {
     int ImageIndex = -1;
     // None: the command does nothing yet.
     TClic OnClick = nullptr;
+    // Not empty: the item opens this sub-menu and has no command of its own.
+    std::vector<TMenuItem*> Articles;
 };
 
 // One menu of the menu bar: its title and its items, a null item standing for a separator.

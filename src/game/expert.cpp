@@ -43,7 +43,8 @@ bool TFeuilleDamier::FinirSiNulle() {
 
 std::optional<Expert::Resultat> TFeuilleDamier::ChercherExpert(Dames::Camp trait,
                                                                Dames::Regles regles,
-                                                               std::chrono::milliseconds temps) {
+                                                               std::chrono::milliseconds temps,
+                                                               int force) {
     const auto position = Dames::PositionDuPlateau(Plateau, CouleurInverse, trait);
     if (!position) return std::nullopt;
     const Dames::SuiviNulle suivi = SuiviDeLaPartie();
@@ -53,6 +54,8 @@ std::optional<Expert::Resultat> TFeuilleDamier::ChercherExpert(Dames::Camp trait
     if (MoteursOccupes == Moteurs.size())
         Moteurs.push_back(std::make_unique<Expert::Moteur>(TableExpertMo));
     Expert::Moteur& moteur = *Moteurs[MoteursOccupes++];
+    // The whole engine draws nothing: its games scatter the piles as they always have.
+    moteur.ChoisirForce(force, force < Expert::ForceComplete ? Hasard() : 0);
     const std::uint32_t partie = NumeroPartie;
     const auto debut = std::chrono::steady_clock::now();
     const auto pompe = [&] {
@@ -70,12 +73,19 @@ std::optional<Expert::Resultat> TFeuilleDamier::ChercherExpert(Dames::Camp trait
     return resultat;
 }
 
+// A new step plays from the computer's next move on.
+void TFeuilleDamier::MenuForceClick(TMenuItem* sender) {
+    Cocher(*sender);
+    ForceExpert = sender->Tag;
+}
+
 // The computer's turn at the expert level, from its search to its move shown on the board.
 void TFeuilleDamier::TourExpert(std::uint32_t partie) {
     ProgressBar1.Position = DebutBarre;
     const auto debut = std::chrono::steady_clock::now();
     const auto camp = Dames::Adversaire(Dames::CampDuJoueur(CouleurInverse));
-    const auto resultat = ChercherExpert(camp, Dames::Regles::Officielles, TempsExpert());
+    const auto resultat =
+        ChercherExpert(camp, Dames::Regles::Officielles, TempsExpert(), ForceExpert);
     if (PartieChangee(partie)) return;
     DureeRecherche = std::chrono::steady_clock::now() - debut;
     ProgressBar1.Position = DebutBarre + PartBarre;

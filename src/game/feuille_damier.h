@@ -5,6 +5,7 @@
 #include "engine/fin_tour.h"
 #include "etude/analyste.h"
 #include "etude/revue_en_fond.h"
+#include "expert/force.h"
 #include "expert/moteur.h"
 #include "game/composants.h"
 #include "game/editeur.h"
@@ -179,13 +180,18 @@ public:
     std::size_t MoteursOccupes = 0;
     // The search's budget for the computer's move, longer at the slower speeds.
     std::chrono::milliseconds TempsExpert() const;
+    // The step of the ladder the expert plays ("Force de l'expert"), the whole engine unless
+    // told; the hints and the draw offer always think with the whole engine.
+    int ForceExpert = Expert::ForceComplete;
+    void MenuForceClick(TMenuItem* sender);
     // Filling the engine's table takes tens of milliseconds: done as an expert game begins,
     // so that no turn keeps the window waiting for it.
     void PreparerExpert();
     // The expert's move for this side on the board; nothing when the board is no position of
     // the rules. The window's events are handled meanwhile; a new game stops the search.
     std::optional<Expert::Resultat> ChercherExpert(Dames::Camp trait, Dames::Regles regles,
-                                                   std::chrono::milliseconds temps);
+                                                   std::chrono::milliseconds temps,
+                                                   int force = Expert::ForceComplete);
     // The draw counters of the game, replayed from its record.
     Dames::SuiviNulle SuiviDeLaPartie() const;
     Dames::Coup CoupQuiGarde(const Dames::Coup& coup) const;
@@ -386,6 +392,9 @@ public:
     TMenuItem MenuImporter, MenuColler, MenuExporter;
     TMenuItem MenuEdition, MenuNouveau, Menuniveau1, Menuniveau2, Menuniveau3, Menuniveau4;
     TMenuItem MenuRevoir, MenuConseil, MenuProposerNulle;
+    // "Force de l'expert" and its steps, 1..Expert::NbForces.
+    TMenuItem MenuForce;
+    std::array<TMenuItem, Expert::NbForces> MenuForces;
     TMenuItem MenuAnnuler, MenuRetablir, MenuFeuilleMatch;
     TMenuItem MenuOptions, Lente1, Normale1, Rapide1;
     TMenuItem MenuTextureBoisclair, MenuTextureBoisFonce, MenuTextureLiege, MenuTextureParchemin;
@@ -434,6 +443,8 @@ private:
     void AppliquerEcran(const std::optional<std::string>& valeur);
     void AppliquerVitesse(const std::optional<std::string>& valeur);
     void AppliquerNiveau(const std::optional<std::string>& valeur);
+    void InitialiserMenuForce();
+    void AppliquerForce(const std::optional<std::string>& valeur);
     void CouronnerPionsOrdi();
     bool OuvrirTourJoueur();
     void ReprendreTourJoueur();

@@ -8,7 +8,8 @@ enum Groupe {
     GroupeVitesses,
     GroupeFonds,
     GroupeDamiers,
-    GroupePendules
+    GroupePendules,
+    GroupeForces
 };
 
 const char* const IndiceFond = "A vous de choisir votre fond d'écran";
@@ -105,6 +106,7 @@ void TFeuilleDamier::InitialiserMenus() {
           "F12",
           "Les règles officielles, et un adversaire qui réfléchit");
     Menuniveau1.Checked = true;
+    InitialiserMenuForce();
     Definir(MenuAnnuler,
             "Annuler le coup",
             &F::MenuAnnulerClick,
@@ -196,6 +198,7 @@ void TFeuilleDamier::InitialiserMenus() {
           &Menuniveau2,
           &Menuniveau3,
           &Menuniveau4,
+          &MenuForce,
           nullptr,
           &MenuAnnuler,
           &MenuRetablir,
@@ -246,12 +249,33 @@ void TFeuilleDamier::InitialiserMenus() {
 }
 
 void TFeuilleDamier::Cocher(TMenuItem& item) {
+    const auto decocher = [&](const std::vector<TMenuItem*>& articles) {
+        for (TMenuItem* autre : articles)
+            if (autre != nullptr && autre->GroupIndex == item.GroupIndex) autre->Checked = false;
+    };
     if (item.GroupIndex != SansGroupe)
         for (const TMenu& menu : Menus)
-            for (TMenuItem* autre : menu.Articles)
-                if (autre != nullptr && autre->GroupIndex == item.GroupIndex)
-                    autre->Checked = false;
+            for (TMenuItem* article : menu.Articles) {
+                decocher({article});
+                if (article != nullptr) decocher(article->Articles);
+            }
     item.Checked = true;
+}
+
+void TFeuilleDamier::InitialiserMenuForce() {
+    Definir(MenuForce,
+            "Force de l'expert",
+            nullptr,
+            "",
+            "De l'adversaire d'un débutant au moteur entier");
+    MenuForce.Articles.clear();
+    for (int k = 0; k < Expert::NbForces; ++k) {
+        TMenuItem& item = MenuForces[static_cast<std::size_t>(k)];
+        const std::string caption = std::to_string(k + 1) + " – " + Expert::ForceDe(k + 1).nom;
+        Radio(item, caption.c_str(), &TFeuilleDamier::MenuForceClick, GroupeForces, k + 1);
+        MenuForce.Articles.push_back(&item);
+    }
+    MenuForces.back().Checked = true;
 }
 
 // The window forwards every menu command here, with the item as sender.

@@ -67,6 +67,7 @@ void TFeuilleDamier::LireReglages(MagasinReglages& magasin) {
     MenuMusique.Checked = musique.has_value() && *musique != Reglage::Faux;
     AppliquerVitesse(lire(Reglage::Vitesse));
     AppliquerNiveau(lire(Reglage::Niveau));
+    AppliquerForce(lire(Reglage::Force));
     if (ouvert) magasin.Fermer();
 }
 
@@ -93,9 +94,16 @@ void TFeuilleDamier::AppliquerNiveau(const std::optional<std::string>& valeur) {
         if (item->Tag == *nombre) Cocher(*item);
 }
 
+// A value that names no step leaves the whole engine.
+void TFeuilleDamier::AppliquerForce(const std::optional<std::string>& valeur) {
+    const int force = Expert::LireForce(valeur.value_or("")).value_or(Expert::ForceComplete);
+    MenuForceClick(&MenuForces[static_cast<std::size_t>(force - 1)]);
+}
+
 bool TFeuilleDamier::EcrireReglages(MagasinReglages& magasin) {
     if (!magasin.Ouvrir()) return false;
     magasin.Ecrire(Reglage::Niveau, std::to_string(Niveau));
+    magasin.Ecrire(Reglage::Force, std::to_string(ForceExpert));
     const char* ecran = Reglage::BoisFonce;
     for (const Fond& fond : Fonds)
         if (fond.tag == TagFond) ecran = fond.mot;

@@ -65,6 +65,7 @@ inline constexpr const char* Damier = "Damier";
 inline constexpr const char* Musique = "Musique";
 inline constexpr const char* Vitesse = "Vitesse";
 inline constexpr const char* Niveau = "Niveau";
+inline constexpr const char* Force = "Force";
 inline constexpr const char* Parchemin = "Parchemin";
 inline constexpr const char* BoisClair = "Bois clair";
 inline constexpr const char* Liege = "Liege";

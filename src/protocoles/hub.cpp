@@ -20,6 +20,7 @@ constexpr const char* TailleTable = "tt-size";
 // The opening book and the endgame tables, on unless the interface turns them off.
 constexpr const char* Livre = "book";
 constexpr const char* Finales = "endgame-tables";
+constexpr const char* Force = "force";
 constexpr std::size_t TailleTableMaxMo = 1024;
 
 using Millisecondes = std::chrono::milliseconds;
@@ -92,6 +93,7 @@ bool SessionHub::Traiter(std::string_view texte) {
     else if (commande == "new-game") {
         Attendre();
         moteur_.NouvellePartie();
+        moteur_.ChoisirForce(force_, 0);
     } else if (commande == "pos") Placer(ligne);
     else if (commande == "level") Niveau(ligne);
     else if (commande == "go") Lancer(ligne);
@@ -109,6 +111,8 @@ void SessionHub::Presenter() {
            " type=int min=1 max=" + std::to_string(TailleTableMaxMo));
     for (const char* nom : {Livre, Finales})
         Ecrire(std::string("param name=") + nom + " value=true type=bool");
+    Ecrire(std::string("param name=") + Force + " value=" + std::to_string(force_) +
+           " type=int min=1 max=" + std::to_string(Expert::NbForces));
     Ecrire("wait");
 }
 
@@ -129,6 +133,7 @@ void SessionHub::Regler(const LigneHub& ligne) {
         else moteur_.UtiliserFinales(oui ? &::Finales::TablesCommunes() : nullptr);
         return;
     }
+    if (nom == Force) return ReglerForce(valeur);
     if (nom != TailleTable) return;
     const auto taille = Entier(valeur, 1, static_cast<long long>(TailleTableMaxMo));
     if (!taille) {
@@ -137,6 +142,14 @@ void SessionHub::Regler(const LigneHub& ligne) {
     }
     Attendre();
     moteur_.Redimensionner(static_cast<std::size_t>(*taille));
+}
+
+void SessionHub::ReglerForce(const std::optional<std::string>& valeur) {
+    const auto force = Expert::LireForce(valeur.value_or(""));
+    if (!force) return Erreur(Expert::RefusForce(valeur.value_or("")));
+    Attendre();
+    force_ = *force;
+    moteur_.ChoisirForce(force_, 0);
 }
 
 // The position and the moves played since, for the repetitions. Nothing changes when either

@@ -3,6 +3,7 @@
 // The expert as a Hub engine: analysis interfaces speak to it one line at a time on its
 // standard input and read its answers on its standard output.
 
+#include "expert/force.h"
 #include "expert/moteur.h"
 #include "protocoles/hub_texte.h"
 
@@ -42,6 +43,7 @@ public:
 private:
     void Presenter();
     void Regler(const LigneHub& ligne);
+    void ReglerForce(const std::optional<std::string>& valeur);
     void Placer(const LigneHub& ligne);
     void Niveau(const LigneHub& ligne);
     void Lancer(const LigneHub& ligne);
@@ -58,6 +60,8 @@ private:
     Dames::Position position_ = Dames::PositionDeDepart();
     std::vector<Dames::Position> historique_;
     NiveauHub niveau_;
+    // The step of the ladder; each new game replays its noise from the same seed.
+    int force_ = Expert::ForceComplete;
 
     std::thread recherche_;
     std::atomic<bool> arret_{false};

@@ -26,4 +26,27 @@ TEST(CommandeDxp, UnTempsQueLaDemandeNePeutEcrireEstRefuse) {
     }
 }
 
+// The expert's step is checked before any connection is opened or asked for: a bad one is
+// refused with the range, on either side of a match.
+TEST(CommandeDxp, UneForceHorsDeLEchelleEstRefusee) {
+    const std::vector<std::string> connecte = {
+        "dxp", "--connecte", "127.0.0.1:9", "--parties", "2", "--temps", "5", "--coups", "50"};
+    struct Cas {
+        const char* force;
+        const char* message;
+    } cas[] = {
+        {"0", "La force de l'expert va de 1 à 11, pas « 0 »."},
+        {"12", "La force de l'expert va de 1 à 11, pas « 12 »."},
+        {"fort", "La force de l'expert va de 1 à 11, pas « fort »."},
+        {"", "La force de l'expert va de 1 à 11, pas «  »."},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.force);
+        VerifierRefus({"dxp", "--ecoute", "127.0.0.1:0", "--force", c.force}, c.message);
+        auto arguments = connecte;
+        arguments.insert(arguments.end(), {"--force", c.force});
+        VerifierRefus(arguments, c.message);
+    }
+}
+
 } // namespace

@@ -15,6 +15,7 @@ const std::string TexteNonSauvee =
 // What a first run stores when the player changed nothing.
 const Valeurs ReglagesDeDepart = {
     {"Niveau", "1"},
+    {"Force", "11"},
     {"Ecran", "Parchemin"},
     {"Musique", "false"},
     {"Vitesse", "3"},
@@ -72,8 +73,9 @@ TEST(Reglages, UnPremierLancementPrendLesValeursDeDepartEtLesEnregistre) {
     f.jeu.FormShow();
     EXPECT_EQ(f.jeu.Niveau, 1);
     EXPECT_EQ(f.Quitter(), ReglagesDeDepart);
-    EXPECT_EQ(f.plateforme.magasin.ecritures,
-              (std::vector<std::string>{"Niveau", "Ecran", "Musique", "Vitesse", "Damier"}));
+    EXPECT_EQ(
+        f.plateforme.magasin.ecritures,
+        (std::vector<std::string>{"Niveau", "Force", "Ecran", "Musique", "Vitesse", "Damier"}));
     EXPECT_EQ(f.plateforme.magasin.fermetures, f.plateforme.magasin.ouvertures);
     EXPECT_TRUE(f.plateforme.fenetreFermee);
     EXPECT_EQ(f.plateforme.boites.size(), 1u);
@@ -137,6 +139,36 @@ TEST(Reglages, LeNiveauLuEstCeluiDeLaPremierePartie) {
                   c.niveau == 4 ? "Difficulté = expert"
                                 : "Difficulté = niveau " + std::to_string(c.niveau));
         EXPECT_EQ(f.Quitter()["Niveau"], std::to_string(c.niveau));
+    }
+}
+
+// The expert's step read checks its item of the sub-menu; anything else is the whole engine.
+TEST(Reglages, LaForceLueEstUnEchelonDeLExpert) {
+    struct Cas {
+        const char* lu;
+        int force;
+    } cas[] = {
+        {"1", 1},
+        {"4", 4},
+        {"11", 11},
+        {"0", 11},
+        {"12", 11},
+        {"-3", 11},
+        {"+2", 11},
+        {"2x", 11},
+        {"", 11},
+        {"quatre", 11},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "Force \"" << c.lu << "\"");
+        Fenetre f(Valeurs{{"Force", c.lu}});
+        EXPECT_EQ(f.jeu.ForceExpert, c.force);
+        int coches = 0;
+        for (const TMenuItem& item : f.jeu.MenuForces) coches += item.Checked;
+        EXPECT_EQ(coches, 1);
+        EXPECT_TRUE(f.jeu.MenuForces[static_cast<std::size_t>(c.force - 1)].Checked);
+        EXPECT_TRUE(f.plateforme.boites.empty());
+        EXPECT_EQ(f.Quitter()["Force"], std::to_string(c.force));
     }
 }
 
@@ -222,6 +254,7 @@ TEST(Reglages, LaMusiqueEtLeDamierLus) {
 TEST(Reglages, UneValeurIllisibleNeDerangePasLesAutres) {
     const Valeurs choisis = {
         {"Niveau", "3"},
+        {"Force", "4"},
         {"Ecran", "Liege"},
         {"Musique", "true"},
         {"Vitesse", "1"},
@@ -337,12 +370,18 @@ TEST(Reglages, LesChoixDuJoueurPassentDUnLancementAuSuivant) {
     premier.jeu.Cliquer(premier.jeu.MenuTextureLiege);
     premier.jeu.Cliquer(premier.jeu.MenuDamierUni);
     premier.jeu.Cliquer(premier.jeu.MenuMusique);
+    // The expert's step asks nothing and starts no game: it plays from the next move.
+    const auto numero = premier.jeu.NumeroPartie;
+    premier.jeu.Cliquer(premier.jeu.MenuForces[3]);
+    EXPECT_TRUE(premier.plateforme.boites.empty());
+    EXPECT_EQ(premier.jeu.NumeroPartie, numero);
     premier.plateforme.reponses = {Reponse::Oui}; // white
     premier.jeu.Cliquer(premier.jeu.Menuniveau2);
     ASSERT_EQ(premier.jeu.Niveau, 2);
     const Valeurs stockes = premier.Quitter();
     EXPECT_EQ(stockes,
               (Valeurs{{"Niveau", "2"},
+                       {"Force", "4"},
                        {"Ecran", "Liege"},
                        {"Musique", "true"},
                        {"Vitesse", "1"},
@@ -356,6 +395,8 @@ TEST(Reglages, LesChoixDuJoueurPassentDUnLancementAuSuivant) {
     EXPECT_TRUE(second.Fond() == second.affichage.ImageLiege);
     EXPECT_TRUE(second.jeu.MenuDamierUni.Checked);
     EXPECT_TRUE(second.jeu.MenuMusique.Checked);
+    EXPECT_EQ(second.jeu.ForceExpert, 4);
+    EXPECT_TRUE(second.jeu.MenuForces[3].Checked);
     EXPECT_EQ(second.Quitter(), stockes);
 }
 

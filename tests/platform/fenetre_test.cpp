@@ -42,6 +42,7 @@ const std::vector<std::pair<const char*, std::vector<ArticleAttendu>>> BarreAtte
       {"Niveau 2", "F10"},
       {"Niveau 3", "F11"},
       {"Niveau expert", "F12"},
+      {"Force de l'expert", ""},
       {"-", ""},
       {"Annuler le coup", "Ctrl+Z"},
       {"Rétablir le coup", "Ctrl+Y"},
@@ -146,8 +147,30 @@ TEST_F(Fenetre, LesArticlesSuiventLeJeuEtLeurJumeauAussi) {
     fenetre->Synchroniser();
     EXPECT_TRUE(surgissant[3]->isEnabled());
     EXPECT_EQ(surgissant[6]->text(), QString("&Retour au jeu"));
-    EXPECT_EQ(fenetre->BarreMenus()->actions()[1]->menu()->actions()[10]->text(),
+    EXPECT_EQ(fenetre->BarreMenus()->actions()[1]->menu()->actions()[11]->text(),
               QString("&Retour au jeu"));
+}
+
+// "Force de l'expert" opens the steps as radio items, one checked, the game's; a click
+// chooses the step without a question.
+TEST_F(Fenetre, LaForceDeLExpertEstUnSousMenuARadio) {
+    QAction* article = fenetre->BarreMenus()->actions()[1]->menu()->actions()[6];
+    ASSERT_NE(article->menu(), nullptr);
+    const QList<QAction*> echelons = article->menu()->actions();
+    ASSERT_EQ(echelons.size(), static_cast<qsizetype>(Expert::NbForces));
+    EXPECT_EQ(echelons.front()->text(), QString("1 – Débutant"));
+    for (int k = 0; k < Expert::NbForces; ++k) {
+        EXPECT_TRUE(echelons[k]->isCheckable()) << k;
+        EXPECT_EQ(echelons[k]->isChecked(), k == Expert::NbForces - 1) << k;
+        EXPECT_EQ(echelons[k], fenetre->Action(jeu().MenuForces[static_cast<std::size_t>(k)]));
+    }
+    echelons[2]->trigger();
+    QApplication::processEvents();
+    fenetre->Synchroniser();
+    EXPECT_EQ(jeu().ForceExpert, 3);
+    EXPECT_TRUE(echelons[2]->isChecked());
+    EXPECT_FALSE(echelons.back()->isChecked());
+    EXPECT_EQ(jeu().Niveau, 1);
 }
 
 // F12: the expert level, named so in the status bar; white answered, the player begins.

@@ -75,6 +75,7 @@ TEST(Hub, LeDebutPresenteLeMoteurEtSesReglages) {
                                         "param name=tt-size value=64 type=int min=1 max=1024",
                                         "param name=book value=true type=bool",
                                         "param name=endgame-tables value=true type=bool",
+                                        "param name=force value=11 type=int min=1 max=11",
                                         "wait",
                                         "ready",
                                         "pong"}));
@@ -203,6 +204,10 @@ TEST(Hub, LesMauvaisesLignesNeChangentRien) {
         "level depth=zero",
         "set-param name=variant value=frisian",
         "set-param name=tt-size value=0",
+        "set-param name=force value=0",
+        "set-param name=force value=12",
+        "set-param name=force value=fort",
+        "set-param name=force",
     };
     for (const char* ligne : fautives) {
         SCOPED_TRACE(ligne);
@@ -216,6 +221,23 @@ TEST(Hub, LesMauvaisesLignesNeChangentRien) {
     hub.Traiter("level depth=2");
     hub.Traiter("go think");
     EXPECT_EQ(sortie.Attendre("done"), "done move=28x19x23");
+}
+
+// A step of the ladder bounds the search by its own budget, whatever the level asks; its
+// refusal says the range in French.
+TEST(Hub, LaForceChoisitUnEchelon) {
+    Transcription sortie;
+    Protocoles::SessionHub hub(sortie.Sortie());
+    hub.Traiter("set-param name=force value=99");
+    EXPECT_EQ(sortie.Attendre("error"),
+              "error message=\"La force de l'expert va de 1 à 11, pas « 99 ».\"");
+    hub.Traiter("set-param name=force value=1");
+    hub.Traiter("new-game");
+    hub.Traiter(PositionHub("W:W31-50:B1-20"));
+    hub.Traiter("level depth=9");
+    hub.Traiter("go think");
+    EXPECT_EQ(Protocoles::LireLigneHub(sortie.Attendre("info ")).Valeur("depth"), "1");
+    VerifierCoup(sortie.Attendre("done"), Fen("W:W31-50:B1-20"));
 }
 
 // The moves given after a position are played on it; the repetitions count from them.

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <array>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +24,7 @@ class FenetreAnalyse;
 class FenetreEditeur;
 class FenetreRevue;
 class FlecheDamier;
+class QActionGroup;
 class FenetreFeuilleMatch;
 class QMouseEvent;
 class FenetreAide;
@@ -100,6 +102,8 @@ private:
     QLabel* CreerLampe(const TIcone& icone);
     void RelayerLampe(TIcone& lampe, QMouseEvent* event);
     void CreerMenus();
+    void AjouterArticles(QMenu& qmenu, const std::vector<TMenuItem*>& articles,
+                         std::map<int, QActionGroup*>& groupes);
     void Disposer();
     void SynchroniserPanneaux();
     void SynchroniserPieces();

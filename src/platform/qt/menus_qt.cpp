@@ -12,39 +12,50 @@ void FenetreJeu::CreerMenus() {
     for (const TMenu& menu : jeu_.Menus) {
         QMenu* qmenu = barre_->addMenu(QString::fromStdString(menu.Titre->Caption));
         connect(qmenu, &QMenu::aboutToShow, this, &FenetreJeu::InterrompreGlissement);
-        for (TMenuItem* item : menu.Articles) {
-            if (item == nullptr) {
-                qmenu->addSeparator();
-                continue;
-            }
-            auto* action = new QAction(QString::fromStdString(item->Caption), this);
-            action->setShortcut(QKeySequence::fromString(QString::fromStdString(item->ShortCut)));
-            action->setStatusTip(QString::fromStdString(item->Hint));
-            action->setIcon(IconeMenu(item->ImageIndex));
-            action->setIconVisibleInMenu(true);
-            const bool radio = item->GroupIndex != 0;
-            action->setCheckable(radio || item == &jeu_.MenuNumeroCases ||
-                                 item == &jeu_.MenuMusique || item == &jeu_.MenuFeuilleMatch ||
-                                 item == &jeu_.MenuCoupsPossibles || item == &jeu_.MenuAnalyse ||
-                                 item == &jeu_.MenuFlecheAnalyse);
-            if (radio) {
-                QActionGroup*& groupe = groupes[item->GroupIndex];
-                if (groupe == nullptr) groupe = new QActionGroup(this);
-                groupe->addAction(action);
-            }
-            connect(action, &QAction::triggered, this, [this, item] {
-                Relayer([this, item] { jeu_.Cliquer(*item); });
-            });
-            addAction(action);
-            qmenu->addAction(action);
-            actions_.emplace_back(item, action);
-        }
+        AjouterArticles(*qmenu, menu.Articles, groupes);
     }
     surgissant_ = new QMenu(this);
     connect(surgissant_, &QMenu::aboutToShow, this, &FenetreJeu::InterrompreGlissement);
     for (TMenuItem* item : jeu_.MenuSurgissant) {
         if (item == nullptr) surgissant_->addSeparator();
         else surgissant_->addAction(Action(*item));
+    }
+}
+
+// An item with items of its own opens a sub-menu of them.
+void FenetreJeu::AjouterArticles(QMenu& qmenu, const std::vector<TMenuItem*>& articles,
+                                 std::map<int, QActionGroup*>& groupes) {
+    for (TMenuItem* item : articles) {
+        if (item == nullptr) {
+            qmenu.addSeparator();
+            continue;
+        }
+        if (!item->Articles.empty()) {
+            QMenu* sousMenu = qmenu.addMenu(QString::fromStdString(item->Caption));
+            sousMenu->menuAction()->setStatusTip(QString::fromStdString(item->Hint));
+            AjouterArticles(*sousMenu, item->Articles, groupes);
+            continue;
+        }
+        auto* action = new QAction(QString::fromStdString(item->Caption), this);
+        action->setShortcut(QKeySequence::fromString(QString::fromStdString(item->ShortCut)));
+        action->setStatusTip(QString::fromStdString(item->Hint));
+        action->setIcon(IconeMenu(item->ImageIndex));
+        action->setIconVisibleInMenu(true);
+        const bool radio = item->GroupIndex != 0;
+        action->setCheckable(radio || item == &jeu_.MenuNumeroCases || item == &jeu_.MenuMusique ||
+                             item == &jeu_.MenuFeuilleMatch || item == &jeu_.MenuCoupsPossibles ||
+                             item == &jeu_.MenuAnalyse || item == &jeu_.MenuFlecheAnalyse);
+        if (radio) {
+            QActionGroup*& groupe = groupes[item->GroupIndex];
+            if (groupe == nullptr) groupe = new QActionGroup(this);
+            groupe->addAction(action);
+        }
+        connect(action, &QAction::triggered, this, [this, item] {
+            Relayer([this, item] { jeu_.Cliquer(*item); });
+        });
+        addAction(action);
+        qmenu.addAction(action);
+        actions_.emplace_back(item, action);
     }
 }
 
