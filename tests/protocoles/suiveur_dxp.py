@@ -8,7 +8,10 @@ import time
 
 class Suiveur:
     def __init__(self, quadrelle, dossier, nom, *options):
-        self.fichier = open(os.path.join(dossier, nom + ".txt"), "w+")
+        # The follower writes in append mode and the log is read through a file of its own:
+        # sharing one offset, a read could move the follower's next line back over the first.
+        self.chemin = os.path.join(dossier, nom + ".txt")
+        self.fichier = open(self.chemin, "a")
         self.processus = subprocess.Popen(
             [quadrelle, "dxp", "--ecoute", "127.0.0.1:0", *options], stdout=subprocess.PIPE,
             stderr=self.fichier, text=True)
@@ -17,8 +20,8 @@ class Suiveur:
         self.port = ecoute["port"]
 
     def journal(self):
-        self.fichier.seek(0)
-        return self.fichier.read()
+        with open(self.chemin) as journal:
+            return journal.read()
 
     def attendre_parties(self, parties, delai=30):
         """Until the log tells that many games finished: the other side may learn the end of the
