@@ -7,8 +7,8 @@
 
 namespace {
 
-// Positions of every table of so many pieces, drawn at random (seeded): what a search probes
-// when its captures lead into the tables, far apart in the files.
+// Positions of every table of so many pieces, drawn at random (the same each run): what a
+// search probes when its captures lead into the tables, far apart in the files.
 std::vector<Dames::Position> Tirage(int pieces, std::size_t nombre) {
     std::mt19937_64 hasard(27);
     const auto materiels = Finales::MaterielsDe(pieces);

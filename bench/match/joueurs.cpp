@@ -27,7 +27,7 @@ public:
         if (sans.livre) moteur_.UtiliserLivre(nullptr);
     }
 
-    // The game's seed seeds the step's noise: each game replays whichever thread plays it.
+    // The game's number sets the step's noise: each game replays whichever thread plays it.
     void NouvellePartie(std::uint32_t graine) override {
         moteur_.NouvellePartie();
         moteur_.ChoisirForce(force_, graine);

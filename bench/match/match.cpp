@@ -149,7 +149,7 @@ Paire CreerPaire(const Options& options) {
     return paire;
 }
 
-// Game k: opening k / 2, A White when k is even; the seed is k whichever thread plays it.
+// Game k: opening k / 2, A White when k is even; its noise starts from k whichever thread plays it.
 Partie JouerLaPartie(std::size_t k, Paire& paire, const Dames::Position& ouverture,
                      const Options& options) {
     const bool aBlanc = k % 2 == 0;

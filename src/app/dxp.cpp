@@ -92,7 +92,7 @@ std::variant<int, std::string> LireTemps(const std::string& texte) {
            texte + " ».";
 }
 
-// The step of the ladder the engine plays, the whole engine unless told; its noise is seeded
+// The step of the ladder the engine plays, the whole engine unless told; its noise starts
 // the same each run, so that a match replays.
 std::variant<int, std::string> LireForceDxp(const Options& options) {
     if (!options.contains("--force")) return Expert::ForceComplete;

@@ -83,7 +83,7 @@ std::optional<std::string> Autojeu(const ReglagesAutojeu& reglages, EcrivainDonn
     for (int f = 0; f < fils; ++f)
         joueurs.emplace_back([&] {
             Expert::Moteur moteur(TableAutojeuMo);
-            // The book draws its moves at random: a game must depend on its seed alone, and
+            // The book draws its moves at random: a game must depend on its graine alone, and
             // its start is varied by the random plies already.
             moteur.UtiliserLivre(nullptr);
             for (std::uint64_t n; (n = suivante++) < parties;) {

@@ -2,7 +2,7 @@
 
 // The expert against itself, for the positions the trainer learns from: from an opening of
 // the list and a few random plies, each move a search of a fixed number of nodes, so that a
-// game is the same from the same seed on any machine and any number of threads.
+// game is the same from the same graine on any machine and any number of threads.
 
 #include "apprentissage/donnees.h"
 #include "expert/moteur.h"

@@ -2,7 +2,7 @@
 
 // The positions of the self-play games, with each game's result, as the trainer reads them.
 // One file, little-endian: a header of 32 bytes ("QPAR", format version u16, 0 u16, the games
-// u64 and the positions u64 it holds, the seed u32 and the node budget a move u32 they were
+// u64 and the positions u64 it holds, the graine u32 and the node budget a move u32 they were
 // played with), then 32 bytes a position: White's, Black's and the kings' squares (u64 each,
 // the bitboard of the draughts room), the game's number (u32), the side to move (u8, 0 White),
 // the result (u8: 0 Black won, 1 drawn, 2 White won) and the ply (u16). The header is

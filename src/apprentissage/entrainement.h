@@ -6,7 +6,7 @@
 // that the weights learned keep the units the search counts in. Adam on batches of
 // positions, the regions' weights decayed at each step (L2 regularisation kept apart from
 // Adam's scaling); the positions of a few per cent of
-// the games held out, their loss told after each pass. The same data and seed give the same
+// the games held out, their loss told after each pass. The same data and graine give the same
 // weights, whatever the number of threads.
 
 #include "apprentissage/donnees.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 // The ladder of the expert's strengths: from a beginner's opponent to the whole engine. A
-// lower step searches fewer nodes, judges more plainly, blurs its judgement with a seeded
+// lower step searches fewer nodes, judges more plainly, blurs its judgement with a repeatable
 // noise (so that it picks among near-best moves) and, at the bottom, follows the captures
 // beyond its horizon only a few plies: it still plays sensible moves, only shallower ones.
 
@@ -39,7 +39,7 @@ std::optional<int> LireForce(std::string_view texte);
 // Why a text is no step, in French.
 std::string RefusForce(std::string_view texte);
 
-// What a step changes in the search itself, with the seed of its noise.
+// What a step changes in the search itself, with the graine of its noise.
 struct Affaiblissement {
     Jugement jugement = Jugement::Appris;
     int bruit = 0;
@@ -54,7 +54,7 @@ Affaiblissement AffaiblissementDe(int numero, std::uint64_t graine);
 // Men and kings, and the men's advance: the plainest judgement that still plays forward.
 int EvaluerMateriel(const Dames::Position& position);
 // A quiet position's worth under a step: its judgement, then its noise, the same for the
-// same position and seed so that the search agrees with itself.
+// same position and graine so that the search agrees with itself.
 int EvaluerAffaibli(const Dames::Position& position, const Affaiblissement& affaiblissement,
                     const Poids* poids);
 

@@ -76,8 +76,8 @@ public:
     // The opening book it plays from under the official rules: the program's (LivreCommun)
     // unless told otherwise, none with nullptr.
     void UtiliserLivre(const Livre* livre);
-    // The step of the ladder (expert/force.h) of the next searches, and the seed of its noise;
-    // each search draws the next seed from it, so that a game replays with the same seed.
+    // The step of the ladder (expert/force.h) of the next searches, and the graine of its noise;
+    // each search draws the next graine from it, so that a game replays with the same graine.
     void ChoisirForce(int numero, std::uint64_t graine);
     // Forgets the table, the killers and the history.
     void NouvellePartie();

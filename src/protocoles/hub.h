@@ -60,7 +60,7 @@ private:
     Dames::Position position_ = Dames::PositionDeDepart();
     std::vector<Dames::Position> historique_;
     NiveauHub niveau_;
-    // The step of the ladder; each new game replays its noise from the same seed.
+    // The step of the ladder; each new game replays its noise from the same graine.
     int force_ = Expert::ForceComplete;
 
     std::thread recherche_;

@@ -23,7 +23,7 @@ std::string Jouer(const std::string& chemin, std::uint64_t parties, int fils) {
     return erreur.value_or("");
 }
 
-// The same seed gives the same file, on one thread or several, in one run or two: each game
+// The same graine gives the same file, on one thread or several, in one run or two: each game
 // depends on its number alone, and the games are written in their order.
 TEST(Autojeu, LeFichierNeDependQueDeLaGraine) {
     DossierTemporaire dossier;

@@ -44,7 +44,7 @@ TEST(Entrainement, LaPerteBaisseAChaquePasse) {
     EXPECT_EQ(resultat.poids.size(), static_cast<std::size_t>(Expert::NbPoidsAppris));
 }
 
-// The same seed gives the same weights whatever the number of threads; another seed holds
+// The same graine gives the same weights whatever the number of threads; another graine holds
 // other games out and shuffles otherwise.
 TEST(Entrainement, LesPoidsNeDependentQueDeLaGraine) {
     const auto un = Entrainer(Exemples(), Reglages(1), {});

@@ -346,7 +346,7 @@ TEST(Pdn, UnePartieDesReglesDuJeuSeRelitSousCesRegles) {
     EXPECT_EQ(EcrirePdn(relue), texte);
 }
 
-// Games of random legal moves, from a seed, under each rules: from the opening, from kings
+// Games of random legal moves, from a graine, under each rules: from the opening, from kings
 // among men, and from a man that takes one piece or five on the same start and end. Each,
 // written as the game writes it, reads back move for move to its own position.
 TEST(Pdn, LesPartiesAuHasardSeRelisent) {

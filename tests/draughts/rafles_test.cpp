@@ -8,7 +8,7 @@ namespace {
 using namespace Dames;
 
 // Positions where some side must take: kings among many men, where the game's own rules follow
-// tens of thousands of states, and pieces placed at random from a seed.
+// tens of thousands of states, and pieces placed at random from a graine.
 std::vector<Position> PositionsDePrises() {
     std::vector<Position> positions;
     for (const char* fen : {"W:WK6,K45:B7,8,9,10,11,13,18,19,20,21,22,29,30,31,32,33,41,42,43,44",

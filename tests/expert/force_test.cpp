@@ -63,7 +63,7 @@ TEST(Force, LeJugementLePlusSimple) {
     for (const Cas& c : cas) EXPECT_EQ(Expert::EvaluerMateriel(Fen(c.fen)), c.score) << c.fen;
 }
 
-// The noise: the same for the same position and seed, within its reach, and another seed
+// The noise: the same for the same position and graine, within its reach, and another graine
 // draws otherwise somewhere.
 TEST(Force, LeBruitEstSeme) {
     const Position depart = PositionDeDepart();
@@ -85,7 +85,7 @@ TEST(Force, LeBruitEstSeme) {
     EXPECT_TRUE(differe);
 }
 
-// A step with a seed plays the same game again; another seed plays another one somewhere.
+// A step with a graine plays the same game again; another graine plays another one somewhere.
 TEST(Force, UnePartieSeRejoueAvecLaMemeGraine) {
     const auto jouer = [](int force, std::uint64_t graine) {
         Expert::Moteur moteur(1);
