@@ -55,6 +55,7 @@ void TFeuilleDamier::LireReglages(MagasinReglages& magasin) {
     MenuMusique.Checked = musique.has_value() && *musique != Reglage::Faux;
     AppliquerVitesse(lire(Reglage::Vitesse));
     AppliquerNiveau(lire(Reglage::Niveau));
+    AppliquerLangue(lire(Reglage::Langue));
     if (ouvert) magasin.Fermer();
 }
 
@@ -91,6 +92,7 @@ bool TFeuilleDamier::EcrireReglages(MagasinReglages& magasin) {
     magasin.Ecrire(Reglage::Musique, MenuMusique.Checked ? Reglage::Vrai : Reglage::Faux);
     magasin.Ecrire(Reglage::Vitesse, Lente1.Checked ? "1" : Normale1.Checked ? "2" : "3");
     magasin.Ecrire(Reglage::Damier, MenuDamierMarbre.Checked ? Reglage::Marbre : Reglage::Uni);
+    magasin.Ecrire(Reglage::Langue, MotLangue());
     return magasin.Fermer();
 }
 

@@ -19,6 +19,7 @@ const Valeurs ReglagesDeDepart = {
     {"Musique", "false"},
     {"Vitesse", "3"},
     {"Damier", "Marbre"},
+    {"Langue", "systeme"},
 };
 
 // A main window created on a store that holds these values. Each run of the program is a new
@@ -72,8 +73,9 @@ TEST(Reglages, UnPremierLancementPrendLesValeursDeDepartEtLesEnregistre) {
     f.jeu.FormShow();
     EXPECT_EQ(f.jeu.Niveau, 1);
     EXPECT_EQ(f.Quitter(), ReglagesDeDepart);
-    EXPECT_EQ(f.plateforme.magasin.ecritures,
-              (std::vector<std::string>{"Niveau", "Ecran", "Musique", "Vitesse", "Damier"}));
+    EXPECT_EQ(
+        f.plateforme.magasin.ecritures,
+        (std::vector<std::string>{"Niveau", "Ecran", "Musique", "Vitesse", "Damier", "Langue"}));
     EXPECT_EQ(f.plateforme.magasin.fermetures, f.plateforme.magasin.ouvertures);
     EXPECT_TRUE(f.plateforme.fenetreFermee);
     EXPECT_EQ(f.plateforme.boites.size(), 1u);
@@ -226,6 +228,7 @@ TEST(Reglages, UneValeurIllisibleNeDerangePasLesAutres) {
         {"Musique", "true"},
         {"Vitesse", "1"},
         {"Damier", "Uni"},
+        {"Langue", "en"},
     };
     for (const auto& [nom, valeur] : choisis) {
         SCOPED_TRACE(nom);
@@ -337,6 +340,7 @@ TEST(Reglages, LesChoixDuJoueurPassentDUnLancementAuSuivant) {
     premier.jeu.Cliquer(premier.jeu.MenuTextureLiege);
     premier.jeu.Cliquer(premier.jeu.MenuDamierUni);
     premier.jeu.Cliquer(premier.jeu.MenuMusique);
+    premier.jeu.Cliquer(premier.jeu.MenuLangueAnglais);
     premier.plateforme.reponses = {Reponse::Oui}; // white
     premier.jeu.Cliquer(premier.jeu.Menuniveau2);
     ASSERT_EQ(premier.jeu.Niveau, 2);
@@ -346,7 +350,8 @@ TEST(Reglages, LesChoixDuJoueurPassentDUnLancementAuSuivant) {
                        {"Ecran", "Liege"},
                        {"Musique", "true"},
                        {"Vitesse", "1"},
-                       {"Damier", "Uni"}}));
+                       {"Damier", "Uni"},
+                       {"Langue", "en"}}));
 
     Fenetre second(stockes);
     second.jeu.FormShow();
@@ -356,6 +361,7 @@ TEST(Reglages, LesChoixDuJoueurPassentDUnLancementAuSuivant) {
     EXPECT_TRUE(second.Fond() == second.affichage.ImageLiege);
     EXPECT_TRUE(second.jeu.MenuDamierUni.Checked);
     EXPECT_TRUE(second.jeu.MenuMusique.Checked);
+    EXPECT_TRUE(second.jeu.MenuLangueAnglais.Checked);
     EXPECT_EQ(second.Quitter(), stockes);
 }
 

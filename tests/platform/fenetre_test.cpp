@@ -66,7 +66,11 @@ const std::vector<std::pair<const char*, std::vector<ArticleAttendu>>> BarreAtte
       {"-", ""},
       {"Numéro des cases", ""},
       {"-", ""},
-      {"Musique", ""}}},
+      {"Musique", ""},
+      {"-", ""},
+      {"Langue = celle du système", ""},
+      {"Langue = Français", ""},
+      {"Langue = English", ""}}},
     {"     ?     ", {{"Rubriques d'&aide", "F1"}, {"A &propos de...", ""}}},
 };
 

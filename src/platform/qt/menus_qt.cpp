@@ -1,5 +1,6 @@
 #include "platform/qt/fenetre_jeu.h"
 #include "platform/qt/ressources.h"
+#include "platform/qt/traduction.h"
 
 #include <QActionGroup>
 
@@ -10,16 +11,16 @@
 void FenetreJeu::CreerMenus() {
     std::map<int, QActionGroup*> groupes;
     for (const TMenu& menu : jeu_.Menus) {
-        QMenu* qmenu = barre_->addMenu(QString::fromStdString(menu.Titre->Caption));
+        QMenu* qmenu = barre_->addMenu(Traduit(menu.Titre->Caption));
         connect(qmenu, &QMenu::aboutToShow, this, &FenetreJeu::InterrompreGlissement);
         for (TMenuItem* item : menu.Articles) {
             if (item == nullptr) {
                 qmenu->addSeparator();
                 continue;
             }
-            auto* action = new QAction(QString::fromStdString(item->Caption), this);
+            auto* action = new QAction(Traduit(item->Caption), this);
             action->setShortcut(QKeySequence::fromString(QString::fromStdString(item->ShortCut)));
-            action->setStatusTip(QString::fromStdString(item->Hint));
+            action->setStatusTip(Traduit(item->Hint));
             action->setIcon(IconeMenu(item->ImageIndex));
             action->setIconVisibleInMenu(true);
             const bool radio = item->GroupIndex != 0;
@@ -56,8 +57,7 @@ QAction* FenetreJeu::Action(const TMenuItem& item) const {
 // every check mark is copied back from the game's items.
 void FenetreJeu::SynchroniserMenus() {
     for (auto [item, action] : actions_) {
-        if (TexteChange(action, item->Caption))
-            action->setText(QString::fromStdString(item->Caption));
+        if (TexteChange(action, item->Caption)) action->setText(Traduit(item->Caption));
         action->setEnabled(item->Enabled);
         if (action->isCheckable()) action->setChecked(item->Checked);
     }
