@@ -57,7 +57,6 @@ void TFeuilleDamier::ErreurFichier(const char* echec, const std::string& chemin,
                                    const std::string& raison) {
     constexpr std::size_t LongueurChemin = 300;
     Demander(TypeBoite::Erreur,
-             std::string(echec) + " « " + TexteMontrable(chemin, LongueurChemin) + " » :\n" +
-                 raison,
+             Traduire(echec) + " « " + TexteMontrable(chemin, LongueurChemin) + " » :\n" + raison,
              Boutons::OK);
 }

@@ -19,7 +19,7 @@ bool TFeuilleDamier::ConfirmerSansSauvegarde() {
     if (!PartieModifiee) return false;
     JouerSon(Son::Coucou);
     const std::string texte =
-        std::string(Texte::NonSauvegardee) + "\n\n" + Texte::ContinuerSansSauver;
+        Traduire(Texte::NonSauvegardee) + "\n\n" + Traduire(Texte::ContinuerSansSauver);
     if (Demander(TypeBoite::Avertissement, texte, Boutons::OuiNon) == Reponse::Non) return true;
     PartieModifiee = false;
     return false;

@@ -145,6 +145,10 @@ public:
     void MenuDamierMarbreClick(TMenuItem* sender);
     void EcritNumeroCases(TMenuItem* sender);
     void MenuMusiqueClick(TMenuItem* sender);
+    // The language is the window's from its start: a new choice is kept for the next one.
+    void MenuLangueClick(TMenuItem* sender);
+    void AppliquerLangue(const std::optional<std::string>& valeur);
+    const char* MotLangue() const;
     void MenuRubriqueAideClick(TMenuItem* sender);
     void MenuAProposClick(TMenuItem* sender);
 
@@ -399,6 +403,7 @@ public:
     TMenuItem MenuOptions, Lente1, Normale1, Rapide1;
     TMenuItem MenuTextureBoisclair, MenuTextureBoisFonce, MenuTextureLiege, MenuTextureParchemin;
     TMenuItem MenuDamierMarbre, MenuDamierUni, MenuNumeroCases, MenuMusique;
+    TMenuItem MenuLangueSysteme, MenuLangueFrancais, MenuLangueAnglais;
     TMenuItem MenuAide, MenuRubriqueAide, MenuAPropos;
 
     // The menu bar, menu by menu, and the items whose twins make the pop-up menu; the

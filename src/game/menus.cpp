@@ -9,10 +9,12 @@ enum Groupe {
     GroupeFonds,
     GroupeDamiers,
     GroupePendules,
-    GroupeForces
+    GroupeForces,
+    GroupeLangues
 };
 
-const char* const IndiceFond = "A vous de choisir votre fond d'écran";
+const char* const IndiceFond =
+    QT_TRANSLATE_NOOP("Quadrelle", "A vous de choisir votre fond d'écran");
 
 void Definir(TMenuItem& item, const char* caption, TClic clic = nullptr, const char* raccourci = "",
              const char* indice = "", int image = -1) {
@@ -34,122 +36,179 @@ void Radio(TMenuItem& item, const char* caption, TClic clic, int groupe, int tag
 
 void TFeuilleDamier::InitialiserMenus() {
     using F = TFeuilleDamier;
-    Definir(MenuFichier, "   &Fichier");
+    Definir(MenuFichier, QT_TRANSLATE_NOOP("Quadrelle", "   &Fichier"));
     Definir(MenuOuvrir,
-            "&Ouvrir...",
+            QT_TRANSLATE_NOOP("Quadrelle", "&Ouvrir..."),
             &F::MenuOuvrirClick,
             "Ctrl+O",
-            "Vous pouvez reprendre une partie enregistrée",
+            QT_TRANSLATE_NOOP("Quadrelle", "Vous pouvez reprendre une partie enregistrée"),
             7);
     Definir(MenuSauvegarder,
-            "Sauve&garder...",
+            QT_TRANSLATE_NOOP("Quadrelle", "Sauve&garder..."),
             &F::MenuSauvegarderClick,
             "Ctrl+G",
-            "Vous pouvez enregistrer votre partie",
+            QT_TRANSLATE_NOOP("Quadrelle", "Vous pouvez enregistrer votre partie"),
             8);
     MenuSauvegarder.Enabled = false;
     Definir(MenuSauvegardersous,
-            "Sauvegarder sous...",
+            QT_TRANSLATE_NOOP("Quadrelle", "Sauvegarder sous..."),
             &F::MenuSauvegarderClick,
             "",
-            "Vous pouvez donner un nom à votre partie");
+            QT_TRANSLATE_NOOP("Quadrelle", "Vous pouvez donner un nom à votre partie"));
     Definir(MenuImporter,
-            "&Importer une partie ou une position...",
+            QT_TRANSLATE_NOOP("Quadrelle", "&Importer une partie ou une position..."),
             &F::MenuImporterClick,
             "",
-            "Une partie PDN ou une position FEN venue d'ailleurs");
-    Definir(MenuColler,
-            "&Coller une partie ou une position",
-            &F::MenuCollerClick,
-            "Ctrl+V",
-            "La position FEN ou la partie PDN que vous avez copiée");
-    Definir(MenuExporter,
-            "&Exporter la partie (PDN)...",
-            &F::MenuExporterClick,
-            "",
-            "Votre partie, lisible par les autres programmes de dames");
-    Definir(MenuQuitter, "&Quitter", &F::MenuQuitterClick, "Ctrl+Q", "Tout a une fin.", 5);
+            QT_TRANSLATE_NOOP("Quadrelle", "Une partie PDN ou une position FEN venue d'ailleurs"));
+    Definir(
+        MenuColler,
+        QT_TRANSLATE_NOOP("Quadrelle", "&Coller une partie ou une position"),
+        &F::MenuCollerClick,
+        "Ctrl+V",
+        QT_TRANSLATE_NOOP("Quadrelle", "La position FEN ou la partie PDN que vous avez copiée"));
+    Definir(
+        MenuExporter,
+        QT_TRANSLATE_NOOP("Quadrelle", "&Exporter la partie (PDN)..."),
+        &F::MenuExporterClick,
+        "",
+        QT_TRANSLATE_NOOP("Quadrelle", "Votre partie, lisible par les autres programmes de dames"));
+    Definir(MenuQuitter,
+            QT_TRANSLATE_NOOP("Quadrelle", "&Quitter"),
+            &F::MenuQuitterClick,
+            "Ctrl+Q",
+            QT_TRANSLATE_NOOP("Quadrelle", "Tout a une fin."),
+            5);
 
-    Definir(MenuEdition, "  &Jeu  ");
+    Definir(MenuEdition, QT_TRANSLATE_NOOP("Quadrelle", "  &Jeu  "));
     Definir(MenuNouveau,
-            "Nouveau jeu...",
+            QT_TRANSLATE_NOOP("Quadrelle", "Nouveau jeu..."),
             &F::MenuNouveauClick,
             "F2",
-            "Une nouvelle partie va commencer",
+            QT_TRANSLATE_NOOP("Quadrelle", "Une nouvelle partie va commencer"),
             6);
     Radio(Menuniveau1,
-          "Niveau 1",
+          QT_TRANSLATE_NOOP("Quadrelle", "Niveau 1"),
           &F::Menuniveau1Click,
           GroupeNiveaux,
           1,
           "F9",
-          "Le niveau des débutants");
+          QT_TRANSLATE_NOOP("Quadrelle", "Le niveau des débutants"));
     Radio(Menuniveau2,
-          "Niveau 2",
+          QT_TRANSLATE_NOOP("Quadrelle", "Niveau 2"),
           &F::Menuniveau1Click,
           GroupeNiveaux,
           2,
           "F10",
-          "Cela se corse un peu");
+          QT_TRANSLATE_NOOP("Quadrelle", "Cela se corse un peu"));
     Radio(Menuniveau3,
-          "Niveau 3",
+          QT_TRANSLATE_NOOP("Quadrelle", "Niveau 3"),
           &F::Menuniveau1Click,
           GroupeNiveaux,
           3,
           "F11",
-          "Il faudra réfléchir");
+          QT_TRANSLATE_NOOP("Quadrelle", "Il faudra réfléchir"));
     Radio(Menuniveau4,
-          "Niveau expert",
+          QT_TRANSLATE_NOOP("Quadrelle", "Niveau expert"),
           &F::Menuniveau1Click,
           GroupeNiveaux,
           NiveauExpert,
           "F12",
-          "Les règles officielles, et un adversaire qui réfléchit");
+          QT_TRANSLATE_NOOP("Quadrelle", "Les règles officielles, et un adversaire qui réfléchit"));
     Menuniveau1.Checked = true;
     InitialiserMenuForce();
     Definir(MenuAnnuler,
-            "Annuler le coup",
+            QT_TRANSLATE_NOOP("Quadrelle", "Annuler le coup"),
             &F::MenuAnnulerClick,
             "Ctrl+Z",
-            "Vous pouvez reprendre votre dernier coup");
+            QT_TRANSLATE_NOOP("Quadrelle", "Vous pouvez reprendre votre dernier coup"));
     MenuAnnuler.Enabled = false;
     Definir(MenuRetablir,
-            "Rétablir le coup",
+            QT_TRANSLATE_NOOP("Quadrelle", "Rétablir le coup"),
             &F::MenuRetablirClick,
             "Ctrl+Y",
-            "Le coup annulé revient sur le damier");
+            QT_TRANSLATE_NOOP("Quadrelle", "Le coup annulé revient sur le damier"));
     MenuRetablir.Enabled = false;
     Definir(MenuFeuilleMatch,
-            "Feuille de match",
+            QT_TRANSLATE_NOOP("Quadrelle", "Feuille de match"),
             &F::MenuFeuilleMatchClick,
             "Ctrl+F",
-            "Les coups de la partie, numérotés");
-    Definir(MenuRevoir, Texte::RevoirPosition, &F::MenuRevoirClick, "", "A vous de voir...", 3);
+            QT_TRANSLATE_NOOP("Quadrelle", "Les coups de la partie, numérotés"));
+    Definir(MenuRevoir,
+            Texte::RevoirPosition,
+            &F::MenuRevoirClick,
+            "",
+            QT_TRANSLATE_NOOP("Quadrelle", "A vous de voir..."),
+            3);
     Definir(MenuConseil,
-            "Conseil",
+            QT_TRANSLATE_NOOP("Quadrelle", "Conseil"),
             &F::MenuConseilClick,
             "F5",
-            "L'ordinateur vous montre le coup qu'il jouerait à votre place");
+            QT_TRANSLATE_NOOP("Quadrelle",
+                              "L'ordinateur vous montre le coup qu'il jouerait à votre place"));
     Definir(MenuProposerNulle,
-            "Proposer la nulle",
+            QT_TRANSLATE_NOOP("Quadrelle", "Proposer la nulle"),
             &F::MenuProposerNulleClick,
             "",
-            "L'ordinateur accepte si la partie est égale");
+            QT_TRANSLATE_NOOP("Quadrelle", "L'ordinateur accepte si la partie est égale"));
     MenuRevoir.Enabled = false;
 
-    Definir(MenuOptions, "   &Options   ");
-    Radio(Lente1, "Vitesse du jeu = lente", &F::Lente1Click, GroupeVitesses, 7);
-    Radio(Normale1, "Vitesse du jeu = moyenne", &F::Lente1Click, GroupeVitesses, 5);
-    Radio(Rapide1, "Vitesse du jeu = rapide", &F::Lente1Click, GroupeVitesses, 0);
+    Definir(MenuOptions, QT_TRANSLATE_NOOP("Quadrelle", "   &Options   "));
+    Radio(Lente1,
+          QT_TRANSLATE_NOOP("Quadrelle", "Vitesse du jeu = lente"),
+          &F::Lente1Click,
+          GroupeVitesses,
+          7);
+    Radio(Normale1,
+          QT_TRANSLATE_NOOP("Quadrelle", "Vitesse du jeu = moyenne"),
+          &F::Lente1Click,
+          GroupeVitesses,
+          5);
+    Radio(Rapide1,
+          QT_TRANSLATE_NOOP("Quadrelle", "Vitesse du jeu = rapide"),
+          &F::Lente1Click,
+          GroupeVitesses,
+          0);
     Rapide1.Checked = true;
     const TClic fond = &F::MenuTextureBoisclairClick;
-    Radio(MenuTextureBoisclair, "Fond \"bois clair\"", fond, GroupeFonds, 1, "", IndiceFond);
-    Radio(MenuTextureBoisFonce, "Fond \"bois foncé\"", fond, GroupeFonds, 2, "", IndiceFond);
-    Radio(MenuTextureLiege, "Fond \"liège\"", fond, GroupeFonds, 3, "", IndiceFond);
-    Radio(MenuTextureParchemin, "Fond \"parchemin\"", fond, GroupeFonds, 4, "", IndiceFond);
+    Radio(MenuTextureBoisclair,
+          QT_TRANSLATE_NOOP("Quadrelle", "Fond \"bois clair\""),
+          fond,
+          GroupeFonds,
+          1,
+          "",
+          IndiceFond);
+    Radio(MenuTextureBoisFonce,
+          QT_TRANSLATE_NOOP("Quadrelle", "Fond \"bois foncé\""),
+          fond,
+          GroupeFonds,
+          2,
+          "",
+          IndiceFond);
+    Radio(MenuTextureLiege,
+          QT_TRANSLATE_NOOP("Quadrelle", "Fond \"liège\""),
+          fond,
+          GroupeFonds,
+          3,
+          "",
+          IndiceFond);
+    Radio(MenuTextureParchemin,
+          QT_TRANSLATE_NOOP("Quadrelle", "Fond \"parchemin\""),
+          fond,
+          GroupeFonds,
+          4,
+          "",
+          IndiceFond);
     MenuTextureBoisFonce.Checked = true;
-    Radio(MenuDamierMarbre, "Damier marbré", &F::MenuDamierMarbreClick, GroupeDamiers, 0);
-    Radio(MenuDamierUni, "Damier couleurs unies", &F::MenuDamierMarbreClick, GroupeDamiers, 1);
+    Radio(MenuDamierMarbre,
+          QT_TRANSLATE_NOOP("Quadrelle", "Damier marbré"),
+          &F::MenuDamierMarbreClick,
+          GroupeDamiers,
+          0);
+    Radio(MenuDamierUni,
+          QT_TRANSLATE_NOOP("Quadrelle", "Damier couleurs unies"),
+          &F::MenuDamierMarbreClick,
+          GroupeDamiers,
+          1);
     Radio(MenuDamierContraste, Texte::DamierContraste, &F::MenuDamierMarbreClick, GroupeDamiers, 2);
     MenuDamierMarbre.Checked = true;
     Definir(MenuCoupsPossibles,
@@ -165,20 +224,43 @@ void TFeuilleDamier::InitialiserMenus() {
     Radio(MenuPendule15, Texte::Pendule15, pendule, GroupePendules, 3, "", indice);
     Radio(MenuPendule3Plus2, Texte::Pendule3Plus2, pendule, GroupePendules, 4, "", indice);
     MenuPenduleAucune.Checked = true;
-    Definir(MenuNumeroCases, "Numéro des cases", &F::EcritNumeroCases);
+    Definir(
+        MenuNumeroCases, QT_TRANSLATE_NOOP("Quadrelle", "Numéro des cases"), &F::EcritNumeroCases);
     Definir(MenuMusique,
-            "Musique",
+            QT_TRANSLATE_NOOP("Quadrelle", "Musique"),
             &F::MenuMusiqueClick,
             "",
-            "La musique est audible si cette option est cochée");
+            QT_TRANSLATE_NOOP("Quadrelle", "La musique est audible si cette option est cochée"));
+    const TClic langue = &F::MenuLangueClick;
+    Radio(MenuLangueSysteme,
+          QT_TRANSLATE_NOOP("Quadrelle", "Langue = celle du système"),
+          langue,
+          GroupeLangues,
+          0);
+    Radio(MenuLangueFrancais,
+          QT_TRANSLATE_NOOP("Quadrelle", "Langue = Français"),
+          langue,
+          GroupeLangues,
+          1);
+    Radio(MenuLangueAnglais,
+          QT_TRANSLATE_NOOP("Quadrelle", "Langue = English"),
+          langue,
+          GroupeLangues,
+          2);
+    MenuLangueSysteme.Checked = true;
 
-    Definir(MenuAide, "     ?     ");
+    Definir(MenuAide, QT_TRANSLATE_NOOP("Quadrelle", "     ?     "));
     Definir(MenuRubriqueAide,
-            "Rubriques d'&aide",
+            QT_TRANSLATE_NOOP("Quadrelle", "Rubriques d'&aide"),
             &F::MenuRubriqueAideClick,
             "F1",
-            "Le programme en détail");
-    Definir(MenuAPropos, "A &propos de...", &F::MenuAProposClick, "", "Un peu d'info", 10);
+            QT_TRANSLATE_NOOP("Quadrelle", "Le programme en détail"));
+    Definir(MenuAPropos,
+            QT_TRANSLATE_NOOP("Quadrelle", "A &propos de..."),
+            &F::MenuAProposClick,
+            "",
+            QT_TRANSLATE_NOOP("Quadrelle", "Un peu d'info"),
+            10);
 
     Menus = {
         {&MenuFichier,
@@ -232,7 +314,11 @@ void TFeuilleDamier::InitialiserMenus() {
           &MenuPendule15,
           &MenuPendule3Plus2,
           nullptr,
-          &MenuMusique}},
+          &MenuMusique,
+          nullptr,
+          &MenuLangueSysteme,
+          &MenuLangueFrancais,
+          &MenuLangueAnglais}},
         {&MenuAide, {&MenuRubriqueAide, &MenuAPropos}},
     };
     AjouterMenusEtude();

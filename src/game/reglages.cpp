@@ -68,6 +68,7 @@ void TFeuilleDamier::LireReglages(MagasinReglages& magasin) {
     AppliquerVitesse(lire(Reglage::Vitesse));
     AppliquerNiveau(lire(Reglage::Niveau));
     AppliquerForce(lire(Reglage::Force));
+    AppliquerLangue(lire(Reglage::Langue));
     if (ouvert) magasin.Fermer();
 }
 
@@ -119,6 +120,7 @@ bool TFeuilleDamier::EcrireReglages(MagasinReglages& magasin) {
                    MenuCoupsPossibles.Checked ? Reglage::Vrai : Reglage::Faux,
                    Reglage::Faux);
     EcrireSiChoisi(magasin, Reglage::Pendule, TexteCadence(CadenceChoisie), TexteCadence({}));
+    magasin.Ecrire(Reglage::Langue, MotLangue());
     return magasin.Fermer();
 }
 

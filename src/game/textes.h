@@ -1,57 +1,82 @@
 #pragma once
 
+#include "game/langue.h"
+
 // The game's own words, each written once.
 namespace Texte {
 inline constexpr const char* Titre = "Quadrelle";
 inline constexpr const char* TitreApplication = "Quadrelle version 2";
-inline constexpr const char* Chargement = "Chargement en cours...";
-inline constexpr const char* AVousDeJouer = "C'est à vous de jouer...";
-inline constexpr const char* Patienter = "Veuillez patienter...";
-inline constexpr const char* SauterDeNouveau = "Vous pouvez sauter de nouveau !";
-inline constexpr const char* ObligeDeSauter = "Vous êtes obligé(e) de sauter !";
-inline constexpr const char* RegardezLeJeu = "Regardez bien le jeu...";
-inline constexpr const char* Difficulte = "Difficulté = niveau ";
-inline constexpr const char* DifficulteExpert = "Difficulté = expert";
-inline constexpr const char* Perdu = "Vous avez perdu :-(";
-inline constexpr const char* Gagne = "Vous avez gagné !!!";
-inline constexpr const char* Rejouer = "Voulez vous rejouer ?";
-inline constexpr const char* Nulle = "Partie nulle !";
-inline constexpr const char* NulleRefusee = "L'ordinateur refuse la nulle.";
-inline constexpr const char* JouerBlancs = "Voulez-vous jouer avec les blancs ?";
-inline constexpr const char* NonSauvegardee = "La partie en cours n'a pas été sauvegardée.";
-inline constexpr const char* ContinuerSansSauver = "Voulez-vous continuer sans sauvegarder ?";
-inline constexpr const char* Quitter = "Voulez vous quitter le QUADRELLE ?";
+inline constexpr const char* Chargement = QT_TRANSLATE_NOOP("Quadrelle", "Chargement en cours...");
+inline constexpr const char* AVousDeJouer =
+    QT_TRANSLATE_NOOP("Quadrelle", "C'est à vous de jouer...");
+inline constexpr const char* Patienter = QT_TRANSLATE_NOOP("Quadrelle", "Veuillez patienter...");
+inline constexpr const char* SauterDeNouveau =
+    QT_TRANSLATE_NOOP("Quadrelle", "Vous pouvez sauter de nouveau !");
+inline constexpr const char* ObligeDeSauter =
+    QT_TRANSLATE_NOOP("Quadrelle", "Vous êtes obligé(e) de sauter !");
+inline constexpr const char* RegardezLeJeu =
+    QT_TRANSLATE_NOOP("Quadrelle", "Regardez bien le jeu...");
+inline constexpr const char* Difficulte = QT_TRANSLATE_NOOP("Quadrelle", "Difficulté = niveau ");
+inline constexpr const char* DifficulteExpert =
+    QT_TRANSLATE_NOOP("Quadrelle", "Difficulté = expert");
+inline constexpr const char* Perdu = QT_TRANSLATE_NOOP("Quadrelle", "Vous avez perdu :-(");
+inline constexpr const char* Gagne = QT_TRANSLATE_NOOP("Quadrelle", "Vous avez gagné !!!");
+inline constexpr const char* Rejouer = QT_TRANSLATE_NOOP("Quadrelle", "Voulez vous rejouer ?");
+inline constexpr const char* Nulle = QT_TRANSLATE_NOOP("Quadrelle", "Partie nulle !");
+inline constexpr const char* NulleRefusee =
+    QT_TRANSLATE_NOOP("Quadrelle", "L'ordinateur refuse la nulle.");
+inline constexpr const char* JouerBlancs =
+    QT_TRANSLATE_NOOP("Quadrelle", "Voulez-vous jouer avec les blancs ?");
+inline constexpr const char* NonSauvegardee =
+    QT_TRANSLATE_NOOP("Quadrelle", "La partie en cours n'a pas été sauvegardée.");
+inline constexpr const char* ContinuerSansSauver =
+    QT_TRANSLATE_NOOP("Quadrelle", "Voulez-vous continuer sans sauvegarder ?");
+inline constexpr const char* Quitter =
+    QT_TRANSLATE_NOOP("Quadrelle", "Voulez vous quitter le QUADRELLE ?");
 inline constexpr const char* RevoirPosition =
-    "&Revoir position des pions avant jeu de l'adversaire";
-inline constexpr const char* RetourAuJeu = "&Retour au jeu";
+    QT_TRANSLATE_NOOP("Quadrelle", "&Revoir position des pions avant jeu de l'adversaire");
+inline constexpr const char* RetourAuJeu = QT_TRANSLATE_NOOP("Quadrelle", "&Retour au jeu");
 inline constexpr const char* FichierAide = "Quadrelle v.2.HLP";
-inline constexpr const char* VoirAttaques = "Voir les attaques possibles";
-inline constexpr const char* VoirPrises = "Voir les prises possibles";
-inline constexpr const char* FiltreParties = "Parties de dames (*.dam)";
+inline constexpr const char* VoirAttaques =
+    QT_TRANSLATE_NOOP("Quadrelle", "Voir les attaques possibles");
+inline constexpr const char* VoirPrises =
+    QT_TRANSLATE_NOOP("Quadrelle", "Voir les prises possibles");
+inline constexpr const char* FiltreParties =
+    QT_TRANSLATE_NOOP("Quadrelle", "Parties de dames (*.dam)");
 inline constexpr const char* ExtensionParties = "dam";
-inline constexpr const char* NomPropose = "Partie1";
-inline constexpr const char* ExtensionDam =
-    "Sélectionnez un fichier avec extension .DAM (ex : Partie1.dam).";
-inline constexpr const char* SauvegardeHorsTour =
-    "Vous pouvez sauvegarder la partie uniquement lorsque c'est à vous de jouer.";
-inline constexpr const char* OuvertureImpossible = "Impossible d'ouvrir";
-inline constexpr const char* SauvegardeImpossible = "Impossible d'enregistrer la partie dans";
-inline constexpr const char* FiltrePdn = "Parties PDN (*.pdn);;Tous les fichiers (*)";
+inline constexpr const char* NomPropose = QT_TRANSLATE_NOOP("Quadrelle", "Partie1");
+inline constexpr const char* ExtensionDam = QT_TRANSLATE_NOOP(
+    "Quadrelle", "Sélectionnez un fichier avec extension .DAM (ex : Partie1.dam).");
+inline constexpr const char* SauvegardeHorsTour = QT_TRANSLATE_NOOP(
+    "Quadrelle", "Vous pouvez sauvegarder la partie uniquement lorsque c'est à vous de jouer.");
+inline constexpr const char* OuvertureImpossible =
+    QT_TRANSLATE_NOOP("Quadrelle", "Impossible d'ouvrir");
+inline constexpr const char* SauvegardeImpossible =
+    QT_TRANSLATE_NOOP("Quadrelle", "Impossible d'enregistrer la partie dans");
+inline constexpr const char* FiltrePdn =
+    QT_TRANSLATE_NOOP("Quadrelle", "Parties PDN (*.pdn);;Tous les fichiers (*)");
 inline constexpr const char* ExtensionPdn = "pdn";
-inline constexpr const char* NomPdnPropose = "partie.pdn";
-inline constexpr const char* ImportImpossible = "Impossible d'importer";
+inline constexpr const char* NomPdnPropose = QT_TRANSLATE_NOOP("Quadrelle", "partie.pdn");
+inline constexpr const char* ImportImpossible =
+    QT_TRANSLATE_NOOP("Quadrelle", "Impossible d'importer");
 inline constexpr const char* PressePapiersImpossible =
-    "Impossible d'importer le contenu du presse-papiers :";
-inline constexpr const char* ChoixPartie = "Laquelle de ces parties voulez-vous importer ?";
-inline constexpr const char* ExportHorsTour =
-    "Vous pouvez exporter la partie uniquement lorsque c'est à vous de jouer.";
-inline constexpr const char* ExportSansFeuille =
+    QT_TRANSLATE_NOOP("Quadrelle", "Impossible d'importer le contenu du presse-papiers :");
+inline constexpr const char* ChoixPartie =
+    QT_TRANSLATE_NOOP("Quadrelle", "Laquelle de ces parties voulez-vous importer ?");
+inline constexpr const char* ExportHorsTour = QT_TRANSLATE_NOOP(
+    "Quadrelle", "Vous pouvez exporter la partie uniquement lorsque c'est à vous de jouer.");
+inline constexpr const char* ExportSansFeuille = QT_TRANSLATE_NOOP(
+    "Quadrelle",
     "Cette partie ne peut pas être exportée : sa feuille de match n'a pas pu être tenue, un camp "
-    "ayant plus de vingt pièces.";
-inline constexpr const char* ExportImpossible = "Impossible d'exporter la partie dans";
-inline constexpr const char* ReglagesPerdus =
+    "ayant plus de vingt pièces.");
+inline constexpr const char* ExportImpossible =
+    QT_TRANSLATE_NOOP("Quadrelle", "Impossible d'exporter la partie dans");
+inline constexpr const char* LangueAuProchainLancement =
+    QT_TRANSLATE_NOOP("Quadrelle", "La langue choisie sera celle du jeu au prochain démarrage.");
+inline constexpr const char* ReglagesPerdus = QT_TRANSLATE_NOOP(
+    "Quadrelle",
     "Impossible d'enregistrer les options du jeu : elles ne seront pas gardées pour la "
-    "prochaine fois.";
+    "prochaine fois.");
 // The review of the game, and its item while it runs.
 inline constexpr const char* AnalyserPartie = "Analyser la partie";
 inline constexpr const char* ArreterAnalysePartie = "Arrêter l'analyse de la partie";
@@ -72,6 +97,10 @@ inline constexpr const char* Liege = "Liege";
 inline constexpr const char* BoisFonce = "Bois foncé";
 inline constexpr const char* Marbre = "Marbre";
 inline constexpr const char* Uni = "Uni";
+inline constexpr const char* Langue = "Langue";
+inline constexpr const char* LangueSysteme = "systeme";
+inline constexpr const char* LangueFrancais = "fr";
+inline constexpr const char* LangueAnglais = "en";
 inline constexpr const char* Vrai = "true";
 inline constexpr const char* Faux = "false";
 } // namespace Reglage

@@ -66,8 +66,8 @@ void TFeuilleDamier::DebutPartie() {
 }
 
 void TFeuilleDamier::MettreLegendeNiveau() {
-    PanelNiveau.Caption =
-        EstExpert() ? Texte::DifficulteExpert : Texte::Difficulte + std::to_string(Niveau);
+    PanelNiveau.Caption = EstExpert() ? Texte::DifficulteExpert
+                                      : Traduire(Texte::Difficulte) + std::to_string(Niveau);
 }
 
 // The product title, and the name of the game's file (or of the file it was imported from),
@@ -153,7 +153,7 @@ void TFeuilleDamier::TerminerPartie(const char* issue) {
     Historique.Terminee = true;
     Pendule.Arreter();
     Annoncer(issue);
-    const std::string texte = std::string(issue) + "\n" + Texte::Rejouer;
+    const std::string texte = Traduire(issue) + "\n" + Traduire(Texte::Rejouer);
     if (Demander(TypeBoite::Confirmation, texte, Boutons::OuiNon) == Reponse::Oui) DebutPartie();
     else Close();
 }

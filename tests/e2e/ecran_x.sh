@@ -35,6 +35,7 @@ unset QT_QPA_PLATFORM
 lancer_jeu() { # QUADRELLE
     export HOME="$dossier/maison"
     export XDG_CONFIG_HOME="$dossier/config"
+    export LANGUAGE=fr # the tests read the French words, whatever the machine speaks
     mkdir -p "$HOME"
     "$1" 2>"$dossier/erreurs" &
     jeu=$!

@@ -2,7 +2,7 @@
 # A first run as a player makes it, on a real X screen with an empty home and settings: the
 # window opens, a man is dragged from square 61 to square 50 with the mouse, the computer
 # answers; Ctrl+Q, "Oui" to go on without saving, "Oui" to quit. The settings then hold the
-# five values of a first run.
+# six values of a first run.
 #   premier_lancement.sh QUADRELLE CAPTURE_ECRAN
 set -euo pipefail
 quadrelle=$1
@@ -42,7 +42,8 @@ attendre_fin_du_jeu
 
 reglages="$XDG_CONFIG_HOME/Brenvik/Quadrelle v.2.conf"
 [ -f "$reglages" ] || echec "aucun réglage écrit"
-for attendu in "Niveau=1" "Ecran=Parchemin" "Musique=false" "Vitesse=3" "Damier=Marbre"; do
+for attendu in "Niveau=1" "Ecran=Parchemin" "Musique=false" "Vitesse=3" "Damier=Marbre" \
+               "Langue=systeme"; do
     grep -qx "$attendu" "$reglages" || echec "réglage manquant : $attendu ($(cat "$reglages"))"
 done
 echo "Premier lancement : fenêtre, coup à la souris, réglages écrits."

@@ -20,6 +20,7 @@ const Valeurs ReglagesDeDepart = {
     {"Musique", "false"},
     {"Vitesse", "3"},
     {"Damier", "Marbre"},
+    {"Langue", "systeme"},
 };
 
 // A main window created on a store that holds these values. Each run of the program is a new
@@ -73,9 +74,9 @@ TEST(Reglages, UnPremierLancementPrendLesValeursDeDepartEtLesEnregistre) {
     f.jeu.FormShow();
     EXPECT_EQ(f.jeu.Niveau, 1);
     EXPECT_EQ(f.Quitter(), ReglagesDeDepart);
-    EXPECT_EQ(
-        f.plateforme.magasin.ecritures,
-        (std::vector<std::string>{"Niveau", "Force", "Ecran", "Musique", "Vitesse", "Damier"}));
+    EXPECT_EQ(f.plateforme.magasin.ecritures,
+              (std::vector<std::string>{
+                  "Niveau", "Force", "Ecran", "Musique", "Vitesse", "Damier", "Langue"}));
     EXPECT_EQ(f.plateforme.magasin.fermetures, f.plateforme.magasin.ouvertures);
     EXPECT_TRUE(f.plateforme.fenetreFermee);
     EXPECT_EQ(f.plateforme.boites.size(), 1u);
@@ -259,6 +260,7 @@ TEST(Reglages, UneValeurIllisibleNeDerangePasLesAutres) {
         {"Musique", "true"},
         {"Vitesse", "1"},
         {"Damier", "Uni"},
+        {"Langue", "en"},
     };
     for (const auto& [nom, valeur] : choisis) {
         SCOPED_TRACE(nom);
@@ -375,6 +377,7 @@ TEST(Reglages, LesChoixDuJoueurPassentDUnLancementAuSuivant) {
     premier.jeu.Cliquer(premier.jeu.MenuForces[3]);
     EXPECT_TRUE(premier.plateforme.boites.empty());
     EXPECT_EQ(premier.jeu.NumeroPartie, numero);
+    premier.jeu.Cliquer(premier.jeu.MenuLangueAnglais);
     premier.plateforme.reponses = {Reponse::Oui}; // white
     premier.jeu.Cliquer(premier.jeu.Menuniveau2);
     ASSERT_EQ(premier.jeu.Niveau, 2);
@@ -385,7 +388,8 @@ TEST(Reglages, LesChoixDuJoueurPassentDUnLancementAuSuivant) {
                        {"Ecran", "Liege"},
                        {"Musique", "true"},
                        {"Vitesse", "1"},
-                       {"Damier", "Uni"}}));
+                       {"Damier", "Uni"},
+                       {"Langue", "en"}}));
 
     Fenetre second(stockes);
     second.jeu.FormShow();
@@ -397,6 +401,7 @@ TEST(Reglages, LesChoixDuJoueurPassentDUnLancementAuSuivant) {
     EXPECT_TRUE(second.jeu.MenuMusique.Checked);
     EXPECT_EQ(second.jeu.ForceExpert, 4);
     EXPECT_TRUE(second.jeu.MenuForces[3].Checked);
+    EXPECT_TRUE(second.jeu.MenuLangueAnglais.Checked);
     EXPECT_EQ(second.Quitter(), stockes);
 }
 

@@ -83,7 +83,11 @@ const std::vector<std::pair<const char*, std::vector<ArticleAttendu>>> BarreAtte
       {"Pendule : 15 minutes", ""},
       {"Pendule : 3 minutes + 2 secondes par coup", ""},
       {"-", ""},
-      {"Musique", ""}}},
+      {"Musique", ""},
+      {"-", ""},
+      {"Langue = celle du système", ""},
+      {"Langue = Français", ""},
+      {"Langue = English", ""}}},
     {"     ?     ", {{"Rubriques d'&aide", "F1"}, {"A &propos de...", ""}}},
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/qt/ecran.h"
 #include "platform/qt/ressources.h"
+#include "platform/qt/traduction.h"
 
 #include <QPainter>
 #include <QTabBar>
@@ -50,7 +51,7 @@ protected:
 
 BoiteAPropos::BoiteAPropos(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    setWindowTitle(QStringLiteral("Boite à outils"));
+    setWindowTitle(Traduit(QT_TRANSLATE_NOOP("Quadrelle", "Boite à outils")));
     setFixedSize(Largeur, Hauteur);
     setFont(Police("Liberation Sans", 11));
     QPalette bleu = palette();
@@ -59,8 +60,8 @@ BoiteAPropos::BoiteAPropos(QWidget* parent)
     onglets_ = new QTabBar(this);
     onglets_->setShape(QTabBar::RoundedNorth);
     onglets_->setDrawBase(false);
-    onglets_->addTab(QStringLiteral("&A propos de..."));
-    onglets_->addTab(QStringLiteral("&Fermer"));
+    onglets_->addTab(Traduit(QT_TRANSLATE_NOOP("Quadrelle", "&A propos de...")));
+    onglets_->addTab(Traduit(QT_TRANSLATE_NOOP("Quadrelle", "&Fermer")));
     auto* disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(6, 6, 6, 6);
     disposition->addWidget(onglets_, 0, Qt::AlignLeft);

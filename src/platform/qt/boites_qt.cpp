@@ -1,5 +1,7 @@
 #include "platform/qt/boites_qt.h"
 
+#include "platform/qt/traduction.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -18,11 +20,8 @@ QMessageBox::Icon IconeBoite(TypeBoite type) {
 } // namespace
 
 Reponse MontrerBoite(QWidget* parent, TypeBoite type, const std::string& texte, Boutons boutons) {
-    QMessageBox boite(IconeBoite(type),
-                      QString::fromUtf8(TitreBoite(type)),
-                      QString::fromStdString(texte),
-                      QMessageBox::NoButton,
-                      parent);
+    QMessageBox boite(
+        IconeBoite(type), Traduit(TitreBoite(type)), Traduit(texte), QMessageBox::NoButton, parent);
     // A box may quote a file's name or a line of a file: never as markup.
     boite.setTextFormat(Qt::PlainText);
     if (boutons == Boutons::OK) {
@@ -30,8 +29,10 @@ Reponse MontrerBoite(QWidget* parent, TypeBoite type, const std::string& texte, 
         boite.exec();
         return Reponse::OK;
     }
-    QPushButton* oui = boite.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
-    QPushButton* non = boite.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
+    QPushButton* oui =
+        boite.addButton(Traduit(QT_TRANSLATE_NOOP("Quadrelle", "&Oui")), QMessageBox::YesRole);
+    QPushButton* non =
+        boite.addButton(Traduit(QT_TRANSLATE_NOOP("Quadrelle", "&Non")), QMessageBox::NoRole);
     boite.setDefaultButton(oui);
     // Escape, like the title bar's close button, answers "Non".
     boite.setEscapeButton(non);

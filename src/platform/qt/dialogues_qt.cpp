@@ -1,6 +1,7 @@
 #include "platform/qt/dialogues_qt.h"
 
 #include "platform/qt/ecran.h"
+#include "platform/qt/traduction.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -30,14 +31,14 @@ protected:
 
 } // namespace
 
-// Qt's own dialog rather than the desktop's: it speaks the game's French whatever the
+// Qt's own dialog rather than the desktop's: it speaks the game's language whatever the
 // desktop's language, and looks the same everywhere.
 bool MontrerDialogue(QWidget* parent, TDialogueFichier& dialogue) {
     DialogueFichier fenetre(parent);
     fenetre.setOption(QFileDialog::DontUseNativeDialog);
     fenetre.setAcceptMode(dialogue.Sauvegarde ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     fenetre.setFileMode(dialogue.Sauvegarde ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    fenetre.setNameFilter(QString::fromStdString(dialogue.Filter));
+    fenetre.setNameFilter(Traduit(dialogue.Filter));
     fenetre.setDefaultSuffix(QString::fromStdString(dialogue.DefaultExt));
     if (!dialogue.FileName.empty())
         fenetre.selectFile(QFile::decodeName(QByteArray::fromStdString(dialogue.FileName)));

@@ -12,6 +12,7 @@
 #include "platform/qt/pendule_qt.h"
 #include "platform/qt/ressources.h"
 #include "platform/qt/revue_qt.h"
+#include "platform/qt/traduction.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -131,7 +132,7 @@ void FenetreJeu::CreerBarreEtat() {
 QLabel* FenetreJeu::CreerLampe(const TIcone& icone) {
     auto* lampe = new QLabel(panelNiveau_);
     lampe->setGeometry(icone.Left, icone.Top, icone.Width, icone.Height);
-    lampe->setStatusTip(QString::fromStdString(icone.Hint));
+    lampe->setStatusTip(Traduit(icone.Hint));
     lampe->setMouseTracking(true);
     lampe->installEventFilter(this);
     return lampe;
@@ -347,7 +348,7 @@ void Placer(QWidget* widget, int gauche, int haut, int largeur, int hauteur, boo
 }
 
 void Ecrire(QLabel* label, const std::string& texte) {
-    if (TexteChange(label, texte)) label->setText(QString::fromStdString(texte));
+    if (TexteChange(label, texte)) label->setText(Traduit(texte));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/qt/feuille_match_qt.h"
 
 #include "platform/qt/ecran.h"
+#include "platform/qt/traduction.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -67,11 +68,12 @@ QRect PlaceFeuille(const QRect& libre, const QRect& damier, const QRect& tasJoue
 FenetreFeuilleMatch::FenetreFeuilleMatch(QWidget* parent, std::function<void()> fermee,
                                          std::function<void(int, int)> clic)
     : QWidget(parent, Qt::Tool), fermee_(std::move(fermee)), clic_(std::move(clic)) {
-    setWindowTitle(QStringLiteral("Feuille de match"));
+    setWindowTitle(Traduit(QT_TRANSLATE_NOOP("Quadrelle", "Feuille de match")));
     // The board keeps the keyboard: the window shows, it does not take the hand.
     setAttribute(Qt::WA_ShowWithoutActivating);
     tableau_ = new QTableWidget(0, 2, this);
-    tableau_->setHorizontalHeaderLabels({QStringLiteral("Blancs"), QStringLiteral("Noirs")});
+    tableau_->setHorizontalHeaderLabels({Traduit(QT_TRANSLATE_NOOP("Quadrelle", "Blancs")),
+                                         Traduit(QT_TRANSLATE_NOOP("Quadrelle", "Noirs"))});
     tableau_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     tableau_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tableau_->setSelectionMode(QAbstractItemView::NoSelection);

@@ -2,6 +2,7 @@
 
 #include "game/textes.h"
 #include "platform/qt/fenetre_jeu.h"
+#include "platform/qt/magasin_qsettings.h"
 #include "platform/qt/traduction.h"
 
 #include <QApplication>
@@ -41,6 +42,23 @@ std::string CheminAbsolu(const std::string& chemin) {
     return erreur ? chemin : absolu.string();
 }
 
+// The language is chosen before the window is made, from the stored choice the game itself
+// reads later with the other settings.
+std::string ChoixLangue() {
+    MagasinQSettings magasin;
+    if (!magasin.Ouvrir()) return "";
+    const std::string choix = magasin.Lire(Reglage::Langue).value_or("");
+    magasin.Fermer();
+    return choix;
+}
+
+TLangueSysteme LangueSysteme() {
+    return {std::getenv("LANGUAGE"),
+            std::getenv("LC_ALL"),
+            std::getenv("LC_MESSAGES"),
+            std::getenv("LANG")};
+}
+
 } // namespace
 
 int LancerFenetre(const char* programme, const std::string& partie) {
@@ -59,7 +77,8 @@ int LancerFenetre(const char* programme, const std::string& partie) {
     qInstallMessageHandler(precedent);
     QApplication::setApplicationName(QString::fromUtf8(Texte::TitreApplication));
     QTranslator traducteur;
-    TraduireQt(traducteur);
+    if (!EnAnglais(ChoixLangue(), LangueSysteme()) || !TraduireEnAnglais(traducteur))
+        TraduireQt(traducteur);
     FenetreJeu fenetre(CheminAbsolu(partie));
     fenetre.show();
     return QApplication::exec();

@@ -2,6 +2,7 @@
 
 #include "game/textes.h"
 #include "platform/qt/ecran.h"
+#include "platform/qt/traduction.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -19,7 +20,8 @@ std::optional<std::size_t> ChoisirDansUneListe(QWidget* parent, const std::strin
     liste->setCurrentRow(0);
     auto* boutons = new QDialogButtonBox(&boite);
     boutons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    boutons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole);
+    boutons->addButton(Traduit(QT_TRANSLATE_NOOP("Quadrelle", "Annuler")),
+                       QDialogButtonBox::RejectRole);
     QObject::connect(boutons, &QDialogButtonBox::accepted, &boite, &QDialog::accept);
     QObject::connect(boutons, &QDialogButtonBox::rejected, &boite, &QDialog::reject);
     // A double click on a line chooses it, as in any list of files.

@@ -1,5 +1,6 @@
 #include "platform/qt/fenetre_jeu.h"
 #include "platform/qt/ressources.h"
+#include "platform/qt/traduction.h"
 
 #include <QActionGroup>
 
@@ -10,7 +11,7 @@
 void FenetreJeu::CreerMenus() {
     std::map<int, QActionGroup*> groupes;
     for (const TMenu& menu : jeu_.Menus) {
-        QMenu* qmenu = barre_->addMenu(QString::fromStdString(menu.Titre->Caption));
+        QMenu* qmenu = barre_->addMenu(Traduit(menu.Titre->Caption));
         connect(qmenu, &QMenu::aboutToShow, this, &FenetreJeu::InterrompreGlissement);
         AjouterArticles(*qmenu, menu.Articles, groupes);
     }
@@ -31,14 +32,14 @@ void FenetreJeu::AjouterArticles(QMenu& qmenu, const std::vector<TMenuItem*>& ar
             continue;
         }
         if (!item->Articles.empty()) {
-            QMenu* sousMenu = qmenu.addMenu(QString::fromStdString(item->Caption));
-            sousMenu->menuAction()->setStatusTip(QString::fromStdString(item->Hint));
+            QMenu* sousMenu = qmenu.addMenu(Traduit(item->Caption));
+            sousMenu->menuAction()->setStatusTip(Traduit(item->Hint));
             AjouterArticles(*sousMenu, item->Articles, groupes);
             continue;
         }
-        auto* action = new QAction(QString::fromStdString(item->Caption), this);
+        auto* action = new QAction(Traduit(item->Caption), this);
         action->setShortcut(QKeySequence::fromString(QString::fromStdString(item->ShortCut)));
-        action->setStatusTip(QString::fromStdString(item->Hint));
+        action->setStatusTip(Traduit(item->Hint));
         action->setIcon(IconeMenu(item->ImageIndex));
         action->setIconVisibleInMenu(true);
         const bool radio = item->GroupIndex != 0;
@@ -69,8 +70,7 @@ QAction* FenetreJeu::Action(const TMenuItem& item) const {
 // every check mark is copied back from the game's items.
 void FenetreJeu::SynchroniserMenus() {
     for (auto [item, action] : actions_) {
-        if (TexteChange(action, item->Caption))
-            action->setText(QString::fromStdString(item->Caption));
+        if (TexteChange(action, item->Caption)) action->setText(Traduit(item->Caption));
         action->setEnabled(item->Enabled);
         if (action->isCheckable()) action->setChecked(item->Checked);
     }
