@@ -459,5 +459,353 @@
         <source>Annuler</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>gain des Blancs</source>
+        <translation>White wins</translation>
+    </message>
+    <message>
+        <source>gain des Noirs</source>
+        <translation>Black wins</translation>
+    </message>
+    <message>
+        <source>Débutant</source>
+        <translation>Beginner</translation>
+    </message>
+    <message>
+        <source>Novice</source>
+        <translation>Novice</translation>
+    </message>
+    <message>
+        <source>Apprenti</source>
+        <translation>Apprentice</translation>
+    </message>
+    <message>
+        <source>Amateur</source>
+        <translation>Amateur</translation>
+    </message>
+    <message>
+        <source>Joueur de club</source>
+        <translation>Club player</translation>
+    </message>
+    <message>
+        <source>Joueur confirmé</source>
+        <translation>Experienced player</translation>
+    </message>
+    <message>
+        <source>Fort joueur</source>
+        <translation>Strong player</translation>
+    </message>
+    <message>
+        <source>Candidat maître</source>
+        <translation>Candidate master</translation>
+    </message>
+    <message>
+        <source>Maître</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Grand maître</source>
+        <translation>Grandmaster</translation>
+    </message>
+    <message>
+        <source>Moteur entier</source>
+        <translation>Full engine</translation>
+    </message>
+    <message>
+        <source>Les Blancs ont %1 pièces, %2 au plus.</source>
+        <translation>White has %1 pieces, %2 at most.</translation>
+    </message>
+    <message>
+        <source>Les Noirs ont %1 pièces, %2 au plus.</source>
+        <translation>Black has %1 pieces, %2 at most.</translation>
+    </message>
+    <message>
+        <source>Force de l&apos;expert</source>
+        <translation>Expert&apos;s strength</translation>
+    </message>
+    <message>
+        <source>De l&apos;adversaire d&apos;un débutant au moteur entier</source>
+        <translation>From a beginner&apos;s opponent to the full engine</translation>
+    </message>
+    <message>
+        <source>Coup précédent</source>
+        <translation>Previous move</translation>
+    </message>
+    <message>
+        <source>La position avant le coup montré</source>
+        <translation>The position before the move shown</translation>
+    </message>
+    <message>
+        <source>Coup suivant</source>
+        <translation>Next move</translation>
+    </message>
+    <message>
+        <source>La position après le coup suivant</source>
+        <translation>The position after the next move</translation>
+    </message>
+    <message>
+        <source>Reprendre d&apos;ici</source>
+        <translation>Resume from here</translation>
+    </message>
+    <message>
+        <source>La partie reprend de la position montrée, sans les coups qui la suivaient</source>
+        <translation>The game goes on from the position shown, without the moves that followed it</translation>
+    </message>
+    <message>
+        <source>Analyse</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>Ce que l&apos;ordinateur pense de la position, à côté du damier</source>
+        <translation>What the computer thinks of the position, beside the board</translation>
+    </message>
+    <message>
+        <source>Flèche du meilleur coup</source>
+        <translation>Best move arrow</translation>
+    </message>
+    <message>
+        <source>Le meilleur coup de l&apos;analyse, dessiné sur le damier</source>
+        <translation>The best move of the analysis, drawn on the board</translation>
+    </message>
+    <message>
+        <source>Éditer une position</source>
+        <translation>Set up a position</translation>
+    </message>
+    <message>
+        <source>Posez les pièces où vous voulez, puis jouez ou analysez la position</source>
+        <translation>Place the pieces where you like, then play or analyse the position</translation>
+    </message>
+    <message>
+        <source>L&apos;ordinateur revoit chaque coup de la partie et marque les fautes</source>
+        <translation>The computer reviews every move of the game and marks the mistakes</translation>
+    </message>
+    <message>
+        <source>L&apos;ordinateur réfléchit...</source>
+        <translation>The computer is thinking...</translation>
+    </message>
+    <message>
+        <source>L&apos;analyse attend la position suivante.</source>
+        <translation>The analysis is waiting for the next position.</translation>
+    </message>
+    <message>
+        <source>Aucun coup possible : la partie est finie.</source>
+        <translation>No move possible: the game is over.</translation>
+    </message>
+    <message>
+        <source>Profondeur %1</source>
+        <translation>Depth %1</translation>
+    </message>
+    <message>
+        <source>Blancs :</source>
+        <translation>White:</translation>
+    </message>
+    <message>
+        <source>Noirs :</source>
+        <translation>Black:</translation>
+    </message>
+    <message>
+        <source>Analyser la partie</source>
+        <translation>Analyse the game</translation>
+    </message>
+    <message>
+        <source>Arrêter l&apos;analyse de la partie</source>
+        <translation>Stop analysing the game</translation>
+    </message>
+    <message>
+        <source>La partie n&apos;a encore aucun coup à analyser.</source>
+        <translation>The game has no move to analyse yet.</translation>
+    </message>
+    <message>
+        <source>Montrer les coups possibles</source>
+        <translation>Show possible moves</translation>
+    </message>
+    <message>
+        <source>Les cases où peut aller la pièce que vous avez prise en main</source>
+        <translation>The squares the piece in your hand can reach</translation>
+    </message>
+    <message>
+        <source>Contraste élevé</source>
+        <translation>High contrast</translation>
+    </message>
+    <message>
+        <source>Le temps de chaque camp pour toute la partie</source>
+        <translation>Each side&apos;s time for the whole game</translation>
+    </message>
+    <message>
+        <source>Pendule : aucune</source>
+        <translation>Clock: none</translation>
+    </message>
+    <message>
+        <source>Pendule : 5 minutes</source>
+        <translation>Clock: 5 minutes</translation>
+    </message>
+    <message>
+        <source>Pendule : 10 minutes</source>
+        <translation>Clock: 10 minutes</translation>
+    </message>
+    <message>
+        <source>Pendule : 15 minutes</source>
+        <translation>Clock: 15 minutes</translation>
+    </message>
+    <message>
+        <source>Pendule : 3 minutes + 2 secondes par coup</source>
+        <translation>Clock: 3 minutes + 2 seconds a move</translation>
+    </message>
+    <message>
+        <source>Ordinateur</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Vous</source>
+        <translation>You</translation>
+    </message>
+    <message>
+        <source>Votre temps est écoulé : vous avez perdu :-(</source>
+        <translation>Your time is up: you lost :-(</translation>
+    </message>
+    <message>
+        <source>Le temps de l&apos;ordinateur est écoulé : vous avez gagné !!!</source>
+        <translation>The computer&apos;s time is up: you won!!!</translation>
+    </message>
+    <message>
+        <source>Votre coup : </source>
+        <translation>Your move: </translation>
+    </message>
+    <message>
+        <source>n&apos;est pas un coup : tapez ses cases, par exemple 32-28 ou 28x19.</source>
+        <translation>is not a move: type its squares, for example 32-28 or 28x19.</translation>
+    </message>
+    <message>
+        <source>Vous jouez </source>
+        <translation>You play </translation>
+    </message>
+    <message>
+        <source>L&apos;ordinateur joue </source>
+        <translation>The computer plays </translation>
+    </message>
+    <message>
+        <source>Damier</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Les flèches choisissent une case, Espace ou Entrée prend la pièce et la pose ; un coup peut aussi être tapé, 32-28 ou 28x19, puis Entrée.</source>
+        <translation>The arrow keys choose a square, Space or Enter picks up the piece and puts it down; a move can also be typed, 32-28 or 28x19, then Enter.</translation>
+    </message>
+    <message>
+        <source>vide</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>pion blanc</source>
+        <translation>white man</translation>
+    </message>
+    <message>
+        <source>pion noir</source>
+        <translation>black man</translation>
+    </message>
+    <message>
+        <source>dame blanche</source>
+        <translation>white king</translation>
+    </message>
+    <message>
+        <source>dame noire</source>
+        <translation>black king</translation>
+    </message>
+    <message>
+        <source>pièce en main</source>
+        <translation>piece in hand</translation>
+    </message>
+    <message>
+        <source>coup possible</source>
+        <translation>possible move</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Niveau</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>L&apos;ordinateur réfléchit</source>
+        <translation>The computer is thinking</translation>
+    </message>
+    <message>
+        <source>Variante : </source>
+        <translation>Line: </translation>
+    </message>
+    <message>
+        <source>Pion blanc</source>
+        <translation>White man</translation>
+    </message>
+    <message>
+        <source>Dame blanche</source>
+        <translation>White king</translation>
+    </message>
+    <message>
+        <source>Pion noir</source>
+        <translation>Black man</translation>
+    </message>
+    <message>
+        <source>Dame noire</source>
+        <translation>Black king</translation>
+    </message>
+    <message>
+        <source>Effacer</source>
+        <translation>Erase</translation>
+    </message>
+    <message>
+        <source>Trait aux Blancs</source>
+        <translation>White to move</translation>
+    </message>
+    <message>
+        <source>Trait aux Noirs</source>
+        <translation>Black to move</translation>
+    </message>
+    <message>
+        <source>Copier la FEN</source>
+        <translation>Copy the FEN</translation>
+    </message>
+    <message>
+        <source>Position de départ</source>
+        <translation>Starting position</translation>
+    </message>
+    <message>
+        <source>Vider le damier</source>
+        <translation>Clear the board</translation>
+    </message>
+    <message>
+        <source>Jouer cette position</source>
+        <translation>Play this position</translation>
+    </message>
+    <message>
+        <source>Analyser cette position</source>
+        <translation>Analyse this position</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Analyse de la partie</source>
+        <translation>Game analysis</translation>
+    </message>
+    <message>
+        <source>L&apos;ordinateur revoit la position %1 sur %2</source>
+        <translation>The computer is reviewing position %1 of %2</translation>
+    </message>
+    <message>
+        <source>Le score après chaque coup</source>
+        <translation>The score after each move</translation>
+    </message>
+    <message>
+        <source>Pendule : %1</source>
+        <translation>Clock: %1</translation>
+    </message>
 </context>
 </TS>

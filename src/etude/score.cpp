@@ -1,4 +1,5 @@
 #include "etude/score.h"
+#include "draughts/traduisible.h"
 
 #include <cstdlib>
 
@@ -6,7 +7,8 @@ namespace Etude {
 
 std::string TexteScore(int pourLesBlancs) {
     if (Expert::EstGain(pourLesBlancs))
-        return pourLesBlancs > 0 ? "gain des Blancs" : "gain des Noirs";
+        return pourLesBlancs > 0 ? QT_TRANSLATE_NOOP("Quadrelle", "gain des Blancs")
+                                 : QT_TRANSLATE_NOOP("Quadrelle", "gain des Noirs");
     // Tenths, rounded half away from zero, so that -0,04 reads "0,0" as +0,04 does.
     const int dixiemes = (std::abs(pourLesBlancs) + 5) / 10;
     const char* signe = dixiemes == 0 ? "" : pourLesBlancs > 0 ? "+" : "-";

@@ -1,5 +1,6 @@
 #include "expert/force.h"
 #include "draughts/nulles.h"
+#include "draughts/traduisible.h"
 #include "expert/evaluation.h"
 #include "expert/hachage.h"
 #include "expert/structure.h"
@@ -14,17 +15,17 @@ namespace {
 // Tuned with the match runner until each step scores 65 to 85 % against the one below; the
 // figures are in the help (niveaux.html).
 constexpr std::array<Force, NbForces> Forces = {{
-    {"Débutant", 0, 1, Jugement::Materiel, 100, 1},
-    {"Novice", 0, 2, Jugement::Materiel, 80, 1},
-    {"Apprenti", 0, 2, Jugement::Materiel, 72, 2},
-    {"Amateur", 0, 2, Jugement::Materiel, 64, 2},
-    {"Joueur de club", 0, 2, Jugement::Materiel, 25, 0},
-    {"Joueur confirmé", 0, 3, Jugement::Materiel, 25, 0},
-    {"Fort joueur", 1150, 0, Jugement::Appris, 17, 0},
-    {"Candidat maître", 3000, 0, Jugement::Appris, 10, 0},
-    {"Maître", 10000, 0, Jugement::Appris, 0, 0},
-    {"Grand maître", 40000, 0, Jugement::Appris, 0, 0},
-    {"Moteur entier", 0, 0, Jugement::Appris, 0, 0},
+    {QT_TRANSLATE_NOOP("Quadrelle", "Débutant"), 0, 1, Jugement::Materiel, 100, 1},
+    {QT_TRANSLATE_NOOP("Quadrelle", "Novice"), 0, 2, Jugement::Materiel, 80, 1},
+    {QT_TRANSLATE_NOOP("Quadrelle", "Apprenti"), 0, 2, Jugement::Materiel, 72, 2},
+    {QT_TRANSLATE_NOOP("Quadrelle", "Amateur"), 0, 2, Jugement::Materiel, 64, 2},
+    {QT_TRANSLATE_NOOP("Quadrelle", "Joueur de club"), 0, 2, Jugement::Materiel, 25, 0},
+    {QT_TRANSLATE_NOOP("Quadrelle", "Joueur confirmé"), 0, 3, Jugement::Materiel, 25, 0},
+    {QT_TRANSLATE_NOOP("Quadrelle", "Fort joueur"), 1150, 0, Jugement::Appris, 17, 0},
+    {QT_TRANSLATE_NOOP("Quadrelle", "Candidat maître"), 3000, 0, Jugement::Appris, 10, 0},
+    {QT_TRANSLATE_NOOP("Quadrelle", "Maître"), 10000, 0, Jugement::Appris, 0, 0},
+    {QT_TRANSLATE_NOOP("Quadrelle", "Grand maître"), 40000, 0, Jugement::Appris, 0, 0},
+    {QT_TRANSLATE_NOOP("Quadrelle", "Moteur entier"), 0, 0, Jugement::Appris, 0, 0},
 }};
 
 constexpr int ValeurPion = 100;

@@ -31,9 +31,9 @@ std::string TFeuilleDamier::NomCase(int carre) const {
     const char* contenu = !EstJoueur(code) && !EstOrdi(code) ? Texte::Vide
                           : dame ? (blanche ? Texte::DameBlanche : Texte::DameNoire)
                                  : (blanche ? Texte::PionBlanc : Texte::PionNoir);
-    std::string nom = std::to_string(numero) + ", " + contenu;
-    if (enMain) nom += std::string(", ") + Texte::EnMain;
+    std::string nom = std::to_string(numero) + ", " + Traduire(contenu);
+    if (enMain) nom += ", " + Traduire(Texte::EnMain);
     if (CoupsPossibles[static_cast<std::size_t>(carre)])
-        nom += std::string(", ") + Texte::CoupPossible;
+        nom += ", " + Traduire(Texte::CoupPossible);
     return nom;
 }

@@ -2,6 +2,7 @@
 
 #include "draughts/fen.h"
 #include "draughts/texte.h"
+#include "game/langue.h"
 
 namespace {
 
@@ -39,9 +40,11 @@ std::string Raison(const TEditeur& editeur) {
     for (const Dames::Camp camp : {Dames::Camp::Blanc, Dames::Camp::Noir}) {
         const int pieces = Dames::Compter(position.De(camp));
         if (pieces > Dames::MaxPieces)
-            return std::string(camp == Dames::Camp::Blanc ? "Les Blancs ont " : "Les Noirs ont ") +
-                   std::to_string(pieces) + " pièces, " + std::to_string(Dames::MaxPieces) +
-                   " au plus.";
+            return Traduire(
+                camp == Dames::Camp::Blanc
+                    ? QT_TRANSLATE_NOOP("Quadrelle", "Les Blancs ont %1 pièces, %2 au plus.")
+                    : QT_TRANSLATE_NOOP("Quadrelle", "Les Noirs ont %1 pièces, %2 au plus."),
+                {std::to_string(pieces), std::to_string(Dames::MaxPieces)});
     }
     for (int numero = 1; numero <= Dames::NbCasesJouables; ++numero) {
         const TPieceEditee piece = editeur.Cases[static_cast<std::size_t>(numero)];

@@ -19,7 +19,8 @@ bool TFeuilleDamier::NoterCoupJoue(Dames::Camp trait) {
     if (!position) Feuille.Tenue = false;
     if (!position || !Feuille.Noter(*position)) return false;
     const bool duJoueur = Dames::Adversaire(trait) == Dames::CampDuJoueur(CouleurInverse);
-    Annoncer((duJoueur ? Texte::VousJouez : Texte::OrdiJoue) + Feuille.Coups.back().Texte + ".");
+    Annoncer(Traduire(duJoueur ? Texte::VousJouez : Texte::OrdiJoue) + Feuille.Coups.back().Texte +
+             ".");
     MontrerFeuille();
     return true;
 }

@@ -14,6 +14,17 @@ void InstallerTraducteur(TTraducteur traducteur) {
 
 std::string Traduire(const char* texte) { return Traducteur(texte); }
 
+std::string Traduire(const char* texte, std::initializer_list<std::string> valeurs) {
+    std::string resultat = Traducteur(texte);
+    int rang = 0;
+    for (const std::string& valeur : valeurs) {
+        const std::string marque = "%" + std::to_string(++rang);
+        if (const auto ou = resultat.find(marque); ou != std::string::npos)
+            resultat.replace(ou, marque.size(), valeur);
+    }
+    return resultat;
+}
+
 namespace {
 
 bool Renseigne(const char* variable) { return variable != nullptr && *variable != '\0'; }

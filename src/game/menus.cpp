@@ -350,14 +350,15 @@ void TFeuilleDamier::Cocher(TMenuItem& item) {
 
 void TFeuilleDamier::InitialiserMenuForce() {
     Definir(MenuForce,
-            "Force de l'expert",
+            QT_TRANSLATE_NOOP("Quadrelle", "Force de l'expert"),
             nullptr,
             "",
-            "De l'adversaire d'un débutant au moteur entier");
+            QT_TRANSLATE_NOOP("Quadrelle", "De l'adversaire d'un débutant au moteur entier"));
     MenuForce.Articles.clear();
     for (int k = 0; k < Expert::NbForces; ++k) {
         TMenuItem& item = MenuForces[static_cast<std::size_t>(k)];
-        const std::string caption = std::to_string(k + 1) + " – " + Expert::ForceDe(k + 1).nom;
+        const std::string caption =
+            std::to_string(k + 1) + " – " + Traduire(Expert::ForceDe(k + 1).nom);
         Radio(item, caption.c_str(), &TFeuilleDamier::MenuForceClick, GroupeForces, k + 1);
         MenuForce.Articles.push_back(&item);
     }

@@ -22,42 +22,48 @@ void Inserer(std::vector<TMenuItem*>& articles, TMenuItem* apres,
 void TFeuilleDamier::AjouterMenusEtude() {
     using F = TFeuilleDamier;
     Definir(MenuCoupPrecedent,
-            "Coup précédent",
+            QT_TRANSLATE_NOOP("Quadrelle", "Coup précédent"),
             &F::MenuCoupPrecedentClick,
             "Left",
-            "La position avant le coup montré");
+            QT_TRANSLATE_NOOP("Quadrelle", "La position avant le coup montré"));
     Definir(MenuCoupSuivant,
-            "Coup suivant",
+            QT_TRANSLATE_NOOP("Quadrelle", "Coup suivant"),
             &F::MenuCoupSuivantClick,
             "Right",
-            "La position après le coup suivant");
+            QT_TRANSLATE_NOOP("Quadrelle", "La position après le coup suivant"));
     Definir(MenuReprendreIci,
-            "Reprendre d'ici",
+            QT_TRANSLATE_NOOP("Quadrelle", "Reprendre d'ici"),
             &F::MenuReprendreIciClick,
             "",
-            "La partie reprend de la position montrée, sans les coups qui la suivaient");
+            QT_TRANSLATE_NOOP(
+                "Quadrelle",
+                "La partie reprend de la position montrée, sans les coups qui la suivaient"));
     Definir(MenuAnalyse,
-            "Analyse",
+            QT_TRANSLATE_NOOP("Quadrelle", "Analyse"),
             &F::MenuAnalyseClick,
             "Ctrl+A",
-            "Ce que l'ordinateur pense de la position, à côté du damier");
+            QT_TRANSLATE_NOOP("Quadrelle",
+                              "Ce que l'ordinateur pense de la position, à côté du damier"));
     Definir(MenuFlecheAnalyse,
-            "Flèche du meilleur coup",
+            QT_TRANSLATE_NOOP("Quadrelle", "Flèche du meilleur coup"),
             &F::MenuFlecheAnalyseClick,
             "",
-            "Le meilleur coup de l'analyse, dessiné sur le damier");
+            QT_TRANSLATE_NOOP("Quadrelle", "Le meilleur coup de l'analyse, dessiné sur le damier"));
     MenuFlecheAnalyse.Checked = true;
     MenuFlecheAnalyse.Enabled = false;
-    Definir(MenuEditer,
-            "Éditer une position",
-            &F::MenuEditerClick,
-            "",
-            "Posez les pièces où vous voulez, puis jouez ou analysez la position");
+    Definir(
+        MenuEditer,
+        QT_TRANSLATE_NOOP("Quadrelle", "Éditer une position"),
+        &F::MenuEditerClick,
+        "",
+        QT_TRANSLATE_NOOP("Quadrelle",
+                          "Posez les pièces où vous voulez, puis jouez ou analysez la position"));
     Definir(MenuAnalyserPartie,
             Texte::AnalyserPartie,
             &F::MenuAnalyserPartieClick,
             "",
-            "L'ordinateur revoit chaque coup de la partie et marque les fautes");
+            QT_TRANSLATE_NOOP("Quadrelle",
+                              "L'ordinateur revoit chaque coup de la partie et marque les fautes"));
     MettreAJourNavigation();
     for (TMenu& menu : Menus) {
         if (menu.Titre == &MenuFichier) Inserer(menu.Articles, &MenuExporter, {&MenuEditer});

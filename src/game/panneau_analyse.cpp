@@ -9,9 +9,11 @@
 namespace {
 
 constexpr std::size_t NbMeilleurs = 3;
-constexpr const char* Reflexion = "L'ordinateur réfléchit...";
-constexpr const char* EnAttente = "L'analyse attend la position suivante.";
-constexpr const char* SansCoup = "Aucun coup possible : la partie est finie.";
+constexpr const char* Reflexion = QT_TRANSLATE_NOOP("Quadrelle", "L'ordinateur réfléchit...");
+constexpr const char* EnAttente =
+    QT_TRANSLATE_NOOP("Quadrelle", "L'analyse attend la position suivante.");
+constexpr const char* SansCoup =
+    QT_TRANSLATE_NOOP("Quadrelle", "Aucun coup possible : la partie est finie.");
 
 int PourLesBlancs(const Dames::Position& position, int score) {
     return position.trait == Dames::Camp::Blanc ? score : -score;
@@ -100,22 +102,24 @@ void TFeuilleDamier::RecevoirAnalyse() {
     TPanneauAnalyse& p = PanneauAnalyse;
     p.Meilleurs.clear();
     p.FlecheDe = p.FlecheA = 0;
-    p.Profondeur = "Profondeur " + std::to_string(analyse.profondeur + 1);
-    p.Etat = analyse.finie ? "" : Reflexion;
+    p.Profondeur = Traduire(QT_TRANSLATE_NOOP("Quadrelle", "Profondeur %1"),
+                            {std::to_string(analyse.profondeur + 1)});
+    p.Etat = analyse.finie ? "" : Traduire(Reflexion);
     if (analyse.coups.empty()) {
-        p.Etat = SansCoup;
+        p.Etat = Traduire(SansCoup);
         return;
     }
     const Dames::Position& position = analyse.position;
     const auto& meilleur = analyse.coups.front();
     const int score = PourLesBlancs(position, meilleur.score);
-    p.Score = Etude::TexteScore(score);
+    p.Score = Traduire(Etude::TexteScore(score).c_str());
     p.Jauge = static_cast<int>(std::lround(1000 * Etude::ChanceDeGain(score)));
     p.Variante = Ligne(position, meilleur.variante);
     for (std::size_t k = 0; k < analyse.coups.size() && k < NbMeilleurs; ++k) {
         const auto& coup = analyse.coups[k];
-        p.Meilleurs.push_back(Dames::NoterCoupDeLaPartie(coup.coup, position) + "   " +
-                              Etude::TexteScore(PourLesBlancs(position, coup.score)));
+        p.Meilleurs.push_back(
+            Dames::NoterCoupDeLaPartie(coup.coup, position) + "   " +
+            Traduire(Etude::TexteScore(PourLesBlancs(position, coup.score)).c_str()));
     }
     if (MenuFlecheAnalyse.Checked) {
         p.FlecheDe = Dames::IndexDuBit(meilleur.coup.depart, CouleurInverse);

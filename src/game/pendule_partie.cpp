@@ -59,8 +59,8 @@ void TFeuilleDamier::AfficherPendule() {
         PanelPendule.Caption.clear();
         return;
     }
-    PanelPendule.Caption = std::string(Texte::PenduleOrdi) + "  " +
-                           TexteTemps(Pendule.Reste(false)) + "\n" + Texte::PenduleJoueur + "  " +
+    PanelPendule.Caption = Traduire(Texte::PenduleOrdi) + "  " + TexteTemps(Pendule.Reste(false)) +
+                           "\n" + Traduire(Texte::PenduleJoueur) + "  " +
                            TexteTemps(Pendule.Reste(true));
 }
 

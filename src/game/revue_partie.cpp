@@ -9,7 +9,9 @@ namespace {
 constexpr int ScoreMaxGraphe = 400;
 
 std::string BilanDe(const std::vector<Etude::CoupRevu>& coups, Dames::Camp camp) {
-    std::string bilan = camp == Dames::Camp::Blanc ? "Blancs :" : "Noirs :";
+    std::string bilan =
+        Traduire(camp == Dames::Camp::Blanc ? QT_TRANSLATE_NOOP("Quadrelle", "Blancs :")
+                                            : QT_TRANSLATE_NOOP("Quadrelle", "Noirs :"));
     for (const Etude::Marque marque :
          {Etude::Marque::Imprecision, Etude::Marque::Erreur, Etude::Marque::Gaffe}) {
         const auto n = std::count_if(coups.begin(), coups.end(), [&](const Etude::CoupRevu& c) {

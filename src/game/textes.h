@@ -78,9 +78,11 @@ inline constexpr const char* ReglagesPerdus = QT_TRANSLATE_NOOP(
     "Impossible d'enregistrer les options du jeu : elles ne seront pas gardées pour la "
     "prochaine fois.");
 // The review of the game, and its item while it runs.
-inline constexpr const char* AnalyserPartie = "Analyser la partie";
-inline constexpr const char* ArreterAnalysePartie = "Arrêter l'analyse de la partie";
-inline constexpr const char* RienAAnalyser = "La partie n'a encore aucun coup à analyser.";
+inline constexpr const char* AnalyserPartie = QT_TRANSLATE_NOOP("Quadrelle", "Analyser la partie");
+inline constexpr const char* ArreterAnalysePartie =
+    QT_TRANSLATE_NOOP("Quadrelle", "Arrêter l'analyse de la partie");
+inline constexpr const char* RienAAnalyser =
+    QT_TRANSLATE_NOOP("Quadrelle", "La partie n'a encore aucun coup à analyser.");
 } // namespace Texte
 
 // The stored settings: their names and the words they hold.
@@ -115,42 +117,47 @@ inline constexpr const char* Coucou = "Coucou";
 
 // The other ways to play: click or type a move, the clock, the screen reader.
 namespace Texte {
-inline constexpr const char* CoupsPossibles = "Montrer les coups possibles";
+inline constexpr const char* CoupsPossibles =
+    QT_TRANSLATE_NOOP("Quadrelle", "Montrer les coups possibles");
 inline constexpr const char* IndiceCoupsPossibles =
-    "Les cases où peut aller la pièce que vous avez prise en main";
-inline constexpr const char* DamierContraste = "Contraste élevé";
-inline constexpr const char* IndicePendule = "Le temps de chaque camp pour toute la partie";
-inline constexpr const char* PenduleAucune = "Pendule : aucune";
-inline constexpr const char* Pendule5 = "Pendule : 5 minutes";
-inline constexpr const char* Pendule10 = "Pendule : 10 minutes";
-inline constexpr const char* Pendule15 = "Pendule : 15 minutes";
-inline constexpr const char* Pendule3Plus2 = "Pendule : 3 minutes + 2 secondes par coup";
-inline constexpr const char* Pendule = "Pendule";
-inline constexpr const char* PenduleOrdi = "Ordinateur";
-inline constexpr const char* PenduleJoueur = "Vous";
-inline constexpr const char* TempsJoueurEcoule = "Votre temps est écoulé : vous avez perdu :-(";
+    QT_TRANSLATE_NOOP("Quadrelle", "Les cases où peut aller la pièce que vous avez prise en main");
+inline constexpr const char* DamierContraste = QT_TRANSLATE_NOOP("Quadrelle", "Contraste élevé");
+inline constexpr const char* IndicePendule =
+    QT_TRANSLATE_NOOP("Quadrelle", "Le temps de chaque camp pour toute la partie");
+inline constexpr const char* PenduleAucune = QT_TRANSLATE_NOOP("Quadrelle", "Pendule : aucune");
+inline constexpr const char* Pendule5 = QT_TRANSLATE_NOOP("Quadrelle", "Pendule : 5 minutes");
+inline constexpr const char* Pendule10 = QT_TRANSLATE_NOOP("Quadrelle", "Pendule : 10 minutes");
+inline constexpr const char* Pendule15 = QT_TRANSLATE_NOOP("Quadrelle", "Pendule : 15 minutes");
+inline constexpr const char* Pendule3Plus2 =
+    QT_TRANSLATE_NOOP("Quadrelle", "Pendule : 3 minutes + 2 secondes par coup");
+inline constexpr const char* Pendule = QT_TRANSLATE_NOOP("Quadrelle", "Pendule : %1");
+inline constexpr const char* PenduleOrdi = QT_TRANSLATE_NOOP("Quadrelle", "Ordinateur");
+inline constexpr const char* PenduleJoueur = QT_TRANSLATE_NOOP("Quadrelle", "Vous");
+inline constexpr const char* TempsJoueurEcoule =
+    QT_TRANSLATE_NOOP("Quadrelle", "Votre temps est écoulé : vous avez perdu :-(");
 inline constexpr const char* TempsOrdiEcoule =
-    "Le temps de l'ordinateur est écoulé : vous avez gagné !!!";
-inline constexpr const char* VotreCoup = "Votre coup : ";
-inline constexpr const char* CoupIllisible =
-    "n'est pas un coup : tapez ses cases, par exemple 32-28 ou 28x19.";
-inline constexpr const char* VousJouez = "Vous jouez ";
-inline constexpr const char* OrdiJoue = "L'ordinateur joue ";
-inline constexpr const char* Damier = "Damier";
-inline constexpr const char* AideDamier =
+    QT_TRANSLATE_NOOP("Quadrelle", "Le temps de l'ordinateur est écoulé : vous avez gagné !!!");
+inline constexpr const char* VotreCoup = QT_TRANSLATE_NOOP("Quadrelle", "Votre coup : ");
+inline constexpr const char* CoupIllisible = QT_TRANSLATE_NOOP(
+    "Quadrelle", "n'est pas un coup : tapez ses cases, par exemple 32-28 ou 28x19.");
+inline constexpr const char* VousJouez = QT_TRANSLATE_NOOP("Quadrelle", "Vous jouez ");
+inline constexpr const char* OrdiJoue = QT_TRANSLATE_NOOP("Quadrelle", "L'ordinateur joue ");
+inline constexpr const char* Damier = QT_TRANSLATE_NOOP("Quadrelle", "Damier");
+inline constexpr const char* AideDamier = QT_TRANSLATE_NOOP(
+    "Quadrelle",
     "Les flèches choisissent une case, Espace ou Entrée prend la pièce et la pose ; un coup "
-    "peut aussi être tapé, 32-28 ou 28x19, puis Entrée.";
-inline constexpr const char* Vide = "vide";
-inline constexpr const char* PionBlanc = "pion blanc";
-inline constexpr const char* PionNoir = "pion noir";
-inline constexpr const char* DameBlanche = "dame blanche";
-inline constexpr const char* DameNoire = "dame noire";
-inline constexpr const char* EnMain = "pièce en main";
-inline constexpr const char* CoupPossible = "coup possible";
-inline constexpr const char* PanneauAide = "Aide";
-inline constexpr const char* PanneauNiveau = "Niveau";
-inline constexpr const char* PanneauMessage = "Message";
-inline constexpr const char* Progression = "L'ordinateur réfléchit";
+    "peut aussi être tapé, 32-28 ou 28x19, puis Entrée.");
+inline constexpr const char* Vide = QT_TRANSLATE_NOOP("Quadrelle", "vide");
+inline constexpr const char* PionBlanc = QT_TRANSLATE_NOOP("Quadrelle", "pion blanc");
+inline constexpr const char* PionNoir = QT_TRANSLATE_NOOP("Quadrelle", "pion noir");
+inline constexpr const char* DameBlanche = QT_TRANSLATE_NOOP("Quadrelle", "dame blanche");
+inline constexpr const char* DameNoire = QT_TRANSLATE_NOOP("Quadrelle", "dame noire");
+inline constexpr const char* EnMain = QT_TRANSLATE_NOOP("Quadrelle", "pièce en main");
+inline constexpr const char* CoupPossible = QT_TRANSLATE_NOOP("Quadrelle", "coup possible");
+inline constexpr const char* PanneauAide = QT_TRANSLATE_NOOP("Quadrelle", "Aide");
+inline constexpr const char* PanneauNiveau = QT_TRANSLATE_NOOP("Quadrelle", "Niveau");
+inline constexpr const char* PanneauMessage = QT_TRANSLATE_NOOP("Quadrelle", "Message");
+inline constexpr const char* Progression = QT_TRANSLATE_NOOP("Quadrelle", "L'ordinateur réfléchit");
 } // namespace Texte
 
 namespace Reglage {

@@ -101,7 +101,7 @@ void TFeuilleDamier::DeplacerFocus(int lignes, int colonnes) {
 }
 
 void TFeuilleDamier::MontrerSaisie() {
-    PanelHint.Caption = Saisie.empty() ? std::string() : Texte::VotreCoup + Saisie;
+    PanelHint.Caption = Saisie.empty() ? std::string() : Traduire(Texte::VotreCoup) + Saisie;
 }
 
 // The move typed, played square after square as clicks play it, with their checks, sounds
@@ -112,7 +112,7 @@ void TFeuilleDamier::JouerSaisie() {
     if (!TourJoueur || !ImageDessin.Enabled) return;
     const auto numeros = NumerosTapes(texte);
     if (!numeros) {
-        PanelHint.Caption = "« " + texte + " » " + Texte::CoupIllisible;
+        PanelHint.Caption = "« " + texte + " » " + Traduire(Texte::CoupIllisible);
         return Annoncer(PanelHint.Caption);
     }
     std::vector<int> cases;

@@ -1,12 +1,15 @@
 #include "platform/fenetre_qt.h"
 
 #include "game/langue.h"
+#include "platform/qt/acces_qt.h"
 #include "platform/qt/boites_qt.h"
 #include "platform/qt/ressources.h"
 #include "platform/qt/traduction.h"
 #include "platform/repondeur.h"
 #include "support/application_gui.h"
+#include "support/fichiers.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -57,7 +60,8 @@ TEST_F(FenetreAnglaise, LesMenusEtLaBarreDEtatSontEnAnglais) {
     EXPECT_TRUE(panneaux.contains("Difficulty = level 1")) << panneaux.join(" | ").toStdString();
 }
 
-// Every item of the menus and its hint has its English words: none is left in French.
+// Every item of the menus and its hint has its English words: none is left in French. The
+// steps of the expert's ladder, composed with their number, are English already.
 TEST_F(FenetreAnglaise, ChaqueTexteDuJeuEstTraduit) {
     for (const TMenu& menu : jeu().Menus)
         for (const TMenuItem* item : menu.Articles) {
@@ -67,6 +71,56 @@ TEST_F(FenetreAnglaise, ChaqueTexteDuJeuEstTraduit) {
             if (item->Hint.empty()) continue;
             EXPECT_NE(Traduit(item->Hint), QString::fromStdString(item->Hint)) << item->Hint;
         }
+    EXPECT_EQ(Texte(jeu().MenuForces.front()), QString("1 – Beginner"));
+    EXPECT_EQ(Texte(jeu().MenuForces.back()), QString("11 – Full engine"));
+}
+
+// Every text marked in the sources has its English in the file the .qm is made from.
+TEST(TraductionAnglaise, AucunTexteNAttendSaTraduction) {
+    QFile ts(QString::fromStdString(Fixture("../../translations/quadrelle_en.ts")));
+    ASSERT_TRUE(ts.open(QIODevice::ReadOnly)) << ts.fileName().toStdString();
+    const QString texte = QString::fromUtf8(ts.readAll());
+    EXPECT_GT(texte.count(QStringLiteral("<message>")), 0);
+    EXPECT_FALSE(texte.contains(QStringLiteral("type=\"unfinished\""))) << "lupdate left some";
+    EXPECT_FALSE(texte.contains(QStringLiteral("<translation></translation>")));
+}
+
+// What an English player reads and hears: the clock, the board and its squares, a move typed
+// in the status bar and announced.
+TEST_F(FenetreAnglaise, LaPenduleLeDamierEtLaSaisieParlentAnglais) {
+    jeu().ChoisirCadence({std::chrono::minutes(5), {}});
+    {
+        Repondeur repondeur({"&Yes"});
+        fenetre->Action(jeu().MenuNouveau)->trigger();
+    }
+    fenetre->Synchroniser();
+    // Only the player's time runs during the player's turn.
+    EXPECT_TRUE(fenetre->Pendule()->text().startsWith("Computer  5:00\nYou  "))
+        << fenetre->Pendule()->text().toStdString();
+    EXPECT_TRUE(fenetre->Pendule()->accessibleName().startsWith("Clock: Computer  5:00, You  "))
+        << fenetre->Pendule()->accessibleName().toStdString();
+
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(fenetre->Damier());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->text(QAccessible::Name), QString("Board"));
+    EXPECT_EQ(table->tableInterface()->cellAt(6, 1)->text(QAccessible::Name),
+              QString("32, white man"));
+    EXPECT_EQ(table->tableInterface()->cellAt(5, 2)->text(QAccessible::Name), QString("28, empty"));
+    EXPECT_EQ(table->child(0)->text(QAccessible::Name), QString("1, black man"));
+
+    QTest::keyClicks(fenetre->Damier(), "32-28");
+    EXPECT_EQ(fenetre->PanneauHint()->text(), QString("Your move: 32-28"));
+    QTest::keyClick(fenetre->Damier(), Qt::Key_Return);
+    QAccessibleInterface* annonces =
+        QAccessible::queryAccessibleInterface(fenetre->Acces()->Annonceur());
+    ASSERT_NE(annonces, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return annonces->text(QAccessible::Name).contains("The computer plays");
+    })) << annonces->text(QAccessible::Name).toStdString();
+    QTest::keyClicks(fenetre->Damier(), "3x");
+    QTest::keyClick(fenetre->Damier(), Qt::Key_Return);
+    EXPECT_EQ(fenetre->PanneauHint()->text(),
+              QString("« 3x » is not a move: type its squares, for example 32-28 or 28x19."));
 }
 
 TEST_F(FenetreAnglaise, UneBoiteParleAnglais) {

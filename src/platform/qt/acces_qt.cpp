@@ -2,6 +2,7 @@
 
 #include "input/geometrie.h"
 #include "platform/qt/fenetre_jeu.h"
+#include "platform/qt/traduction.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -186,15 +187,15 @@ AccesFenetre::AccesFenetre(FenetreJeu& fenetre, QWidget* damier, QWidget* barre)
     }();
     Q_UNUSED(fabrique);
     damier_->setObjectName(NomDamier);
-    damier_->setAccessibleName(QString::fromUtf8(Texte::Damier));
-    damier_->setAccessibleDescription(QString::fromUtf8(Texte::AideDamier));
+    damier_->setAccessibleName(Traduit(Texte::Damier));
+    damier_->setAccessibleDescription(Traduit(Texte::AideDamier));
     // A panel's name is its text; what it is for is its description.
-    fenetre.PanneauHint()->setAccessibleDescription(QString::fromUtf8(Texte::PanneauAide));
-    fenetre.PanneauNiveau()->setAccessibleDescription(QString::fromUtf8(Texte::PanneauNiveau));
-    fenetre.PanneauMessage()->setAccessibleDescription(QString::fromUtf8(Texte::PanneauMessage));
-    fenetre.LampeAttaque()->setAccessibleName(QString::fromUtf8(Texte::VoirAttaques));
-    fenetre.LampeDanger()->setAccessibleName(QString::fromUtf8(Texte::VoirPrises));
-    fenetre.Progression()->setAccessibleName(QString::fromUtf8(Texte::Progression));
+    fenetre.PanneauHint()->setAccessibleDescription(Traduit(Texte::PanneauAide));
+    fenetre.PanneauNiveau()->setAccessibleDescription(Traduit(Texte::PanneauNiveau));
+    fenetre.PanneauMessage()->setAccessibleDescription(Traduit(Texte::PanneauMessage));
+    fenetre.LampeAttaque()->setAccessibleName(Traduit(Texte::VoirAttaques));
+    fenetre.LampeDanger()->setAccessibleName(Traduit(Texte::VoirPrises));
+    fenetre.Progression()->setAccessibleName(Traduit(Texte::Progression));
     annonceur_ = new QWidget(barre);
     annonceur_->setObjectName(NomAnnonces);
     annonceur_->setGeometry(0, 0, 1, 1);

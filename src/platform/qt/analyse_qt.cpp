@@ -2,6 +2,7 @@
 
 #include "platform/qt/ecran.h"
 #include "platform/qt/feuille_match_qt.h"
+#include "platform/qt/traduction.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -55,7 +56,7 @@ QRect PlaceRevue(const QRect& colonne) {
 }
 
 FenetreAnalyse::FenetreAnalyse(QWidget* parent) : QWidget(parent, Qt::Tool) {
-    setWindowTitle(QStringLiteral("Analyse"));
+    setWindowTitle(Traduit(QT_TRANSLATE_NOOP("Quadrelle", "Analyse")));
     // The board keeps the keyboard, as with the Feuille de match.
     setAttribute(Qt::WA_ShowWithoutActivating);
     auto* disposition = new QVBoxLayout(this);
@@ -88,9 +89,10 @@ void FenetreAnalyse::Montrer(const TPanneauAnalyse& panneau, const QRect& place)
     score_->setText(QString::fromStdString(panneau.Score));
     if (jauge_->value() != panneau.Jauge) jauge_->setValue(panneau.Jauge);
     profondeur_->setText(QString::fromStdString(panneau.Profondeur));
-    variante_->setText(panneau.Variante.empty() ? QString()
-                                                : QStringLiteral("Variante : ") +
-                                                      QString::fromStdString(panneau.Variante));
+    variante_->setText(panneau.Variante.empty()
+                           ? QString()
+                           : Traduit(QT_TRANSLATE_NOOP("Quadrelle", "Variante : ")) +
+                                 QString::fromStdString(panneau.Variante));
     meilleurs_->setText(Joindre(panneau.Meilleurs));
     etat_->setText(QString::fromStdString(panneau.Etat));
 }

@@ -2,6 +2,7 @@
 
 #include "platform/qt/ecran.h"
 #include "platform/qt/fenetre_jeu.h"
+#include "platform/qt/traduction.h"
 
 #include <QButtonGroup>
 #include <QClipboard>
@@ -97,7 +98,7 @@ void DamierEditeur::mousePressEvent(QMouseEvent* event) {
 
 FenetreEditeur::FenetreEditeur(FenetreJeu& fenetre)
     : QWidget(&fenetre, Qt::Tool), fenetre_(fenetre) {
-    setWindowTitle(QStringLiteral("Éditer une position"));
+    setWindowTitle(Traduit(QT_TRANSLATE_NOOP("Quadrelle", "Éditer une position")));
     auto* disposition = new QVBoxLayout(this);
     damier_ = new DamierEditeur(this, [this](int numero) {
         Relayer([numero](TFeuilleDamier& jeu) { jeu.CliquerEditeur(numero); });
@@ -107,14 +108,14 @@ FenetreEditeur::FenetreEditeur(FenetreJeu& fenetre)
     auto* choix = new QGridLayout;
     pieces_ = new QButtonGroup(this);
     const std::pair<const char*, TPieceEditee> pieces[] = {
-        {"Pion blanc", TPieceEditee::PionBlanc},
-        {"Dame blanche", TPieceEditee::DameBlanche},
-        {"Pion noir", TPieceEditee::PionNoir},
-        {"Dame noire", TPieceEditee::DameNoire},
-        {"Effacer", TPieceEditee::Aucune}};
+        {QT_TRANSLATE_NOOP("Quadrelle", "Pion blanc"), TPieceEditee::PionBlanc},
+        {QT_TRANSLATE_NOOP("Quadrelle", "Dame blanche"), TPieceEditee::DameBlanche},
+        {QT_TRANSLATE_NOOP("Quadrelle", "Pion noir"), TPieceEditee::PionNoir},
+        {QT_TRANSLATE_NOOP("Quadrelle", "Dame noire"), TPieceEditee::DameNoire},
+        {QT_TRANSLATE_NOOP("Quadrelle", "Effacer"), TPieceEditee::Aucune}};
     int rang = 0;
     for (const auto& [nom, piece] : pieces) {
-        auto* bouton = new QRadioButton(QString::fromUtf8(nom), this);
+        auto* bouton = new QRadioButton(Traduit(nom), this);
         pieces_->addButton(bouton, static_cast<int>(piece));
         choix->addWidget(bouton, rang / 3, rang % 3);
         ++rang;
@@ -124,9 +125,10 @@ FenetreEditeur::FenetreEditeur(FenetreJeu& fenetre)
             [id](TFeuilleDamier& jeu) { jeu.ChoisirPieceEditee(static_cast<TPieceEditee>(id)); });
     });
     trait_ = new QButtonGroup(this);
-    for (const auto& [nom, camp] : {std::pair{"Trait aux Blancs", Dames::Camp::Blanc},
-                                    std::pair{"Trait aux Noirs", Dames::Camp::Noir}}) {
-        auto* bouton = new QRadioButton(QString::fromUtf8(nom), this);
+    for (const auto& [nom, camp] :
+         {std::pair{QT_TRANSLATE_NOOP("Quadrelle", "Trait aux Blancs"), Dames::Camp::Blanc},
+          std::pair{QT_TRANSLATE_NOOP("Quadrelle", "Trait aux Noirs"), Dames::Camp::Noir}}) {
+        auto* bouton = new QRadioButton(Traduit(nom), this);
         trait_->addButton(bouton, static_cast<int>(camp));
         choix->addWidget(bouton, 2, static_cast<int>(camp));
     }
@@ -139,7 +141,7 @@ FenetreEditeur::FenetreEditeur(FenetreJeu& fenetre)
     fen_ = new QLineEdit(this);
     fen_->setReadOnly(true);
     ligneFen->addWidget(fen_);
-    auto* copier = new QPushButton(QStringLiteral("Copier la FEN"), this);
+    auto* copier = new QPushButton(Traduit(QT_TRANSLATE_NOOP("Quadrelle", "Copier la FEN")), this);
     connect(copier, &QPushButton::clicked, this, [this] {
         QGuiApplication::clipboard()->setText(fen_->text());
     });
@@ -154,22 +156,24 @@ FenetreEditeur::FenetreEditeur(FenetreJeu& fenetre)
     disposition->addWidget(raison_);
 
     auto* boutons = new QGridLayout;
-    boutons->addWidget(Bouton(QStringLiteral("Position de départ"),
+    boutons->addWidget(Bouton(Traduit(QT_TRANSLATE_NOOP("Quadrelle", "Position de départ")),
                               [](TFeuilleDamier& jeu) { jeu.ViderEditeur(true); }),
                        0,
                        0);
-    boutons->addWidget(Bouton(QStringLiteral("Vider le damier"),
+    boutons->addWidget(Bouton(Traduit(QT_TRANSLATE_NOOP("Quadrelle", "Vider le damier")),
                               [](TFeuilleDamier& jeu) { jeu.ViderEditeur(false); }),
                        0,
                        1);
-    jouer_ = Bouton(QStringLiteral("Jouer cette position"),
+    jouer_ = Bouton(Traduit(QT_TRANSLATE_NOOP("Quadrelle", "Jouer cette position")),
                     [](TFeuilleDamier& jeu) { jeu.JouerEdition(false); });
     boutons->addWidget(jouer_, 1, 0);
-    analyser_ = Bouton(QStringLiteral("Analyser cette position"),
+    analyser_ = Bouton(Traduit(QT_TRANSLATE_NOOP("Quadrelle", "Analyser cette position")),
                        [](TFeuilleDamier& jeu) { jeu.JouerEdition(true); });
     boutons->addWidget(analyser_, 1, 1);
-    boutons->addWidget(
-        Bouton(QStringLiteral("Fermer"), [](TFeuilleDamier& jeu) { jeu.FermerEditeur(); }), 2, 1);
+    boutons->addWidget(Bouton(Traduit(QT_TRANSLATE_NOOP("Quadrelle", "Fermer")),
+                              [](TFeuilleDamier& jeu) { jeu.FermerEditeur(); }),
+                       2,
+                       1);
     disposition->addLayout(boutons);
 }
 

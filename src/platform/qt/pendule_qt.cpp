@@ -2,6 +2,7 @@
 
 #include "game/textes.h"
 #include "platform/qt/composants_qt.h"
+#include "platform/qt/traduction.h"
 
 PanneauPendule::PanneauPendule(QWidget* parent, std::function<void()> tic) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
@@ -28,8 +29,7 @@ void PanneauPendule::Synchroniser(const TPanel& panneau, const TTimer& minuterie
     if (TexteChange(this, panneau.Caption)) {
         const QString texte = QString::fromStdString(panneau.Caption);
         setText(texte);
-        setAccessibleName(QString::fromUtf8(Texte::Pendule) + " : " +
-                          QString(texte).replace('\n', ", "));
+        setAccessibleName(Traduit(Texte::Pendule).arg(QString(texte).replace('\n', ", ")));
     }
     const bool visible = !panneau.Caption.empty();
     if (isVisibleTo(parentWidget()) != visible) setVisible(visible);

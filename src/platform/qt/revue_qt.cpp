@@ -1,6 +1,7 @@
 #include "platform/qt/revue_qt.h"
 
 #include "platform/qt/ecran.h"
+#include "platform/qt/traduction.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -93,7 +94,7 @@ void GrapheRevue::mousePressEvent(QMouseEvent* event) {
 FenetreRevue::FenetreRevue(QWidget* parent, std::function<void(int)> clic,
                            std::function<void()> annuler)
     : QWidget(parent, Qt::Tool) {
-    setWindowTitle(QStringLiteral("Analyse de la partie"));
+    setWindowTitle(Traduit(QT_TRANSLATE_NOOP("Quadrelle", "Analyse de la partie")));
     setAttribute(Qt::WA_ShowWithoutActivating);
     auto* disposition = new QVBoxLayout(this);
     etat_ = new QLabel(this);
@@ -101,7 +102,7 @@ FenetreRevue::FenetreRevue(QWidget* parent, std::function<void(int)> clic,
     disposition->addWidget(etat_);
     progression_ = new QProgressBar(this);
     disposition->addWidget(progression_);
-    annuler_ = new QPushButton(QStringLiteral("Annuler"), this);
+    annuler_ = new QPushButton(Traduit(QT_TRANSLATE_NOOP("Quadrelle", "Annuler")), this);
     connect(annuler_, &QPushButton::clicked, this, [annuler = std::move(annuler)] { annuler(); });
     disposition->addWidget(annuler_);
     graphe_ = new GrapheRevue(this, std::move(clic));
@@ -122,10 +123,12 @@ void FenetreRevue::Montrer(const TRevuePartie& revue, const QRect& place) {
         w->setVisible(revue.EnCours);
     graphe_->setVisible(!revue.EnCours);
     bilan_->setVisible(!revue.EnCours);
-    etat_->setText(revue.EnCours ? QStringLiteral("L'ordinateur revoit la position %1 sur %2")
-                                       .arg(revue.Faites)
-                                       .arg(revue.Total)
-                                 : QStringLiteral("Le score après chaque coup"));
+    etat_->setText(
+        revue.EnCours
+            ? Traduit(QT_TRANSLATE_NOOP("Quadrelle", "L'ordinateur revoit la position %1 sur %2"))
+                  .arg(revue.Faites)
+                  .arg(revue.Total)
+            : Traduit(QT_TRANSLATE_NOOP("Quadrelle", "Le score après chaque coup")));
     progression_->setRange(0, std::max(revue.Total, 1));
     if (progression_->value() != revue.Faites) progression_->setValue(revue.Faites);
     graphe_->Montrer(revue);
