@@ -807,5 +807,10 @@
         <source>Pendule : %1</source>
         <translation>Clock: %1</translation>
     </message>
+    <message>
+        <source>,</source>
+        <extracomment>the decimal separator of a score, as in +0,3</extracomment>
+        <translation>.</translation>
+    </message>
 </context>
 </TS>

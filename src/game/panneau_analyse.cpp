@@ -29,6 +29,15 @@ std::string Ligne(Dames::Position position, const std::vector<Dames::Coup>& coup
     return ligne;
 }
 
+// The score in the window's words: "gain des Blancs", and the decimal comma of "+0,3".
+std::string ScoreAffiche(int pourLesBlancs) {
+    std::string texte = Traduire(Etude::TexteScore(pourLesBlancs).c_str());
+    //: the decimal separator of a score, as in +0,3
+    const std::string virgule = Traduire(QT_TRANSLATE_NOOP("Quadrelle", ","));
+    if (const auto ou = texte.find(','); ou != std::string::npos) texte.replace(ou, 1, virgule);
+    return texte;
+}
+
 } // namespace
 
 void TFeuilleDamier::MenuAnalyseClick(TMenuItem*) {
@@ -112,14 +121,13 @@ void TFeuilleDamier::RecevoirAnalyse() {
     const Dames::Position& position = analyse.position;
     const auto& meilleur = analyse.coups.front();
     const int score = PourLesBlancs(position, meilleur.score);
-    p.Score = Traduire(Etude::TexteScore(score).c_str());
+    p.Score = ScoreAffiche(score);
     p.Jauge = static_cast<int>(std::lround(1000 * Etude::ChanceDeGain(score)));
     p.Variante = Ligne(position, meilleur.variante);
     for (std::size_t k = 0; k < analyse.coups.size() && k < NbMeilleurs; ++k) {
         const auto& coup = analyse.coups[k];
-        p.Meilleurs.push_back(
-            Dames::NoterCoupDeLaPartie(coup.coup, position) + "   " +
-            Traduire(Etude::TexteScore(PourLesBlancs(position, coup.score)).c_str()));
+        p.Meilleurs.push_back(Dames::NoterCoupDeLaPartie(coup.coup, position) + "   " +
+                              ScoreAffiche(PourLesBlancs(position, coup.score)));
     }
     if (MenuFlecheAnalyse.Checked) {
         p.FlecheDe = Dames::IndexDuBit(meilleur.coup.depart, CouleurInverse);
