@@ -812,5 +812,47 @@
         <extracomment>the decimal separator of a score, as in +0,3</extracomment>
         <translation>.</translation>
     </message>
+    <message>
+        <source>Le texte est vide : ni position FEN ni partie PDN.</source>
+        <translation>The text is empty: neither a FEN position nor a PDN game.</translation>
+    </message>
+    <message>
+        <source>Ce texte ne contient aucune partie : ni étiquette ni coup.</source>
+        <translation>This text holds no game: neither a tag nor a move.</translation>
+    </message>
+    <message>
+        <source>%1 « %2 » :
+%3</source>
+        <translation>%1 “%2”:
+%3</translation>
+    </message>
+    <message>
+        <source>Dossier introuvable</source>
+        <translation>Folder not found</translation>
+    </message>
+    <message>
+        <source>Fichier introuvable</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>Accès au fichier refusé</source>
+        <translation>Access to the file denied</translation>
+    </message>
+    <message>
+        <source>Disque plein</source>
+        <translation>Disk full</translation>
+    </message>
+    <message>
+        <source>Ce n&apos;est pas un fichier</source>
+        <translation>This is not a file</translation>
+    </message>
+    <message>
+        <source>Le fichier est vide</source>
+        <translation>The file is empty</translation>
+    </message>
+    <message>
+        <source>Ce fichier est bien trop grand pour être une partie</source>
+        <translation>This file is far too large to be a game</translation>
+    </message>
 </context>
 </TS>

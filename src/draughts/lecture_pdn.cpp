@@ -3,6 +3,7 @@
 #include "draughts/pdn.h"
 #include "draughts/resultats.h"
 #include "draughts/texte.h"
+#include "draughts/traduisible.h"
 
 #include <algorithm>
 #include <cctype>
@@ -140,10 +141,13 @@ private:
 };
 
 std::variant<std::vector<PartiePdn>, std::string> LireTexte(std::string_view texte) {
-    if (SansBlancs(texte).empty()) return "Le texte est vide : ni position FEN ni partie PDN.";
+    if (SansBlancs(texte).empty())
+        return QT_TRANSLATE_NOOP("Quadrelle", "Le texte est vide : ni position FEN ni partie PDN.");
     try {
         std::vector<PartiePdn> parties = Lecteur(texte).Lire();
-        if (parties.empty()) return "Ce texte ne contient aucune partie : ni étiquette ni coup.";
+        if (parties.empty())
+            return QT_TRANSLATE_NOOP("Quadrelle",
+                                     "Ce texte ne contient aucune partie : ni étiquette ni coup.");
         return parties;
     } catch (const ErreurPdn& erreur) {
         return erreur.raison;

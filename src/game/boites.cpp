@@ -56,7 +56,10 @@ void TFeuilleDamier::MontrerAPropos() {
 void TFeuilleDamier::ErreurFichier(const char* echec, const std::string& chemin,
                                    const std::string& raison) {
     constexpr std::size_t LongueurChemin = 300;
-    Demander(TypeBoite::Erreur,
-             Traduire(echec) + " « " + TexteMontrable(chemin, LongueurChemin) + " » :\n" + raison,
-             Boutons::OK);
+    Demander(
+        TypeBoite::Erreur,
+        Traduire(
+            QT_TRANSLATE_NOOP("Quadrelle", "%1 « %2 » :\n%3"),
+            {Traduire(echec), TexteMontrable(chemin, LongueurChemin), Traduire(raison.c_str())}),
+        Boutons::OK);
 }

@@ -32,7 +32,7 @@ void TFeuilleDamier::MenuCollerClick(TMenuItem*) {
     const auto partie = PartieAImporter(
         Dames::LireFenOuPdn(plateforme_.PressePapiers()), [&](const std::string& raison) {
             Demander(TypeBoite::Erreur,
-                     Traduire(Texte::PressePapiersImpossible) + "\n" + raison,
+                     Traduire(Texte::PressePapiersImpossible) + "\n" + Traduire(raison.c_str()),
                      Boutons::OK);
         });
     if (!partie) {

@@ -15,7 +15,8 @@ namespace {
 
 // A save names a folder as well as a file: when one is missing, say which.
 std::string Raison(int erreur) {
-    if (erreur == ENOENT || erreur == ENOTDIR) return "Dossier introuvable";
+    if (erreur == ENOENT || erreur == ENOTDIR)
+        return QT_TRANSLATE_NOOP("Quadrelle", "Dossier introuvable");
     return RaisonSysteme(erreur);
 }
 

@@ -1,16 +1,18 @@
 #include "savegame/erreur_systeme.h"
 
+#include "draughts/traduisible.h"
+
 #include <cerrno>
 
 std::string RaisonSysteme(int erreur) {
     switch (erreur) {
     case ENOENT:
-    case ENOTDIR: return "Fichier introuvable";
+    case ENOTDIR: return QT_TRANSLATE_NOOP("Quadrelle", "Fichier introuvable");
     case EACCES:
     case EPERM:
-    case EROFS: return "Accès au fichier refusé";
+    case EROFS: return QT_TRANSLATE_NOOP("Quadrelle", "Accès au fichier refusé");
     case ENOSPC:
-    case EDQUOT: return "Disque plein";
+    case EDQUOT: return QT_TRANSLATE_NOOP("Quadrelle", "Disque plein");
     case EISDIR: return PasUnFichier;
     default: return "Erreur E/S " + std::to_string(erreur);
     }

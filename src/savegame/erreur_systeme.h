@@ -1,5 +1,7 @@
 #pragma once
 
+#include "draughts/traduisible.h"
+
 #include <string>
 
 // The reason for a failed file operation, in the words a player reads: "Fichier
@@ -8,4 +10,5 @@
 std::string RaisonSysteme(int erreur);
 
 // What the game says of a path that names a folder, a pipe or a device.
-inline constexpr const char* PasUnFichier = "Ce n'est pas un fichier";
+inline constexpr const char* PasUnFichier =
+    QT_TRANSLATE_NOOP("Quadrelle", "Ce n'est pas un fichier");

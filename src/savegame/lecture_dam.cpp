@@ -1,5 +1,6 @@
 #include "savegame/lecture_dam.h"
 
+#include "draughts/traduisible.h"
 #include "savegame/cp1252.h"
 #include "savegame/lecture_fichier.h"
 #include "savegame/montrable.h"
@@ -48,7 +49,8 @@ public:
     // Every line of the layout must be there: a game cut short is no game.
     const std::string& operator[](int numero) const {
         if (static_cast<std::size_t>(numero) > lignes_.size()) {
-            if (lignes_.empty()) throw ErreurLecture{"Le fichier est vide"};
+            if (lignes_.empty())
+                throw ErreurLecture{QT_TRANSLATE_NOOP("Quadrelle", "Le fichier est vide")};
             const int attendues = Actuelle() ? Dam::LignesActuelles : Dam::LignesAnciennes;
             throw ErreurLecture{"Partie incomplète : le fichier n'a que " +
                                 std::to_string(lignes_.size()) + " lignes sur " +
@@ -153,7 +155,9 @@ PartieSauvegardee LireAncienne(const Lignes& lignes) {
     return partie;
 }
 
-std::string TropGrand() { return "Ce fichier est bien trop grand pour être une partie"; }
+std::string TropGrand() {
+    return QT_TRANSLATE_NOOP("Quadrelle", "Ce fichier est bien trop grand pour être une partie");
+}
 
 } // namespace
 

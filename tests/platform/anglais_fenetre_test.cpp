@@ -136,6 +136,26 @@ TEST_F(FenetreAnglaise, UneBoiteParleAnglais) {
     EXPECT_EQ(repondeur.vues[0].boutons, (QStringList{"&Yes", "&No"}));
 }
 
+// A file refused is told in English, its reason too when the system gave it; a reason of the
+// readers that quotes the file's own words stays French.
+TEST_F(FenetreAnglaise, UnFichierRefuseLeDitEnAnglais) {
+    struct Cas {
+        const char* raison;
+        const char* texte;
+    } cas[] = {
+        {"Fichier introuvable", "Cannot open “/nulle/part.dam”:\nFile not found"},
+        {"Ligne 3 : la case 12 ne peut pas contenir le code 9",
+         "Cannot open “/nulle/part.dam”:\nLigne 3 : la case 12 ne peut pas contenir le code 9"},
+    };
+    for (const Cas& c : cas) {
+        Repondeur repondeur({"OK"});
+        jeu().ErreurFichier(::Texte::OuvertureImpossible, "/nulle/part.dam", c.raison);
+        ASSERT_EQ(repondeur.vues.size(), 1U);
+        EXPECT_EQ(repondeur.vues[0].titre, QString("Error"));
+        EXPECT_EQ(repondeur.vues[0].texte, QString(c.texte));
+    }
+}
+
 TEST_F(FenetreAnglaise, LAideSOuvreSurLeSommaireAnglais) {
     QTest::keyClick(fenetre.get(), Qt::Key_F1);
     QTextBrowser* pages = fenetre->findChild<QTextBrowser*>();
