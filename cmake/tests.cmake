@@ -82,6 +82,13 @@ add_test(NAME PartiesInstalleesSousX
     COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/parties_installees.sh
             ${CMAKE_BINARY_DIR} $<TARGET_FILE:capture_ecran>)
 set_tests_properties(PartiesInstalleesSousX PROPERTIES TIMEOUT 300 COST 300)
+# The English texts follow the marked texts of the sources, when lupdate is there to say so.
+if(QUADRELLE_LUPDATE)
+    add_test(NAME TraductionsAJour
+        COMMAND bash ${CMAKE_SOURCE_DIR}/tests/traductions/a_jour.sh ${QUADRELLE_LUPDATE}
+                ${CMAKE_SOURCE_DIR})
+    set_tests_properties(TraductionsAJour PROPERTIES TIMEOUT 60)
+endif()
 # The helpers of those tests, without a screen: the waits for a window against an xdotool of
 # the test's own whose answers include windows gone during the question, and the reading of
 # a board after a move, answered or not.

@@ -854,5 +854,9 @@
         <source>Ce fichier est bien trop grand pour être une partie</source>
         <translation>This file is far too large to be a game</translation>
     </message>
+    <message>
+        <source>Partie %1 : %2</source>
+        <translation>Game %1: %2</translation>
+    </message>
 </context>
 </TS>

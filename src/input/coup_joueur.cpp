@@ -67,6 +67,6 @@ void TFeuilleDamier::Remettre(std::uint8_t piece, int origine) { PoserCase(piece
 void TFeuilleDamier::RappelPrise() {
     JouerSon(Son::Coucou);
     Demander(TypeBoite::Avertissement,
-             std::string(Texte::ObligeDeSauter) + "\n" + Texte::RegardezLeJeu,
+             Traduire(Texte::ObligeDeSauter) + "\n" + Traduire(Texte::RegardezLeJeu),
              Boutons::OK);
 }

@@ -59,7 +59,8 @@ std::optional<Dames::Partie> TFeuilleDamier::PartieAImporter(
     if (const auto* raison = std::get_if<std::string>(&jouee)) {
         // Among several, the player is told which game it was.
         refuser(parties.size() == 1 ? *raison
-                                    : "Partie " + std::to_string(*choisie + 1) + " : " + *raison);
+                                    : Traduire(QT_TRANSLATE_NOOP("Quadrelle", "Partie %1 : %2"),
+                                               {std::to_string(*choisie + 1), *raison}));
         return std::nullopt;
     }
     return std::get<Dames::Partie>(std::move(jouee));

@@ -136,6 +136,14 @@ TEST_F(FenetreAnglaise, UneBoiteParleAnglais) {
     EXPECT_EQ(repondeur.vues[0].boutons, (QStringList{"&Yes", "&No"}));
 }
 
+// A box the game composes of two texts has both in English.
+TEST_F(FenetreAnglaise, LeRappelDeLaPriseParleAnglais) {
+    Repondeur repondeur({"OK"});
+    jeu().RappelPrise();
+    ASSERT_EQ(repondeur.vues.size(), 1U);
+    EXPECT_EQ(repondeur.vues[0].texte, QString("You must jump!\nLook closely at the board..."));
+}
+
 // A file refused is told in English, its reason too when the system gave it; a reason of the
 // readers that quotes the file's own words stays French.
 TEST_F(FenetreAnglaise, UnFichierRefuseLeDitEnAnglais) {
