@@ -858,5 +858,53 @@
         <source>Partie %1 : %2</source>
         <translation>Game %1: %2</translation>
     </message>
+    <message>
+        <source>%1 n&apos;est pas un coup permis dans cette position.</source>
+        <translation>%1 is not a legal move in this position.</translation>
+    </message>
+    <message>
+        <source> ou </source>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source>%1 ne dit pas quelles pièces prendre : écrivez %2.</source>
+        <translation>%1 does not say which pieces to take: write %2.</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est pas un coup : on écrit 32-28 pour un déplacement, 28x19 pour une prise.</source>
+        <translation>%1 is not a move: write 32-28 for a move, 28x19 for a capture.</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 : les prises de ce texte demandent trop de calcul (%2 étapes au plus) ; la lecture s&apos;arrête là.</source>
+        <translation>%1: the captures of this text take too much computing (%2 steps at most); reading stops there.</translation>
+    </message>
+    <message>
+        <source>des Blancs</source>
+        <translation>by White</translation>
+    </message>
+    <message>
+        <source>des Noirs</source>
+        <translation>by Black</translation>
+    </message>
+    <message>
+        <source>Coup %1 %2 : %3</source>
+        <translation>Move %1 %2: %3</translation>
+    </message>
+    <message>
+        <source>« %1 »</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>la case %1 n&apos;existe pas (de 1 à 50).</source>
+        <translation>square %1 does not exist (1 to 50).</translation>
+    </message>
+    <message>
+        <source>le pion de la case %1 est déjà sur la rangée où il devient dame.</source>
+        <translation>the man on square %1 is already on the row where it is crowned.</translation>
+    </message>
 </context>
 </TS>

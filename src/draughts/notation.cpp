@@ -96,16 +96,26 @@ std::optional<std::vector<Coup>> Correspondants(const std::vector<int>& cases, b
 }
 
 std::variant<Coup, std::string> Choisir(std::string_view texte, const std::vector<Coup>& trouves) {
-    if (trouves.empty()) return Cite(texte) + " n'est pas un coup permis dans cette position.";
+    if (trouves.empty())
+        return Traduire(
+            QT_TRANSLATE_NOOP("Quadrelle", "%1 n'est pas un coup permis dans cette position."),
+            {Cite(texte)});
     if (trouves.size() == 1) return trouves.front();
     std::string chemins;
-    for (const Coup& coup : trouves) chemins += (chemins.empty() ? "" : " ou ") + Chemin(coup);
-    return Cite(texte) + " ne dit pas quelles pièces prendre : écrivez " + chemins + ".";
+    for (const Coup& coup : trouves)
+        chemins += (chemins.empty() ? "" : Traduire(QT_TRANSLATE_NOOP("Quadrelle", " ou "))) +
+                   Chemin(coup);
+    return Traduire(
+        QT_TRANSLATE_NOOP("Quadrelle", "%1 ne dit pas quelles pièces prendre : écrivez %2."),
+        {Cite(texte), chemins});
 }
 
 std::string PasUnCoup(std::string_view texte) {
-    return Cite(texte) +
-           " n'est pas un coup : on écrit 32-28 pour un déplacement, 28x19 pour une prise.";
+    return Traduire(
+        QT_TRANSLATE_NOOP(
+            "Quadrelle",
+            "%1 n'est pas un coup : on écrit 32-28 pour un déplacement, 28x19 pour une prise."),
+        {Cite(texte)});
 }
 
 // The squares of a move's text, in order; otherwise the French reason.
@@ -120,7 +130,8 @@ std::variant<std::vector<int>, std::string> Cases(std::string_view texte, bool p
         const auto [lu, erreur] = std::from_chars(nombre.data(), dernier, numero);
         if (nombre.empty() || lu != dernier) return PasUnCoup(texte);
         if (erreur != std::errc() || numero < 1 || numero > NbCasesJouables)
-            return Cite(texte) + " : " + CaseInexistante(nombre);
+            return Traduire(QT_TRANSLATE_NOOP("Quadrelle", "%1 : %2"),
+                            {Cite(texte), CaseInexistante(nombre)});
         cases.push_back(BitDeCase(numero));
         if (fin == std::string_view::npos) break;
         reste.remove_prefix(fin + 1);
@@ -130,8 +141,10 @@ std::variant<std::vector<int>, std::string> Cases(std::string_view texte, bool p
 }
 
 std::string TropDeCalcul(std::string_view texte, const Effort& effort) {
-    return Cite(texte) + " : les prises de ce texte demandent trop de calcul (" +
-           EnChiffres(effort.Total()) + " étapes au plus) ; la lecture s'arrête là.";
+    return Traduire(QT_TRANSLATE_NOOP("Quadrelle",
+                                      "%1 : les prises de ce texte demandent trop de calcul (%2 "
+                                      "étapes au plus) ; la lecture s'arrête là."),
+                    {Cite(texte), EnChiffres(effort.Total())});
 }
 
 // The moves that the text names under each of these rules in turn, the first that knows any;

@@ -17,7 +17,10 @@ namespace {
 // (the board's size, the notation...), which only repeats what 20 means.
 constexpr std::string_view DamesInternationales = "20";
 
-const char* NomCamp(Camp camp) { return camp == Camp::Blanc ? "des Blancs" : "des Noirs"; }
+const char* NomCamp(Camp camp) {
+    return camp == Camp::Blanc ? QT_TRANSLATE_NOOP("Quadrelle", "des Blancs")
+                               : QT_TRANSLATE_NOOP("Quadrelle", "des Noirs");
+}
 
 std::variant<Position, std::string> Depart(const PartiePdn& lue) {
     const auto fen = lue.Valeur("FEN");
@@ -53,7 +56,8 @@ CoupRefuse Refus(const Position& depart, std::size_t demiCoup, const std::string
     return {numero,
             camp,
             texte,
-            "Coup " + std::to_string(numero) + " " + NomCamp(camp) + " : " + raison};
+            Traduire(QT_TRANSLATE_NOOP("Quadrelle", "Coup %1 %2 : %3"),
+                     {std::to_string(numero), Traduire(NomCamp(camp)), raison})};
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "draughts/traduisible.h"
+
 #include <string>
 #include <string_view>
 
@@ -14,26 +16,33 @@ inline std::string_view SansBlancs(std::string_view texte) {
     return texte.substr(debut, texte.find_last_not_of(blancs) - debut + 1);
 }
 
+// A text the player wrote, between the quotation marks of the window's language.
+inline std::string Guillemets(std::string_view texte) {
+    return Traduire(QT_TRANSLATE_NOOP("Quadrelle", "« %1 »"), {std::string(texte)});
+}
+
 // A text past a line's length is quoted by its beginning: a move of megabytes would make a
 // message no one reads. Cut between two characters of UTF-8, never inside one.
 inline std::string Cite(std::string_view texte) {
     constexpr std::size_t Longueur = 80, Debut = 60;
-    if (texte.size() <= Longueur) return "« " + std::string(texte) + " »";
+    if (texte.size() <= Longueur) return Guillemets(texte);
     std::size_t fin = Debut;
     while (fin > 0 && (static_cast<unsigned char>(texte[fin]) & 0xC0) == 0x80) --fin;
-    return "« " + std::string(texte.substr(0, fin)) + "… »";
+    return Guillemets(std::string(texte.substr(0, fin)) + "…");
 }
 
 inline std::string CaseInexistante(std::string_view numero) {
     // A number of a thousand digits is said by its beginning.
     const std::string_view debut = numero.substr(0, 12);
-    return "la case " + std::string(debut) + (debut.size() < numero.size() ? "…" : "") +
-           " n'existe pas (de 1 à 50).";
+    return Traduire(QT_TRANSLATE_NOOP("Quadrelle", "la case %1 n'existe pas (de 1 à 50)."),
+                    {std::string(debut) + (debut.size() < numero.size() ? "…" : "")});
 }
 
 inline std::string PionSurSaRangeeDeDames(int numero) {
-    return "le pion de la case " + std::to_string(numero) +
-           " est déjà sur la rangée où il devient dame.";
+    return Traduire(
+        QT_TRANSLATE_NOOP("Quadrelle",
+                          "le pion de la case %1 est déjà sur la rangée où il devient dame."),
+        {std::to_string(numero)});
 }
 
 } // namespace Dames

@@ -1,6 +1,7 @@
 #include "draughts/cases.h"
 #include "draughts/notation.h"
 #include "draughts/plateau.h"
+#include "draughts/texte.h"
 #include "game/feuille_damier.h"
 #include "input/geometrie.h"
 
@@ -112,7 +113,7 @@ void TFeuilleDamier::JouerSaisie() {
     if (!TourJoueur || !ImageDessin.Enabled) return;
     const auto numeros = NumerosTapes(texte);
     if (!numeros) {
-        PanelHint.Caption = "« " + texte + " » " + Traduire(Texte::CoupIllisible);
+        PanelHint.Caption = Dames::Guillemets(texte) + " " + Traduire(Texte::CoupIllisible);
         return Annoncer(PanelHint.Caption);
     }
     std::vector<int> cases;

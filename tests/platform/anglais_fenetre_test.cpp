@@ -117,10 +117,16 @@ TEST_F(FenetreAnglaise, LaPenduleLeDamierEtLaSaisieParlentAnglais) {
     EXPECT_TRUE(QTest::qWaitFor([&] {
         return annonces->text(QAccessible::Name).contains("The computer plays");
     })) << annonces->text(QAccessible::Name).toStdString();
-    QTest::keyClicks(fenetre->Damier(), "3x");
-    QTest::keyClick(fenetre->Damier(), Qt::Key_Return);
-    EXPECT_EQ(fenetre->PanneauHint()->text(),
-              QString("« 3x » is not a move: type its squares, for example 32-28 or 28x19."));
+    // Refused, unreadable or against the rules, with English quotation marks.
+    const std::pair<const char*, const char*> refus[] = {
+        {"3x", "“3x” is not a move: type its squares, for example 32-28 or 28x19."},
+        {"46-41", "“46-41” is not a legal move in this position."},
+    };
+    for (const auto& [tape, texte] : refus) {
+        QTest::keyClicks(fenetre->Damier(), tape);
+        QTest::keyClick(fenetre->Damier(), Qt::Key_Return);
+        EXPECT_EQ(fenetre->PanneauHint()->text(), QString(texte));
+    }
 }
 
 TEST_F(FenetreAnglaise, UneBoiteParleAnglais) {
