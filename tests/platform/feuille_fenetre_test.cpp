@@ -1,4 +1,5 @@
 #include "platform/fenetre_qt.h"
+#include "platform/qt/analyse_qt.h"
 #include "platform/qt/feuille_match_qt.h"
 
 #include <QTableWidget>
@@ -40,9 +41,10 @@ TEST_F(FeuilleFenetre, LaFeuilleDeMatchSOuvreACoteDuDamier) {
     EXPECT_FALSE(fenetre->Action(jeu().MenuFeuilleMatch)->isChecked());
 }
 
-// On screens of several sizes, the board centred with its piles as the game lays them: the
-// record lies in the free area, off the board and off both piles.
-TEST(PlaceFeuille, NiSurLeDamierNiSurLesTas) {
+// On screens of several sizes, the board centred with its piles and its clock as the game lays
+// them: the record, and the study's column on the side the record leaves, lie in the free area,
+// off the board, both piles and the clock.
+TEST(PlaceFeuille, NiSurLeDamierNiSurLesTasNiSurLaPendule) {
     struct Cas {
         QRect libre;
         int taille; // a square's side
@@ -56,13 +58,19 @@ TEST(PlaceFeuille, NiSurLeDamierNiSurLesTas) {
             (c.libre.width() - cote) / 2, (c.libre.height() - cote - 24) / 2, cote, cote);
         const QRect tasJoueur(5, 0, 95, 200);
         const QRect tasOrdi(damier.right() + 1, c.libre.bottom() - 260, 100, 210);
-        const QRect place = PlaceFeuille(c.libre, damier, tasJoueur, tasOrdi);
-        EXPECT_TRUE(c.libre.contains(place)) << c.libre.width();
-        EXPECT_FALSE(place.intersects(damier)) << c.libre.width();
-        EXPECT_FALSE(place.intersects(tasJoueur)) << c.libre.width();
-        EXPECT_FALSE(place.intersects(tasOrdi)) << c.libre.width();
-        EXPECT_GE(place.width(), 100) << c.libre.width();
-        EXPECT_GE(place.height(), 200) << c.libre.width();
+        const int largeurPendule = std::min(140, damier.left() - 16);
+        const QRect pendule(
+            damier.left() - 8 - largeurPendule, damier.center().y() - 28, largeurPendule, 56);
+        const TAbords abords = {tasJoueur, tasOrdi, pendule};
+        const QRect place = PlaceFeuille(c.libre, damier, abords);
+        const QRect colonne = ColonneEtude(c.libre, damier, place, abords);
+        for (const QRect& r : {place, colonne}) {
+            EXPECT_TRUE(c.libre.contains(r)) << c.libre.width();
+            EXPECT_FALSE(r.intersects(damier)) << c.libre.width();
+            for (const QRect& abord : abords) EXPECT_FALSE(r.intersects(abord)) << c.libre.width();
+            EXPECT_GE(r.width(), 100) << c.libre.width();
+            EXPECT_GE(r.height(), 200) << c.libre.width();
+        }
     }
 }
 

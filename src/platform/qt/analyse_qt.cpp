@@ -36,12 +36,12 @@ QString Joindre(const std::vector<std::string>& lignes) {
 } // namespace
 
 QRect ColonneEtude(const QRect& libre, const QRect& damier, const QRect& feuille,
-                   const QRect& tasJoueur, const QRect& tasOrdi) {
+                   const TAbords& abords) {
     const bool feuilleAGauche = feuille.isValid() && feuille.right() < damier.center().x();
     QRect cote = libre;
     if (feuilleAGauche) cote.setLeft(damier.right() + 1);
     else cote.setRight(damier.left() - 1);
-    return PlaceFeuille(cote, damier, tasJoueur, tasOrdi);
+    return PlaceFeuille(cote, damier, abords);
 }
 
 QRect PlaceAnalyse(const QRect& colonne) {

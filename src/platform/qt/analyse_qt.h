@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/panneau_analyse.h"
+#include "platform/qt/feuille_match_qt.h"
 
 #include <QWidget>
 
@@ -46,8 +47,8 @@ private:
 };
 
 // Where the study's windows go, frames included: beside the board on the side the Feuille de
-// match leaves, clear of the piles; the analysis at the top, the review below it.
+// match leaves, clear of the piles and the clock; the analysis at the top, the review below it.
 QRect ColonneEtude(const QRect& libre, const QRect& damier, const QRect& feuille,
-                   const QRect& tasJoueur, const QRect& tasOrdi);
+                   const TAbords& abords);
 QRect PlaceAnalyse(const QRect& colonne);
 QRect PlaceRevue(const QRect& colonne);

@@ -11,11 +11,7 @@ QRect FenetreJeu::ColonneEtude() const {
     const QScreen* ecran = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
     const QRect feuille =
         feuille_ != nullptr && feuille_->isVisible() ? feuille_->frameGeometry() : QRect();
-    return ::ColonneEtude(ecran->availableGeometry(),
-                          RectangleDamier(),
-                          feuille,
-                          RectangleTas(jeu_.PositionsTasJoueur),
-                          RectangleTas(jeu_.PositionsTasOrdi));
+    return ::ColonneEtude(ecran->availableGeometry(), RectangleDamier(), feuille, Abords());
 }
 
 // The analysis panel and its arrow copied from the game's; nothing is made until it is shown.

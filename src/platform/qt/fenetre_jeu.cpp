@@ -424,10 +424,7 @@ void FenetreJeu::MontrerFeuilleMatch(const std::vector<TLigneFeuille>& lignes) {
     }
     const QScreen* ecran = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
     feuille_->Montrer(lignes,
-                      PlaceFeuille(ecran->availableGeometry(),
-                                   RectangleDamier(),
-                                   RectangleTas(jeu_.PositionsTasJoueur),
-                                   RectangleTas(jeu_.PositionsTasOrdi)));
+                      PlaceFeuille(ecran->availableGeometry(), RectangleDamier(), Abords()));
 }
 
 void FenetreJeu::FermerFeuilleMatch() {
@@ -436,6 +433,13 @@ void FenetreJeu::FermerFeuilleMatch() {
 
 QRect FenetreJeu::RectangleDamier() const {
     return {panneauCentre_->mapToGlobal(QPoint(0, 0)), panneauCentre_->size()};
+}
+
+TAbords FenetreJeu::Abords() const {
+    const QRect pendule = pendule_->isVisibleTo(this)
+                              ? QRect(pendule_->mapToGlobal(QPoint(0, 0)), pendule_->size())
+                              : QRect();
+    return {RectangleTas(jeu_.PositionsTasJoueur), RectangleTas(jeu_.PositionsTasOrdi), pendule};
 }
 
 // Every slot of a pile, filled or not, and as far sideways as a new game may scatter them.

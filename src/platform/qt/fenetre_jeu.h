@@ -3,6 +3,7 @@
 #include "display/affichage.h"
 #include "game/feuille_damier.h"
 #include "platform/qt/composants_qt.h"
+#include "platform/qt/feuille_match_qt.h"
 #include "platform/qt/plateforme_qt.h"
 
 #include <QLabel>
@@ -25,7 +26,6 @@ class FenetreEditeur;
 class FenetreRevue;
 class FlecheDamier;
 class QActionGroup;
-class FenetreFeuilleMatch;
 class QMouseEvent;
 class FenetreAide;
 
@@ -116,6 +116,7 @@ private:
     void PeindreSurface(QPainter& peintre, const QRect& zone);
     TImage& ImageDe(int indice);
     int CaseSous(QPoint p) const;
+    TAbords Abords() const;
     QRect RectangleTas(const std::array<TPoint, PiecesParCamp + 1>& positions) const;
 
     PlateformeQt plateforme_{*this};

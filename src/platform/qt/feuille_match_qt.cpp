@@ -33,11 +33,11 @@ QTableWidgetItem* Coup(const std::string& texte, bool montre) {
     return item;
 }
 
-// The free area beside the board on one side, its height cut where each pile standing there
+// The free area beside the board on one side, its height cut where each thing standing there
 // begins or ends, whichever leaves more.
-QRect Cote(const QRect& libre, int gauche, int droite, const std::array<QRect, 2>& tas) {
+QRect Cote(const QRect& libre, int gauche, int droite, const TAbords& abords) {
     QRect bande(QPoint(gauche, libre.top()), QPoint(droite, libre.bottom()));
-    for (const QRect& pile : tas) {
+    for (const QRect& pile : abords) {
         if (bande.width() <= 0 || !bande.intersects(pile)) continue;
         const QRect dessus(bande.topLeft(), QPoint(bande.right(), pile.top() - 1));
         const QRect dessous(QPoint(bande.left(), pile.bottom() + 1), bande.bottomRight());
@@ -48,11 +48,9 @@ QRect Cote(const QRect& libre, int gauche, int droite, const std::array<QRect, 2
 
 } // namespace
 
-QRect PlaceFeuille(const QRect& libre, const QRect& damier, const QRect& tasJoueur,
-                   const QRect& tasOrdi) {
-    const std::array<QRect, 2> tas = {tasJoueur, tasOrdi};
-    const std::array<QRect, 2> cotes = {Cote(libre, damier.right() + 1, libre.right(), tas),
-                                        Cote(libre, libre.left(), damier.left() - 1, tas)};
+QRect PlaceFeuille(const QRect& libre, const QRect& damier, const TAbords& abords) {
+    const std::array<QRect, 2> cotes = {Cote(libre, damier.right() + 1, libre.right(), abords),
+                                        Cote(libre, libre.left(), damier.left() - 1, abords)};
     const auto aire = [](const QRect& r) {
         return r.isValid() ? static_cast<long>(r.width()) * r.height() : 0L;
     };

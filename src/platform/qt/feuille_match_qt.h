@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include <array>
+
 #include <functional>
 #include <vector>
 
@@ -32,7 +34,11 @@ private:
     std::function<void(int, int)> clic_;
 };
 
+// What stands beside the board, in the screen's coordinates: the player's pile, the computer's
+// and the clock (an empty rectangle for what is not shown).
+using TAbords = std::array<QRect, 3>;
+
 // Where the record's window goes, frame included, in the screen's free area: beside the board
-// and clear of the piles, on the side where the free room is largest; no larger than usual.
-QRect PlaceFeuille(const QRect& libre, const QRect& damier, const QRect& tasJoueur,
-                   const QRect& tasOrdi);
+// and clear of what stands there, on the side where the free room is largest; no larger than
+// usual.
+QRect PlaceFeuille(const QRect& libre, const QRect& damier, const TAbords& abords);
