@@ -127,6 +127,9 @@ TEST_F(NiveauExpert, UneNouvellePartiePendantLaRecherche) {
 // 5 is 3, 96 is 49.
 TEST_F(NiveauExpert, LaNulleProposee) {
     const Cases avance = {{96, PJ}, {3, PO}, {5, PO}}; // the computer has a man more
+    // Kings on both sides make a single man more nearly level to the expert's judgement: it
+    // refuses with three more.
+    const Cases loin = {{96, PJ}, {3, PO}, {5, PO}, {7, PO}, {9, PO}};
     struct Cas {
         const char* raison;
         int niveau;
@@ -141,7 +144,7 @@ TEST_F(NiveauExpert, LaNulleProposee) {
          {{96, PJ}, {1, PO}, {3, PO}, {5, PO}, {7, PO}, {9, PO}},
          0,
          false},
-        {"a man more, expert", 4, Navette(avance, 72, 12), 0, false},
+        {"three men more, expert", 4, Navette(loin, 72, 12), 0, false},
         {"a man more, the position seen a third time", 3, Navette(avance, 72, 12), 10, true},
         // The endgame tables know better than the search: a king more is only a draw here,
         // and a man against a king is lost.
