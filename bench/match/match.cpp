@@ -1,4 +1,5 @@
 #include "apprentissage/ouvertures.h"
+#include "apprentissage/principal.h"
 #include "draughts/fen.h"
 #include "draughts/generation.h"
 #include "match/elo.h"
@@ -270,11 +271,4 @@ int Lancer(const std::vector<std::string>& arguments) {
 
 } // namespace
 
-int main(int argc, char* argv[]) {
-    try {
-        return Lancer({argv + 1, argv + argc});
-    } catch (const std::exception& erreur) {
-        std::cerr << erreur.what() << '\n';
-        return 1;
-    }
-}
+int main(int argc, char* argv[]) { return Apprentissage::Principal(argc, argv, Lancer); }
