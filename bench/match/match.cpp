@@ -3,6 +3,7 @@
 #include "draughts/fen.h"
 #include "draughts/generation.h"
 #include "match/elo.h"
+#include "match/finales.h"
 #include "match/joueurs.h"
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 //   quadrelle_match A B [--ouvertures FICHIER] [--nombre N] [--regles classiques|officielles]
 //                       [--plafond PLIES] [--fils N]
 //   quadrelle_match --generer N [--graine G]     (openings, one FEN a line)
+//   quadrelle_match --finales N [--graine G]     (ending starts, one FEN a line)
 // A and B: niveau=1..3, expert:temps=MS, expert:profondeur=N, expert:noeuds=N (each after
 // force=N:, a step of the ladder, or not, and followed or not by :main, the hand-written
 // evaluation, or :poids=FICHIER, a weights file, then by :sans-finales, :sans-livre: without
@@ -35,6 +37,7 @@ constexpr const char* Usage =
     "Usage : quadrelle_match A B [--ouvertures FICHIER] [--nombre N] "
     "[--regles classiques|officielles] [--plafond PLIES] [--fils N]\n"
     "        quadrelle_match --generer N [--graine G]\n"
+    "        quadrelle_match --finales N [--graine G]\n"
     "A, B : niveau=1..3, expert:temps=MS, expert:profondeur=N, expert:noeuds=N\n"
     "       (précédés ou non de force=N:, un échelon de l'expert, suivis ou non de :main\n"
     "       ou :poids=FICHIER, de :sans-finales, :sans-livre), expert:force=N seul pour un\n"
@@ -45,6 +48,7 @@ constexpr const char* Usage =
 // A game that reaches the cap is drawn: the game's own rules know no draw, and the match
 // must end.
 constexpr int PlafondParDefaut = 300;
+constexpr const char* OuverturesParDefaut = "bench/ouvertures.txt";
 
 enum class Issue { GainBlanc, GainNoir, Nulle };
 struct Partie {
@@ -125,7 +129,7 @@ int Generer(int nombre, std::uint32_t graine) {
 
 struct Options {
     std::string a, b;
-    std::string ouvertures = "bench/ouvertures.txt";
+    std::string ouvertures = OuverturesParDefaut;
     int nombre = 0;
     Dames::Regles regles = Dames::Regles::Classiques;
     int plafond = PlafondParDefaut;
@@ -244,12 +248,13 @@ int Comparer(const Options& options) {
 }
 
 int Lancer(const std::vector<std::string>& arguments) {
-    if (arguments.size() >= 2 && arguments[0] == "--generer") {
+    if (arguments.size() >= 2 && (arguments[0] == "--generer" || arguments[0] == "--finales")) {
         const int nombre = std::stoi(arguments[1]);
         const std::uint32_t graine = arguments.size() == 4 && arguments[2] == "--graine"
                                          ? static_cast<std::uint32_t>(std::stoul(arguments[3]))
                                          : 1;
-        return Generer(nombre, graine);
+        return arguments[0] == "--generer" ? Generer(nombre, graine)
+                                           : GenererFinales(nombre, graine, OuverturesParDefaut);
     }
     if (arguments.size() < 2 || arguments.size() % 2 != 0) throw std::runtime_error(Usage);
     Options options{arguments[0], arguments[1]};
