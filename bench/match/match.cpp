@@ -22,7 +22,8 @@
 //                       [--plafond PLIES] [--fils N]
 //   quadrelle_match --generer N [--graine G]     (openings, one FEN a line)
 //   quadrelle_match --finales N [--graine G]     (ending starts, one FEN a line)
-// A and B: niveau=1..3, expert:temps=MS, expert:profondeur=N, expert:noeuds=N (each after
+// A and B: niveau=1..3, expert:temps=MS, expert:profondeur=N, expert:noeuds=N,
+// expert:pendule=MS (a clock for the whole game, its time shared as over Hub) (each after
 // force=N:, a step of the ladder, or not, and followed or not by :main, the hand-written
 // evaluation, or :poids=FICHIER, a weights file, then by :sans-finales, :sans-livre: without
 // the endgame tables, the opening book; expert:force=N alone for a step with a node budget of
@@ -38,7 +39,8 @@ constexpr const char* Usage =
     "[--regles classiques|officielles] [--plafond PLIES] [--fils N]\n"
     "        quadrelle_match --generer N [--graine G]\n"
     "        quadrelle_match --finales N [--graine G]\n"
-    "A, B : niveau=1..3, expert:temps=MS, expert:profondeur=N, expert:noeuds=N\n"
+    "A, B : niveau=1..3, expert:temps=MS, expert:profondeur=N, expert:noeuds=N,\n"
+    "       expert:pendule=MS\n"
     "       (précédés ou non de force=N:, un échelon de l'expert, suivis ou non de :main\n"
     "       ou :poids=FICHIER, de :sans-finales, :sans-livre), expert:force=N seul pour un\n"
     "       échelon qui a sa propre borne,\n"
@@ -84,8 +86,10 @@ Partie JouerPartie(const Dames::Position& ouverture, Joueur& blanc, Joueur& noir
         Dames::GenererCoups(position, regles, legaux);
         if (legaux.EstVide()) return {perte, "plus de coup", ply};
         if (ply >= plafond) return {Issue::Nulle, "plafond", ply};
-        const auto coup = (blancJoue ? blanc : noir).Jouer(partie);
+        Joueur& joueur = blancJoue ? blanc : noir;
+        const auto coup = joueur.Jouer(partie);
         if (!coup || !EstLegal(*coup, legaux)) return {perte, "coup illégal", ply};
+        if (joueur.HorsDuTemps()) return {perte, "temps dépassé", ply};
         partie.Jouer(*coup);
         const Dames::Nulle nulle = partie.Etat();
         if (nulle == Dames::Nulle::Repetition ||
