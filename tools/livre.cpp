@@ -28,13 +28,14 @@
 
 namespace {
 
+// By default, the book of resources/livre.
 struct Reglages {
-    int plies = 5;
-    int profondeur = 10;
+    int plies = 6;
+    int profondeur = 17;
     int marge = 15;
     int largeur = 3;
-    int fils = 2;
-    int tri = 0;       // 0: every move searched deep
+    int fils = 3;
+    int tri = 11;      // 0: every move searched deep
     int candidats = 4; // after the sort, the moves searched deep
     std::string journal;
 
