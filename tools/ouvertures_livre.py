@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Openings where the book plays: the positions of the opening book of at most PLIES plies from
-the opening position, each written REPETITIONS times, so that a match plays each again with
-other draws from the book (a game's draws follow its number).
+"""Openings where the book plays: the positions of the opening book of at most N plies from
+the opening position, written again and again to so many lines, so that a match plays each
+several times: the book draws its move at random among those near the best, and the games
+differ.
 
     python3 tools/ouvertures_livre.py [LIVRE] [--plies N] [--lignes N] > bench/ouvertures_livre.txt
 
