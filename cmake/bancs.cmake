@@ -22,7 +22,8 @@ target_link_libraries(bench_fenetre PRIVATE Qt6::Test)
 
 # The match runner: two settings of the engines against each other (bench/match).
 add_executable(quadrelle_match bench/match/match.cpp bench/match/joueurs.cpp
-               bench/match/joueur_hub.cpp bench/match/programme.cpp src/app/analyse_commun.cpp)
+               bench/match/joueur_hub.cpp bench/match/programme.cpp bench/match/finales.cpp
+               src/app/analyse_commun.cpp)
 target_include_directories(quadrelle_match PRIVATE bench)
 target_compile_options(quadrelle_match PRIVATE ${QUADRELLE_AVERTISSEMENTS})
 target_link_libraries(quadrelle_match PRIVATE quadrelle_sans_ecran quadrelle_apprentissage

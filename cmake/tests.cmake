@@ -126,3 +126,8 @@ add_test(NAME ApprentissageEnMiniature
     COMMAND bash ${CMAKE_SOURCE_DIR}/tests/apprentissage/pipeline_miniature.sh
             ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
 set_tests_properties(ApprentissageEnMiniature PROPERTIES TIMEOUT 300 COST 60)
+# The book's generator in miniature (tools/livre.cpp): the same book on any number of threads,
+# and taken up from a journal cut short. A second, longer under the sanitizers.
+add_test(NAME LivreEnMiniature
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/expert/livre_miniature.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(LivreEnMiniature PROPERTIES TIMEOUT 120)

@@ -1,6 +1,7 @@
 #include "apprentissage/autojeu.h"
 #include "apprentissage/options.h"
 #include "apprentissage/ouvertures.h"
+#include "apprentissage/principal.h"
 #include "expert/poids.h"
 
 #include <cstdio>
@@ -87,11 +88,4 @@ int Lancer(const std::vector<std::string>& arguments) {
 
 } // namespace
 
-int main(int argc, char* argv[]) {
-    try {
-        return Lancer({argv + 1, argv + argc});
-    } catch (const std::exception& erreur) {
-        std::cerr << erreur.what() << '\n';
-        return 1;
-    }
-}
+int main(int argc, char* argv[]) { return Apprentissage::Principal(argc, argv, Lancer); }

@@ -1,5 +1,6 @@
 #include "apprentissage/entrainement.h"
 #include "apprentissage/options.h"
+#include "apprentissage/principal.h"
 #include "draughts/nulles.h"
 #include "expert/hachage.h"
 #include "expert/poids.h"
@@ -131,11 +132,4 @@ int Lancer(const std::vector<std::string>& arguments) {
 
 } // namespace
 
-int main(int argc, char* argv[]) {
-    try {
-        return Lancer({argv + 1, argv + argc});
-    } catch (const std::exception& erreur) {
-        std::cerr << erreur.what() << '\n';
-        return 1;
-    }
-}
+int main(int argc, char* argv[]) { return Apprentissage::Principal(argc, argv, Lancer); }

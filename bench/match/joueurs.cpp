@@ -6,8 +6,10 @@
 #include "expert/poids.h"
 #include "game/tas.h"
 #include "match/joueur_hub.h"
+#include "protocoles/temps.h"
 
 #include <charconv>
+#include <chrono>
 
 namespace {
 
@@ -16,12 +18,15 @@ struct Sans {
     bool livre = false;
 };
 
+using Millisecondes = std::chrono::milliseconds;
+
 class JoueurExpert : public Joueur {
 public:
-    JoueurExpert(Expert::Limites limites, Dames::Regles regles, std::string nom,
-                 std::unique_ptr<Expert::Poids> poids, bool aLaMain, Sans sans, int force)
-        : moteur_(TailleTableMo), limites_(limites), regles_(regles), nom_(std::move(nom)),
-          poids_(std::move(poids)), force_(force) {
+    JoueurExpert(Expert::Limites limites, std::optional<Millisecondes> pendule,
+                 Dames::Regles regles, std::string nom, std::unique_ptr<Expert::Poids> poids,
+                 bool aLaMain, Sans sans, int force)
+        : moteur_(TailleTableMo), limites_(limites), pendule_(pendule), regles_(regles),
+          nom_(std::move(nom)), poids_(std::move(poids)), force_(force) {
         if (poids_ || aLaMain) moteur_.ChoisirPoids(poids_.get());
         if (sans.finales) moteur_.UtiliserFinales(nullptr);
         if (sans.livre) moteur_.UtiliserLivre(nullptr);
@@ -31,19 +36,29 @@ public:
     void NouvellePartie(std::uint32_t graine) override {
         moteur_.NouvellePartie();
         moteur_.ChoisirForce(force_, graine);
+        reste_ = pendule_.value_or(Millisecondes{0});
     }
+    // On a clock, each move takes its share of what is left, as in a game over Hub.
     std::optional<Dames::Coup> Jouer(const Dames::SuiviNulle& partie) override {
+        Expert::Limites limites = limites_;
+        if (pendule_) limites.temps = Protocoles::TempsDuCoup(reste_, 0, Millisecondes{0});
+        const auto debut = std::chrono::steady_clock::now();
         const auto resultat =
-            moteur_.Chercher(partie.Actuelle(), regles_, partie.Historique(), limites_);
+            moteur_.Chercher(partie.Actuelle(), regles_, partie.Historique(), limites);
+        reste_ -=
+            std::chrono::duration_cast<Millisecondes>(std::chrono::steady_clock::now() - debut);
         if (!resultat.trouve) return std::nullopt;
         return resultat.coup;
     }
     std::string Nom() const override { return nom_; }
+    bool HorsDuTemps() const override { return pendule_ && reste_ < Millisecondes{0}; }
 
 private:
     static constexpr std::size_t TailleTableMo = 32;
     Expert::Moteur moteur_;
     Expert::Limites limites_;
+    std::optional<Millisecondes> pendule_; // the whole game's time, if it plays on a clock
+    Millisecondes reste_{0};
     Dames::Regles regles_;
     std::string nom_;
     std::unique_ptr<Expert::Poids> poids_;
@@ -71,16 +86,17 @@ std::optional<Expert::Limites> LireLimite(const std::string& limite) {
 
 // "expert:[force=N:]LIMITE[:main|:poids=FICHIER][:sans-finales][:sans-livre]": the engine at
 // a step of its ladder (the whole engine unless told), at a time, a depth or a number of nodes
-// a move, with the weights built in, the hand-written evaluation, or the weights of a file;
-// without the endgame tables, without the opening book. A step with a budget of its own needs
-// no limit.
+// a move or on a clock of so many milliseconds for the whole game, with the weights built in, the
+// hand-written evaluation, or the weights of a file; without the endgame tables, without the
+// opening book. A step with a budget of its own needs no limit.
 std::variant<std::unique_ptr<Joueur>, std::string> CreerExpert(const std::string& nom,
                                                                Dames::Regles regles) {
-    const std::string forme = "Un joueur expert est « expert:temps=MS », « expert:profondeur=N » "
-                              "ou « expert:noeuds=N », précédé ou non de « force=N: » et suivi "
-                              "ou non de « :main » ou « :poids=FICHIER », de « :sans-finales », "
-                              "« :sans-livre », pas « " +
-                              nom + " ».";
+    const std::string forme =
+        "Un joueur expert est « expert:temps=MS », « expert:profondeur=N », "
+        "« expert:noeuds=N » ou « expert:pendule=MS », précédé ou non de « force=N: » et suivi "
+        "ou non de « :main » ou « :poids=FICHIER », de « :sans-finales », "
+        "« :sans-livre », pas « " +
+        nom + " ».";
     std::string texte = nom;
     Sans sans;
     for (auto [option, drapeau] :
@@ -98,8 +114,9 @@ std::variant<std::unique_ptr<Joueur>, std::string> CreerExpert(const std::string
         std::tie(limite, suite) = Couper(suite);
     }
     const bool borne = Expert::ForceDe(force).noeuds > 0 || Expert::ForceDe(force).profondeur > 0;
-    const auto limites =
-        limite.empty() && borne ? std::optional(Expert::Limites{}) : LireLimite(limite);
+    const auto pendule = Valeur(limite, "pendule=");
+    const auto limites = (limite.empty() && borne) || pendule ? std::optional(Expert::Limites{})
+                                                              : LireLimite(limite);
     if (!limites) return forme;
     std::unique_ptr<Expert::Poids> poids;
     if (suite.starts_with("poids=")) {
@@ -109,8 +126,15 @@ std::variant<std::unique_ptr<Joueur>, std::string> CreerExpert(const std::string
     } else if (!suite.empty() && suite != "main") {
         return forme;
     }
-    return std::make_unique<JoueurExpert>(
-        *limites, regles, nom, std::move(poids), suite == "main", sans, force);
+    return std::make_unique<JoueurExpert>(*limites,
+                                          pendule ? std::optional(Millisecondes(*pendule))
+                                                  : std::nullopt,
+                                          regles,
+                                          nom,
+                                          std::move(poids),
+                                          suite == "main",
+                                          sans,
+                                          force);
 }
 
 // The classic computer plays its turn in a game object without a screen, as "analyse ordi"

@@ -16,6 +16,8 @@ public:
     virtual void NouvellePartie(std::uint32_t /*graine*/) {}
     virtual std::optional<Dames::Coup> Jouer(const Dames::SuiviNulle& partie) = 0;
     virtual std::string Nom() const = 0;
+    // After its move: whether it has overstepped its clock, which loses the game.
+    virtual bool HorsDuTemps() const { return false; }
     // The rules it plays by, when it cannot play others.
     virtual std::optional<Dames::Regles> SesRegles() const { return std::nullopt; }
 };

@@ -1,7 +1,9 @@
 #include "apprentissage/ouvertures.h"
+#include "apprentissage/principal.h"
 #include "draughts/fen.h"
 #include "draughts/generation.h"
 #include "match/elo.h"
+#include "match/finales.h"
 #include "match/joueurs.h"
 
 #include <algorithm>
@@ -19,7 +21,9 @@
 //   quadrelle_match A B [--ouvertures FICHIER] [--nombre N] [--regles classiques|officielles]
 //                       [--plafond PLIES] [--fils N]
 //   quadrelle_match --generer N [--graine G]     (openings, one FEN a line)
-// A and B: niveau=1..3, expert:temps=MS, expert:profondeur=N, expert:noeuds=N (each after
+//   quadrelle_match --finales N [--graine G]     (ending starts, one FEN a line)
+// A and B: niveau=1..3, expert:temps=MS, expert:profondeur=N, expert:noeuds=N,
+// expert:pendule=MS (a clock for the whole game, its time shared as over Hub) (each after
 // force=N:, a step of the ladder, or not, and followed or not by :main, the hand-written
 // evaluation, or :poids=FICHIER, a weights file, then by :sans-finales, :sans-livre: without
 // the endgame tables, the opening book; expert:force=N alone for a step with a node budget of
@@ -34,7 +38,9 @@ constexpr const char* Usage =
     "Usage : quadrelle_match A B [--ouvertures FICHIER] [--nombre N] "
     "[--regles classiques|officielles] [--plafond PLIES] [--fils N]\n"
     "        quadrelle_match --generer N [--graine G]\n"
-    "A, B : niveau=1..3, expert:temps=MS, expert:profondeur=N, expert:noeuds=N\n"
+    "        quadrelle_match --finales N [--graine G]\n"
+    "A, B : niveau=1..3, expert:temps=MS, expert:profondeur=N, expert:noeuds=N,\n"
+    "       expert:pendule=MS\n"
     "       (précédés ou non de force=N:, un échelon de l'expert, suivis ou non de :main\n"
     "       ou :poids=FICHIER, de :sans-finales, :sans-livre), expert:force=N seul pour un\n"
     "       échelon qui a sa propre borne,\n"
@@ -44,6 +50,7 @@ constexpr const char* Usage =
 // A game that reaches the cap is drawn: the game's own rules know no draw, and the match
 // must end.
 constexpr int PlafondParDefaut = 300;
+constexpr const char* OuverturesParDefaut = "bench/ouvertures.txt";
 
 enum class Issue { GainBlanc, GainNoir, Nulle };
 struct Partie {
@@ -79,8 +86,10 @@ Partie JouerPartie(const Dames::Position& ouverture, Joueur& blanc, Joueur& noir
         Dames::GenererCoups(position, regles, legaux);
         if (legaux.EstVide()) return {perte, "plus de coup", ply};
         if (ply >= plafond) return {Issue::Nulle, "plafond", ply};
-        const auto coup = (blancJoue ? blanc : noir).Jouer(partie);
+        Joueur& joueur = blancJoue ? blanc : noir;
+        const auto coup = joueur.Jouer(partie);
         if (!coup || !EstLegal(*coup, legaux)) return {perte, "coup illégal", ply};
+        if (joueur.HorsDuTemps()) return {perte, "temps dépassé", ply};
         partie.Jouer(*coup);
         const Dames::Nulle nulle = partie.Etat();
         if (nulle == Dames::Nulle::Repetition ||
@@ -124,7 +133,7 @@ int Generer(int nombre, std::uint32_t graine) {
 
 struct Options {
     std::string a, b;
-    std::string ouvertures = "bench/ouvertures.txt";
+    std::string ouvertures = OuverturesParDefaut;
     int nombre = 0;
     Dames::Regles regles = Dames::Regles::Classiques;
     int plafond = PlafondParDefaut;
@@ -243,12 +252,13 @@ int Comparer(const Options& options) {
 }
 
 int Lancer(const std::vector<std::string>& arguments) {
-    if (arguments.size() >= 2 && arguments[0] == "--generer") {
+    if (arguments.size() >= 2 && (arguments[0] == "--generer" || arguments[0] == "--finales")) {
         const int nombre = std::stoi(arguments[1]);
         const std::uint32_t graine = arguments.size() == 4 && arguments[2] == "--graine"
                                          ? static_cast<std::uint32_t>(std::stoul(arguments[3]))
                                          : 1;
-        return Generer(nombre, graine);
+        return arguments[0] == "--generer" ? Generer(nombre, graine)
+                                           : GenererFinales(nombre, graine, OuverturesParDefaut);
     }
     if (arguments.size() < 2 || arguments.size() % 2 != 0) throw std::runtime_error(Usage);
     Options options{arguments[0], arguments[1]};
@@ -270,11 +280,4 @@ int Lancer(const std::vector<std::string>& arguments) {
 
 } // namespace
 
-int main(int argc, char* argv[]) {
-    try {
-        return Lancer({argv + 1, argv + argc});
-    } catch (const std::exception& erreur) {
-        std::cerr << erreur.what() << '\n';
-        return 1;
-    }
-}
+int main(int argc, char* argv[]) { return Apprentissage::Principal(argc, argv, Lancer); }

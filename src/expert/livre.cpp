@@ -10,11 +10,7 @@
 
 namespace Expert {
 
-namespace {
-
-// A position's line: its FEN, then each move with its score.
-std::variant<std::pair<Dames::Position, std::vector<Livre::Choix>>, std::string>
-LireLigne(const std::string& ligne) {
+std::variant<Livre::Ligne, std::string> Livre::LireLigne(const std::string& ligne) {
     std::istringstream mots(ligne);
     std::string fen, coup, score;
     mots >> fen;
@@ -37,8 +33,6 @@ LireLigne(const std::string& ligne) {
         choix.begin(), choix.end(), [](const auto& a, const auto& b) { return a.score > b.score; });
     return std::pair{std::get<Dames::Position>(position), choix};
 }
-
-} // namespace
 
 std::uint64_t Livre::Sommer(std::uint64_t somme, const std::string& ligne) {
     for (const char c : ligne + '\n') {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -15,7 +16,7 @@ namespace Expert {
 
 // The opening book: positions of the first plies from the opening position, each with the
 // moves worth playing there and their scores from deep searches of our own engine
-// (tools/livre.py remakes it). The file, "livre.txt":
+// (scripts/livre remakes it with tools/livre.cpp). The file, "livre.txt":
 //   quadrelle-livre 1
 //   FEN COUP SCORE [COUP SCORE ...]     (a line a position, scores for the side to move)
 //   somme HEX                           (FNV-1a, 64 bits, of every line before it)
@@ -26,6 +27,9 @@ public:
         int score;
     };
 
+    // A position of the book and its moves, best first.
+    using Ligne = std::pair<Dames::Position, std::vector<Choix>>;
+
     // The book, or why the file is refused, in French.
     static std::variant<Livre, std::string> Lire(const std::filesystem::path& chemin);
 
@@ -35,6 +39,9 @@ public:
     // book scores clearly worse.
     std::optional<Choix> Choisir(const Dames::Position& position, std::mt19937& hasard) const;
     std::size_t Taille() const { return positions_.size(); }
+
+    // A line of the file, "FEN COUP SCORE [COUP SCORE ...]", or why it is refused.
+    static std::variant<Ligne, std::string> LireLigne(const std::string& ligne);
 
     static constexpr int Marge = 10;
     static constexpr const char* Entete = "quadrelle-livre 1";

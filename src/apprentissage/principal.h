@@ -1,0 +1,21 @@
+#pragma once
+
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace Apprentissage {
+
+// The main() of the expert's programs (self-play, trainer, match runner): lancer has the
+// arguments after the program's name, and a refusal it throws is printed with status 1.
+inline int Principal(int argc, char* argv[], int (*lancer)(const std::vector<std::string>&)) {
+    try {
+        return lancer({argv + 1, argv + argc});
+    } catch (const std::exception& erreur) {
+        std::cerr << erreur.what() << '\n';
+        return 1;
+    }
+}
+
+} // namespace Apprentissage
