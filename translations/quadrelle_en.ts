@@ -906,5 +906,151 @@
         <source>le pion de la case %1 est déjà sur la rangée où il devient dame.</source>
         <translation>the man on square %1 is already on the row where it is crowned.</translation>
     </message>
+    <message>
+        <source>%1 octets</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>%1,%2 Mo</source>
+        <extracomment>a size in megabytes to the tenth, as in 4,5 Mo</extracomment>
+        <translation>%1.%2 MB</translation>
+    </message>
+    <message>
+        <source>&#xa0;</source>
+        <extracomment>the separator between groups of three digits, a no-break space as in 100 000</extracomment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>l&apos;octet %1 n&apos;a pas sa place dans un texte ; ce n&apos;est pas du PDN.</source>
+        <translation>byte %1 has no place in a text: this is not PDN.</translation>
+    </message>
+    <message>
+        <source>FEN, pièces blanches : %1</source>
+        <translation>FEN, white pieces: %1</translation>
+    </message>
+    <message>
+        <source>FEN, pièces noires : %1</source>
+        <translation>FEN, black pieces: %1</translation>
+    </message>
+    <message>
+        <source>%1 pièces, %2 au plus.</source>
+        <translation>%1 pieces, %2 at most.</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est ni une case ni une suite de cases comme 31-35.</source>
+        <translation>%1 is neither a square nor a range of squares such as 31-35.</translation>
+    </message>
+    <message>
+        <source>la suite %1 va à rebours.</source>
+        <translation>the range %1 runs backwards.</translation>
+    </message>
+    <message>
+        <source>la case %1 est donnée deux fois.</source>
+        <translation>square %1 is given twice.</translation>
+    </message>
+    <message>
+        <source>FEN : il faut trois champs séparés par « : », le trait, les blancs et les noirs, pas %1.</source>
+        <translation>FEN: it needs three fields separated by “:”, the side to move, White and Black, not %1.</translation>
+    </message>
+    <message>
+        <source>FEN : le trait doit être W ou B, pas %1.</source>
+        <translation>FEN: the side to move must be W or B, not %1.</translation>
+    </message>
+    <message>
+        <source>FEN : le champ %1 ne commence ni par W ni par B.</source>
+        <translation>FEN: the field %1 starts with neither W nor B.</translation>
+    </message>
+    <message>
+        <source>FEN : les pièces blanches sont données deux fois.</source>
+        <translation>FEN: the white pieces are given twice.</translation>
+    </message>
+    <message>
+        <source>FEN : les pièces noires sont données deux fois.</source>
+        <translation>FEN: the black pieces are given twice.</translation>
+    </message>
+    <message>
+        <source>« ) » ferme une variante qui n&apos;a pas été ouverte.</source>
+        <translation>“)” closes a variation that was never opened.</translation>
+    </message>
+    <message>
+        <source>une étiquette s&apos;écrit [Nom &quot;valeur&quot;].</source>
+        <translation>a tag is written [Name &quot;value&quot;].</translation>
+    </message>
+    <message>
+        <source>la valeur de l&apos;étiquette %1 n&apos;est pas fermée.</source>
+        <translation>the value of tag %1 is not closed.</translation>
+    </message>
+    <message>
+        <source>l&apos;étiquette %1 n&apos;est pas fermée par « ] ».</source>
+        <translation>tag %1 is not closed by “]”.</translation>
+    </message>
+    <message>
+        <source>le commentaire « { » n&apos;est jamais fermé.</source>
+        <translation>the comment “{” is never closed.</translation>
+    </message>
+    <message>
+        <source>la variante « ( » n&apos;est jamais fermée.</source>
+        <translation>the variation “(” is never closed.</translation>
+    </message>
+    <message>
+        <source>le texte a plus de %1 parties : un recueil de parties en tient bien moins.</source>
+        <translation>the text holds more than %1 games: a collection of games holds far fewer.</translation>
+    </message>
+    <message>
+        <source>Le fichier fait %1 (%2) : des parties PDN en font bien moins (%3 Mo au plus, soit %4).</source>
+        <translation>The file is %1 (%2): PDN games take far less (%3 MB at most, that is %4).</translation>
+    </message>
+    <message>
+        <source>Le texte fait %1 (%2) : des parties PDN en font bien moins (%3 Mo au plus, soit %4).</source>
+        <translation>The text is %1 (%2): PDN games take far less (%3 MB at most, that is %4).</translation>
+    </message>
+    <message>
+        <source>Étiquette %1</source>
+        <translation>Tag %1</translation>
+    </message>
+    <message>
+        <source>Étiquette GameType : %1 n&apos;est pas le jeu de dames international (20).</source>
+        <translation>Tag GameType: %1 is not international draughts (20).</translation>
+    </message>
+    <message>
+        <source>Étiquette %1 : %2 ne nomme pas des règles du jeu (officielles ou classiques).</source>
+        <translation>Tag %1: %2 names no rules of the game (officielles or classiques).</translation>
+    </message>
+    <message>
+        <source>La partie a plus de %1 coups : une partie jouée en a bien moins.</source>
+        <translation>The game has more than %1 moves: a game actually played has far fewer.</translation>
+    </message>
+    <message>
+        <source>Étiquette Result : %1 n&apos;est pas un résultat (2-0, 1-1, 0-2, 0-0 ou *).</source>
+        <translation>Tag Result: %1 is not a result (2-0, 1-1, 0-2, 0-0 or *).</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>Erreur E/S %1</source>
+        <translation>I/O error %1</translation>
+    </message>
+    <message>
+        <source>Partie incomplète : le fichier n&apos;a que %1 lignes sur %2</source>
+        <translation>Incomplete game: the file has only %1 of its %2 lines</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; n&apos;est pas une valeur entière correcte</source>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
+    </message>
+    <message>
+        <source>la case %1 ne peut pas contenir le code %2</source>
+        <translation>square %1 cannot hold the code %2</translation>
+    </message>
+    <message>
+        <source>un tas de pièces prises ne peut pas compter %1 pièces (20 au plus)</source>
+        <translation>a pile of captured pieces cannot hold %1 pieces (20 at most)</translation>
+    </message>
+    <message>
+        <source>le niveau %1 n&apos;existe pas (1, 2, 3 ou 4)</source>
+        <translation>level %1 does not exist (1, 2, 3 or 4)</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "draughts/encodage.h"
 #include "draughts/pdn.h"
+#include "draughts/texte.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -70,33 +71,40 @@ std::string Latin1VersUtf8(std::string_view texte) {
 }
 
 constexpr std::uintmax_t Mo = 1 << 20;
-std::string EnOctets(std::uintmax_t octets) { return EnChiffres(octets) + " octets"; }
+std::string EnOctets(std::uintmax_t octets) {
+    return Traduire(QT_TRANSLATE_NOOP("Quadrelle", "%1 octets"), {EnChiffres(octets)});
+}
 
 // "4,0 Mo": cut at the tenth rather than rounded, so that a file just past the limit is not
 // said to be larger than it is.
 std::string EnMo(std::uintmax_t octets) {
     const std::uintmax_t dixiemes = octets * 10 / Mo;
-    return std::to_string(dixiemes / 10) + "," + std::to_string(dixiemes % 10) + " Mo";
+    //: a size in megabytes to the tenth, as in 4,5 Mo
+    return Traduire(QT_TRANSLATE_NOOP("Quadrelle", "%1,%2 Mo"),
+                    {std::to_string(dixiemes / 10), std::to_string(dixiemes % 10)});
 }
 
 } // namespace
 
 std::string EnChiffres(std::uintmax_t nombre) {
-    // Between groups of three digits, as French writes numbers: a space that no line breaks.
-    constexpr std::string_view EspaceInsecable = "\u00A0";
+    // In French, a space that no line breaks.
+    //: the separator between groups of three digits, a no-break space as in 100 000
+    const std::string separateur = Traduire(QT_TRANSLATE_NOOP("Quadrelle", "\u00A0"));
     const std::string chiffres = std::to_string(nombre);
     std::string groupes;
     for (std::size_t k = 0; k < chiffres.size(); ++k) {
-        if (k > 0 && (chiffres.size() - k) % 3 == 0) groupes += EspaceInsecable;
+        if (k > 0 && (chiffres.size() - k) % 3 == 0) groupes += separateur;
         groupes += chiffres[k];
     }
     return groupes;
 }
 
-std::string TropGrandPourDuPdn(std::string_view quoi, std::uintmax_t octets) {
-    return std::string(quoi) + " fait " + EnMo(octets) + " (" + EnOctets(octets) +
-           ") : des parties PDN en font bien moins (" + std::to_string(TailleMaxPdn / Mo) +
-           " Mo au plus, soit " + EnOctets(TailleMaxPdn) + ").";
+std::string TropGrandPourDuPdn(const char* modele, std::uintmax_t octets) {
+    return Traduire(modele,
+                    {EnMo(octets),
+                     EnOctets(octets),
+                     std::to_string(TailleMaxPdn / Mo),
+                     EnOctets(TailleMaxPdn)});
 }
 
 int LigneDe(std::string_view texte, std::size_t position) {
@@ -105,7 +113,7 @@ int LigneDe(std::string_view texte, std::size_t position) {
 }
 
 std::optional<std::string> EnUtf8(std::string_view octets, std::string& texte) {
-    if (octets.size() > TailleMaxPdn) return TropGrandPourDuPdn("Le texte", octets.size());
+    if (octets.size() > TailleMaxPdn) return TropGrandPourDuPdn(TexteTropGrand, octets.size());
     const auto binaire = std::find_if(octets.begin(), octets.end(), [](char c) {
         return Binaire(static_cast<unsigned char>(c));
     });
@@ -113,8 +121,11 @@ std::optional<std::string> EnUtf8(std::string_view octets, std::string& texte) {
         const auto position = static_cast<std::size_t>(binaire - octets.begin());
         char code[8];
         std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned char>(*binaire));
-        return "Ligne " + std::to_string(LigneDe(octets, position)) + " : l'octet " + code +
-               " n'a pas sa place dans un texte ; ce n'est pas du PDN.";
+        return ALaLigne(LigneDe(octets, position),
+                        Traduire(QT_TRANSLATE_NOOP("Quadrelle",
+                                                   "l'octet %1 n'a pas sa place dans un texte ; "
+                                                   "ce n'est pas du PDN."),
+                                 {code}));
     }
     if (octets.starts_with(MarqueUtf8)) octets.remove_prefix(MarqueUtf8.size());
     texte = EstUtf8(octets) ? std::string(octets) : Latin1VersUtf8(octets);

@@ -16,8 +16,12 @@ std::optional<Camp> CampDe(char lettre) {
     return std::nullopt;
 }
 
-const char* NomPieces(Camp camp) {
-    return camp == Camp::Blanc ? "FEN, pièces blanches : " : "FEN, pièces noires : ";
+// A fault in one colour's list, which the reason names.
+std::string DansLesPieces(Camp camp, const std::string& raison) {
+    return Traduire(camp == Camp::Blanc
+                        ? QT_TRANSLATE_NOOP("Quadrelle", "FEN, pièces blanches : %1")
+                        : QT_TRANSLATE_NOOP("Quadrelle", "FEN, pièces noires : %1"),
+                    {raison});
 }
 
 // The square numbers of an item, "31" or "31-35"; nothing when it is neither.
@@ -53,13 +57,14 @@ public:
         while (true) {
             const auto virgule = liste.find(',');
             if (std::string erreur = Element(SansBlancs(liste.substr(0, virgule))); !erreur.empty())
-                return NomPieces(camp_) + erreur;
+                return DansLesPieces(camp_, erreur);
             if (virgule == std::string_view::npos) break;
             liste.remove_prefix(virgule + 1);
         }
         if (nombre_ > MaxPieces)
-            return NomPieces(camp_) + std::to_string(nombre_) + " pièces, " +
-                   std::to_string(MaxPieces) + " au plus.";
+            return DansLesPieces(camp_,
+                                 Traduire(QT_TRANSLATE_NOOP("Quadrelle", "%1 pièces, %2 au plus."),
+                                          {std::to_string(nombre_), std::to_string(MaxPieces)}));
         return {};
     }
 
@@ -68,11 +73,16 @@ private:
     std::string Element(std::string_view element) {
         const bool dame = !element.empty() && element.front() == Dame;
         const auto suite = Numeros(dame ? element.substr(1) : element);
-        if (!suite) return Cite(element) + " n'est ni une case ni une suite de cases comme 31-35.";
+        if (!suite)
+            return Traduire(
+                QT_TRANSLATE_NOOP("Quadrelle",
+                                  "%1 n'est ni une case ni une suite de cases comme 31-35."),
+                {Cite(element)});
         for (std::string_view nombre : {suite->premiere, suite->derniere})
             if (Case(nombre) == 0) return CaseInexistante(nombre);
         if (Case(suite->premiere) > Case(suite->derniere))
-            return "la suite " + Cite(element) + " va à rebours.";
+            return Traduire(QT_TRANSLATE_NOOP("Quadrelle", "la suite %1 va à rebours."),
+                            {Cite(element)});
         for (int n = Case(suite->premiere); n <= Case(suite->derniere); ++n)
             if (std::string erreur = Poser(n, dame); !erreur.empty()) return erreur;
         return {};
@@ -81,7 +91,8 @@ private:
     std::string Poser(int numero, bool dame) {
         const Bitboard bit = Bit(BitDeCase(numero));
         if (position_.Occupees() & bit)
-            return "la case " + std::to_string(numero) + " est donnée deux fois.";
+            return Traduire(QT_TRANSLATE_NOOP("Quadrelle", "la case %1 est donnée deux fois."),
+                            {std::to_string(numero)});
         if (!dame && (RangeesDames[Indice(camp_)] & bit)) return PionSurSaRangeeDeDames(numero);
         position_.pieces[Indice(camp_)] |= bit;
         if (dame) position_.dames |= bit;
@@ -121,20 +132,30 @@ std::variant<Position, std::string> LireFen(std::string_view texte) {
         reste.remove_prefix(deuxPoints + 1);
     }
     if (++nombre != 3)
-        return "FEN : il faut trois champs séparés par « : », le trait, les blancs et les noirs, "
-               "pas " +
-               std::to_string(nombre) + ".";
+        return Traduire(QT_TRANSLATE_NOOP("Quadrelle",
+                                          "FEN : il faut trois champs séparés par « : », le trait, "
+                                          "les blancs et les noirs, pas %1."),
+                        {std::to_string(nombre)});
     const auto trait = champs[0].size() == 1 ? CampDe(champs[0].front()) : std::nullopt;
-    if (!trait) return "FEN : le trait doit être W ou B, pas " + Cite(champs[0]) + ".";
+    if (!trait)
+        return Traduire(QT_TRANSLATE_NOOP("Quadrelle", "FEN : le trait doit être W ou B, pas %1."),
+                        {Cite(champs[0])});
     Position position;
     position.trait = *trait;
     bool lus[2] = {false, false};
     for (std::string_view champ : {champs[1], champs[2]}) {
         const auto camp = champ.empty() ? std::nullopt : CampDe(champ.front());
-        if (!camp) return "FEN : le champ " + Cite(champ) + " ne commence ni par W ni par B.";
+        if (!camp)
+            return Traduire(
+                QT_TRANSLATE_NOOP("Quadrelle", "FEN : le champ %1 ne commence ni par W ni par B."),
+                {Cite(champ)});
         if (lus[Indice(*camp)])
-            return std::string("FEN : les pièces ") +
-                   (*camp == Camp::Blanc ? "blanches" : "noires") + " sont données deux fois.";
+            return Traduire(
+                *camp == Camp::Blanc
+                    ? QT_TRANSLATE_NOOP("Quadrelle",
+                                        "FEN : les pièces blanches sont données deux fois.")
+                    : QT_TRANSLATE_NOOP("Quadrelle",
+                                        "FEN : les pièces noires sont données deux fois."));
         lus[Indice(*camp)] = true;
         if (std::string erreur = LecteurPieces(position, *camp).Lire(champ.substr(1));
             !erreur.empty())

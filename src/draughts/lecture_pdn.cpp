@@ -32,7 +32,9 @@ public:
             else if (c == '{') Commentaire();
             else if (c == ';' || (c == '%' && DebutDeLigne())) SauterLigne();
             else if (c == '(') Variante();
-            else if (c == ')') Refuser("« ) » ferme une variante qui n'a pas été ouverte.");
+            else if (c == ')')
+                Refuser(Traduire(QT_TRANSLATE_NOOP(
+                    "Quadrelle", "« ) » ferme une variante qui n'a pas été ouverte.")));
             else Mot();
         }
         Clore();
@@ -48,7 +50,7 @@ private:
     void SauterLigne() { i_ = std::min(texte_.find('\n', i_), texte_.size()); }
 
     [[noreturn]] void Refuser(const std::string& raison) const {
-        throw ErreurPdn{"Ligne " + std::to_string(LigneDe(texte_, i_)) + " : " + raison};
+        throw ErreurPdn{ALaLigne(LigneDe(texte_, i_), raison)};
     }
 
     // [Nom "valeur"], where the value may hold \" and \\.
@@ -63,25 +65,32 @@ private:
         const std::string nom(texte_.substr(debut, i_ - debut));
         Sauter(Blancs);
         if (nom.empty() || i_ >= texte_.size() || texte_[i_] != '"')
-            Refuser("une étiquette s'écrit [Nom \"valeur\"].");
+            Refuser(Traduire(
+                QT_TRANSLATE_NOOP("Quadrelle", "une étiquette s'écrit [Nom \"valeur\"].")));
         std::string valeur;
         for (++i_; i_ < texte_.size() && texte_[i_] != '"'; ++i_) {
             if (texte_[i_] == '\\' && i_ + 1 < texte_.size()) ++i_;
             if (texte_[i_] == '\n')
-                Refuser("la valeur de l'étiquette " + nom + " n'est pas fermée.");
+                Refuser(Traduire(
+                    QT_TRANSLATE_NOOP("Quadrelle", "la valeur de l'étiquette %1 n'est pas fermée."),
+                    {nom}));
             valeur += texte_[i_];
         }
         ++i_;
         Sauter(Blancs);
         if (i_ >= texte_.size() || texte_[i_] != ']')
-            Refuser("l'étiquette " + nom + " n'est pas fermée par « ] ».");
+            Refuser(Traduire(
+                QT_TRANSLATE_NOOP("Quadrelle", "l'étiquette %1 n'est pas fermée par « ] »."),
+                {nom}));
         ++i_;
         courante_.etiquettes.push_back({nom, valeur});
     }
 
     void Commentaire() {
         const std::size_t fin = texte_.find('}', i_);
-        if (fin == std::string_view::npos) Refuser("le commentaire « { » n'est jamais fermé.");
+        if (fin == std::string_view::npos)
+            Refuser(Traduire(
+                QT_TRANSLATE_NOOP("Quadrelle", "le commentaire « { » n'est jamais fermé.")));
         i_ = fin + 1;
     }
 
@@ -101,7 +110,8 @@ private:
         } while (profondeur > 0 && i_ < texte_.size());
         if (profondeur > 0) {
             i_ = debut;
-            Refuser("la variante « ( » n'est jamais fermée.");
+            Refuser(
+                Traduire(QT_TRANSLATE_NOOP("Quadrelle", "la variante « ( » n'est jamais fermée.")));
         }
     }
 
@@ -127,8 +137,10 @@ private:
     void Clore() {
         if (!courante_.etiquettes.empty() || !courante_.coups.empty() || !courante_.fin.empty()) {
             if (parties_.size() == MaxPartiesPdn)
-                Refuser("le texte a plus de " + EnChiffres(MaxPartiesPdn) +
-                        " parties : un recueil de parties en tient bien moins.");
+                Refuser(Traduire(QT_TRANSLATE_NOOP("Quadrelle",
+                                                   "le texte a plus de %1 parties : un recueil de "
+                                                   "parties en tient bien moins."),
+                                 {EnChiffres(MaxPartiesPdn)}));
             parties_.push_back(std::move(courante_));
         }
         courante_ = {};

@@ -15,7 +15,7 @@ namespace Dames {
 std::string NoterCoup(const Coup& coup, const ListeCoups& legaux);
 
 // The legal move that the text names, in any of those forms; a capture's path may be given
-// even where it is not needed. Otherwise the French reason.
+// even where it is not needed. Otherwise the reason, in the window's language.
 std::variant<Coup, std::string> LireCoup(std::string_view texte, const Position& position,
                                          Regles regles);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "draughts/position.h"
+#include "draughts/traduisible.h"
 
 #include <cstdint>
 #include <optional>
@@ -57,7 +58,8 @@ struct Partie {
 };
 
 // The first move of a game that its position does not allow: the number and side players
-// read ("Coup 12 des Noirs"), the move as written and the French message that says it all.
+// read ("Coup 12 des Noirs"), the move as written and the message that says it all, in the
+// window's language.
 struct CoupRefuse {
     int numero;
     Camp camp;
@@ -73,12 +75,18 @@ struct PartieRejouee {
 
 // Far more than any collection of games a player keeps: past it, a text is not PDN.
 inline constexpr std::uintmax_t TailleMaxPdn = 4 << 20;
-// What is said of a file or a text (quoi: "Le fichier", "Le texte") past that size.
-std::string TropGrandPourDuPdn(std::string_view quoi, std::uintmax_t octets);
+// What is said of a file or a text past that size: its size in Mo and in bytes, the limit's.
+inline constexpr const char* FichierTropGrand = QT_TRANSLATE_NOOP(
+    "Quadrelle", "Le fichier fait %1 (%2) : des parties PDN en font bien moins (%3 Mo au "
+                 "plus, soit %4).");
+inline constexpr const char* TexteTropGrand = QT_TRANSLATE_NOOP(
+    "Quadrelle", "Le texte fait %1 (%2) : des parties PDN en font bien moins (%3 Mo au plus, "
+                 "soit %4).");
+std::string TropGrandPourDuPdn(const char* modele, std::uintmax_t octets);
 
 // The games of a PDN text, in UTF-8 or Latin-1, with LF or CR LF. Comments, variations,
-// annotations and move numbers are set aside. Otherwise the French reason: an empty or binary
-// text, one too large, a tag or a comment left open, each naming its line.
+// annotations and move numbers are set aside. Otherwise the reason, in the window's language:
+// an empty or binary text, one too large, a tag or a comment left open, each naming its line.
 std::variant<std::vector<PartiePdn>, std::string> LirePdn(std::string_view octets);
 // What a paste may hold: a FEN position, read as a game with no move that starts there, or
 // PDN games.

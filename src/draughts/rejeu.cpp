@@ -26,7 +26,8 @@ std::variant<Position, std::string> Depart(const PartiePdn& lue) {
     const auto fen = lue.Valeur("FEN");
     if (!fen) return PositionDeDepart();
     auto position = LireFen(*fen);
-    if (const auto* erreur = std::get_if<std::string>(&position)) return "Étiquette " + *erreur;
+    if (const auto* erreur = std::get_if<std::string>(&position))
+        return Traduire(QT_TRANSLATE_NOOP("Quadrelle", "Étiquette %1"), {*erreur});
     return position;
 }
 
@@ -34,16 +35,21 @@ std::optional<std::string> TypeRefuse(const PartiePdn& lue) {
     const auto type = lue.Valeur("GameType");
     if (!type || SansBlancs(type->substr(0, type->find(','))) == DamesInternationales)
         return std::nullopt;
-    return "Étiquette GameType : " + Cite(*type) + " n'est pas le jeu de dames international (20).";
+    return Traduire(QT_TRANSLATE_NOOP("Quadrelle",
+                                      "Étiquette GameType : %1 n'est pas le jeu de dames "
+                                      "international (20)."),
+                    {Cite(*type)});
 }
 
-// The rules its tag names, none when it has no tag; otherwise the French reason.
+// The rules its tag names, none when it has no tag; otherwise the reason.
 std::variant<std::optional<Regles>, std::string> ReglesEcrites(const PartiePdn& lue) {
     const auto nom = lue.Valeur(EtiquetteRegles);
     if (!nom) return std::nullopt;
     if (const NomRegles* connues = ReglesNommees(SansBlancs(*nom))) return connues->regles;
-    return "Étiquette " + std::string(EtiquetteRegles) + " : " + Cite(*nom) +
-           " ne nomme pas des règles du jeu (officielles ou classiques).";
+    return Traduire(QT_TRANSLATE_NOOP("Quadrelle",
+                                      "Étiquette %1 : %2 ne nomme pas des règles du jeu "
+                                      "(officielles ou classiques)."),
+                    {std::string(EtiquetteRegles), Cite(*nom)});
 }
 
 // The move number and side of the ply-th move: White's first move and Black's answer make
@@ -84,15 +90,19 @@ std::variant<PartieRejouee, std::string> Rejouer(const PartiePdn& lue, Effort& e
     const auto depart = Depart(lue);
     if (const auto* erreur = std::get_if<std::string>(&depart)) return *erreur;
     if (lue.coups.size() > MaxDemiCoupsPdn)
-        return "La partie a plus de " + EnChiffres(MaxDemiCoupsPdn) +
-               " coups : une partie jouée en a bien moins.";
+        return Traduire(
+            QT_TRANSLATE_NOOP("Quadrelle",
+                              "La partie a plus de %1 coups : une partie jouée en a bien moins."),
+            {EnChiffres(MaxDemiCoupsPdn)});
     const auto regles = ReglesEcrites(lue);
     if (const auto* erreur = std::get_if<std::string>(&regles)) return *erreur;
     const std::string ecrit = lue.ResultatEcrit();
     const auto resultat = ResultatLu(ecrit);
     if (!resultat)
-        return "Étiquette Result : " + Cite(ecrit) +
-               " n'est pas un résultat (2-0, 1-1, 0-2, 0-0 ou *).";
+        return Traduire(QT_TRANSLATE_NOOP("Quadrelle",
+                                          "Étiquette Result : %1 n'est pas un résultat (2-0, 1-1, "
+                                          "0-2, 0-0 ou *)."),
+                        {Cite(ecrit)});
 
     PartieRejouee rejouee;
     Partie& partie = rejouee.partie;

@@ -8,7 +8,7 @@
 namespace Dames {
 
 // What the readers of FEN and moves share: blanks around a field do not count, and a field
-// at fault is quoted in French.
+// at fault is quoted in the window's language.
 inline std::string_view SansBlancs(std::string_view texte) {
     constexpr std::string_view blancs = " \t\r\n";
     const auto debut = texte.find_first_not_of(blancs);
@@ -29,6 +29,12 @@ inline std::string Cite(std::string_view texte) {
     std::size_t fin = Debut;
     while (fin > 0 && (static_cast<unsigned char>(texte[fin]) & 0xC0) == 0x80) --fin;
     return Guillemets(std::string(texte.substr(0, fin)) + "…");
+}
+
+// A reason that names the line at fault: "Ligne 12 : …".
+inline std::string ALaLigne(int numero, const std::string& raison) {
+    return Traduire(QT_TRANSLATE_NOOP("Quadrelle", "Ligne %1 : %2"),
+                    {std::to_string(numero), raison});
 }
 
 inline std::string CaseInexistante(std::string_view numero) {

@@ -5,7 +5,7 @@
 
 std::variant<std::vector<Dames::PartiePdn>, std::string> LireFichierPdn(const std::string& chemin) {
     FichierLu lu = LireFichier(chemin, Dames::TailleMaxPdn);
-    if (lu.tropGrand) return Dames::TropGrandPourDuPdn("Le fichier", lu.taille);
+    if (lu.tropGrand) return Dames::TropGrandPourDuPdn(Dames::FichierTropGrand, lu.taille);
     if (!lu.erreur.empty()) return lu.erreur;
     return Dames::LireFenOuPdn(lu.contenu);
 }

@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-// The games of a PDN file (or the position of a FEN file); otherwise the French reason, as
+// The games of a PDN file (or the position of a FEN file); otherwise the reason, as
 // for a saved game: a missing file, a folder, one too large, or what the reader refuses.
 std::variant<std::vector<Dames::PartiePdn>, std::string> LireFichierPdn(const std::string& chemin);
 

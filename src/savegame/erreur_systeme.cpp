@@ -14,6 +14,7 @@ std::string RaisonSysteme(int erreur) {
     case ENOSPC:
     case EDQUOT: return QT_TRANSLATE_NOOP("Quadrelle", "Disque plein");
     case EISDIR: return PasUnFichier;
-    default: return "Erreur E/S " + std::to_string(erreur);
+    default:
+        return Traduire(QT_TRANSLATE_NOOP("Quadrelle", "Erreur E/S %1"), {std::to_string(erreur)});
     }
 }

@@ -1,6 +1,6 @@
 #include "savegame/lecture_dam.h"
 
-#include "draughts/traduisible.h"
+#include "draughts/texte.h"
 #include "savegame/cp1252.h"
 #include "savegame/lecture_fichier.h"
 #include "savegame/montrable.h"
@@ -28,7 +28,7 @@ std::string Citation(const std::string& ligne) {
 }
 
 [[noreturn]] void Refuser(int numero, const std::string& raison) {
-    throw ErreurLecture{"Ligne " + std::to_string(numero) + " : " + raison};
+    throw ErreurLecture{Dames::ALaLigne(numero, raison)};
 }
 
 // The lines that a layout reads, numbered from 1; the rest of the file is never looked at.
@@ -52,9 +52,10 @@ public:
             if (lignes_.empty())
                 throw ErreurLecture{QT_TRANSLATE_NOOP("Quadrelle", "Le fichier est vide")};
             const int attendues = Actuelle() ? Dam::LignesActuelles : Dam::LignesAnciennes;
-            throw ErreurLecture{"Partie incomplète : le fichier n'a que " +
-                                std::to_string(lignes_.size()) + " lignes sur " +
-                                std::to_string(attendues)};
+            throw ErreurLecture{Traduire(
+                QT_TRANSLATE_NOOP("Quadrelle",
+                                  "Partie incomplète : le fichier n'a que %1 lignes sur %2"),
+                {std::to_string(lignes_.size()), std::to_string(attendues)})};
         }
         return lignes_[static_cast<std::size_t>(numero) - 1];
     }
@@ -72,11 +73,10 @@ long Entier(const std::string& texte, int numero) {
     const char* fin = texte.data() + texte.size();
     const auto [ptr, ec] = std::from_chars(texte.data() + debut, fin, valeur);
     if (ec != std::errc() || ptr != fin || valeur < INT_MIN || valeur > INT_MAX)
-        // Appended: gcc 12's optimiser warns wrongly about "'" + text.
-        Refuser(numero,
-                std::string("'")
-                    .append(Citation(texte))
-                    .append("' n'est pas une valeur entière correcte"));
+        Refuser(
+            numero,
+            Traduire(QT_TRANSLATE_NOOP("Quadrelle", "'%1' n'est pas une valeur entière correcte"),
+                     {Citation(texte)}));
     return valeur;
 }
 
@@ -98,22 +98,27 @@ void VerifierCase(int carre, std::uint8_t code, const std::string& ligne, int nu
     const bool foncee = (carre % 10 + carre / 10) % 2 == 1;
     const bool connu = code <= DameOrdi || code == CaseQuittee;
     if (foncee ? !connu : code != HorsJeu)
-        Refuser(numero,
-                "la case " + std::to_string(carre) + " ne peut pas contenir le code " +
-                    Citation(ligne));
+        Refuser(
+            numero,
+            Traduire(QT_TRANSLATE_NOOP("Quadrelle", "la case %1 ne peut pas contenir le code %2"),
+                     {std::to_string(carre), Citation(ligne)}));
 }
 
 std::uint8_t Tas(std::uint8_t valeur, const std::string& ligne, int numero) {
     if (valeur > PiecesParCamp)
         Refuser(numero,
-                "un tas de pièces prises ne peut pas compter " + Citation(ligne) +
-                    " pièces (20 au plus)");
+                Traduire(QT_TRANSLATE_NOOP(
+                             "Quadrelle",
+                             "un tas de pièces prises ne peut pas compter %1 pièces (20 au plus)"),
+                         {Citation(ligne)}));
     return valeur;
 }
 
 std::uint8_t Niveau(std::uint8_t valeur, const std::string& texte, int numero) {
     if (valeur < 1 || valeur > Dam::NiveauMax)
-        Refuser(numero, "le niveau " + Citation(texte) + " n'existe pas (1, 2, 3 ou 4)");
+        Refuser(numero,
+                Traduire(QT_TRANSLATE_NOOP("Quadrelle", "le niveau %1 n'existe pas (1, 2, 3 ou 4)"),
+                         {Citation(texte)}));
     return valeur;
 }
 

@@ -5,7 +5,8 @@
 #include <string>
 #include <variant>
 
-// Either the game read and checked, or the reason in French why it cannot be played.
+// Either the game read and checked, or the reason why it cannot be played, in the window's
+// language (French in the commands).
 using ResultatLecture = std::variant<PartieSauvegardee, std::string>;
 
 // Reads the text of a .dam file, in either layout, and checks every value the game relies on.

@@ -10,10 +10,12 @@
 #include "support/fichiers.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
@@ -21,6 +23,9 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTranslator>
+
+#include <deque>
+#include <functional>
 
 namespace {
 
@@ -150,23 +155,38 @@ TEST_F(FenetreAnglaise, LeRappelDeLaPriseParleAnglais) {
     EXPECT_EQ(repondeur.vues[0].texte, QString("You must jump!\nLook closely at the board..."));
 }
 
-// A file refused is told in English, its reason too when the system gave it; a reason of the
-// readers that quotes the file's own words stays French.
+// A file or a paste refused is told in English, with its reason: the system's, or the reader's
+// about the file's own words.
 TEST_F(FenetreAnglaise, UnFichierRefuseLeDitEnAnglais) {
+    DossierTemporaire dossier;
+    const std::string abime = dossier / "abime.dam";
+    EcrireOctets(abime, "Fichier de sauvegarde\r\nQuadrelle\r\n9\r\n");
+    QGuiApplication::clipboard()->setText(QStringLiteral("W:W31,K31:B1"));
     struct Cas {
-        const char* raison;
-        const char* texte;
+        std::function<void()> refuser;
+        std::deque<QString> reponses;
+        std::string texte;
     } cas[] = {
-        {"Fichier introuvable", "Cannot open “/nulle/part.dam”:\nFile not found"},
-        {"Ligne 3 : la case 12 ne peut pas contenir le code 9",
-         "Cannot open “/nulle/part.dam”:\nLigne 3 : la case 12 ne peut pas contenir le code 9"},
+        {[&] {
+             jeu().ErreurFichier(
+                 ::Texte::OuvertureImpossible, "/nulle/part.dam", "Fichier introuvable");
+         },
+         {"OK"},
+         "Cannot open “/nulle/part.dam”:\nFile not found"},
+        {[&] { fenetre->Action(jeu().MenuOuvrir)->trigger(); },
+         {QString::fromStdString(abime), "OK"},
+         "Cannot open “" + abime + "”:\nLine 3: square 0 cannot hold the code 9"},
+        {[&] { fenetre->Action(jeu().MenuColler)->trigger(); },
+         {"OK"},
+         "Cannot import the contents of the clipboard:\nFEN, white pieces: square 31 is given "
+         "twice."},
     };
     for (const Cas& c : cas) {
-        Repondeur repondeur({"OK"});
-        jeu().ErreurFichier(::Texte::OuvertureImpossible, "/nulle/part.dam", c.raison);
-        ASSERT_EQ(repondeur.vues.size(), 1U);
+        Repondeur repondeur(c.reponses);
+        c.refuser();
+        ASSERT_EQ(repondeur.vues.size(), 1U) << c.texte;
         EXPECT_EQ(repondeur.vues[0].titre, QString("Error"));
-        EXPECT_EQ(repondeur.vues[0].texte, QString(c.texte));
+        EXPECT_EQ(repondeur.vues[0].texte.toStdString(), c.texte);
     }
 }
 
