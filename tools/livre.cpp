@@ -12,6 +12,7 @@
 #include "draughts/fen.h"
 #include "draughts/generation.h"
 #include "draughts/notation.h"
+#include "etude/valeur.h"
 #include "expert/moteur.h"
 
 #include <algorithm>
@@ -41,7 +42,7 @@ struct Reglages {
 
     // What a position's line depends on: a journal made otherwise is not taken up.
     std::string Entete() const {
-        return "quadrelle-livre-journal profondeur " + std::to_string(profondeur) + " marge " +
+        return "quadrelle-livre-journal 2 profondeur " + std::to_string(profondeur) + " marge " +
                std::to_string(marge) + " largeur " + std::to_string(largeur) + " tri " +
                std::to_string(tri) + " candidats " + std::to_string(candidats);
     }
@@ -50,16 +51,21 @@ struct Reglages {
 using Note = Expert::Livre::Choix;
 
 // Each move by the score of a search of the position it leads to, best first. The table is
-// kept from one move to the next: the position's searches share their lines.
+// kept from one move to the next: the position's searches share their lines. The search goes
+// through the replies that are forced: a move that leaves one reply, an exchange offered,
+// would otherwise be judged before the capture, by the evaluation alone.
 std::vector<Note> Noter(const Dames::Position& position, const std::vector<Dames::Coup>& coups,
                         int profondeur, Expert::Moteur& moteur) {
     std::vector<Note> notes;
     for (const Dames::Coup& coup : coups) {
         Dames::Position suivante = position;
         suivante.Jouer(coup);
-        const auto vu =
-            moteur.Chercher(suivante, Dames::Regles::Officielles, {}, {.profondeur = profondeur});
-        notes.push_back({coup, vu.trouve ? -vu.dernier.score : Expert::Gain});
+        const auto vu = Etude::Evaluer(moteur,
+                                       suivante,
+                                       Dames::Regles::Officielles,
+                                       {},
+                                       {.profondeur = profondeur, .livre = false});
+        notes.push_back({coup, -vu.score});
     }
     std::stable_sort(
         notes.begin(), notes.end(), [](const Note& a, const Note& b) { return a.score > b.score; });
