@@ -1,5 +1,5 @@
-#include "etude/valeur.h"
 #include "draughts/fen.h"
+#include "etude/valeur.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +25,8 @@ TEST(Valeur, PasseParLesCoupsForces) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.fen);
         Expert::Moteur moteur(4);
-        const auto valeur = Etude::Evaluer(moteur, Fen(c.fen), Dames::Regles::Officielles, {},
-                                           {.profondeur = 6, .livre = false});
+        const auto valeur = Etude::Evaluer(
+            moteur, Fen(c.fen), Dames::Regles::Officielles, {}, {.profondeur = 6, .livre = false});
         EXPECT_GE(valeur.score, c.auMoins);
         EXPECT_LE(valeur.score, c.auPlus);
         EXPECT_FALSE(valeur.variante.empty());
