@@ -21,10 +21,10 @@ constexpr std::array<Force, NbForces> Forces = {{
     {QT_TRANSLATE_NOOP("Quadrelle", "Amateur"), 0, 2, Jugement::Materiel, 64, 2},
     {QT_TRANSLATE_NOOP("Quadrelle", "Joueur de club"), 0, 2, Jugement::Materiel, 25, 0},
     {QT_TRANSLATE_NOOP("Quadrelle", "Joueur confirmé"), 0, 3, Jugement::Materiel, 25, 0},
-    {QT_TRANSLATE_NOOP("Quadrelle", "Fort joueur"), 1150, 0, Jugement::Appris, 17, 0},
-    {QT_TRANSLATE_NOOP("Quadrelle", "Candidat maître"), 3000, 0, Jugement::Appris, 10, 0},
-    {QT_TRANSLATE_NOOP("Quadrelle", "Maître"), 10000, 0, Jugement::Appris, 0, 0},
-    {QT_TRANSLATE_NOOP("Quadrelle", "Grand maître"), 40000, 0, Jugement::Appris, 0, 0},
+    {QT_TRANSLATE_NOOP("Quadrelle", "Fort joueur"), 600, 0, Jugement::Appris, 17, 0},
+    {QT_TRANSLATE_NOOP("Quadrelle", "Candidat maître"), 1600, 0, Jugement::Appris, 10, 0},
+    {QT_TRANSLATE_NOOP("Quadrelle", "Maître"), 5000, 0, Jugement::Appris, 0, 0},
+    {QT_TRANSLATE_NOOP("Quadrelle", "Grand maître"), 28000, 0, Jugement::Appris, 0, 0},
     {QT_TRANSLATE_NOOP("Quadrelle", "Moteur entier"), 0, 0, Jugement::Appris, 0, 0},
 }};
 
