@@ -67,6 +67,8 @@ Dames::Coup TFeuilleDamier::CoupQuiGarde(const Dames::Coup& coup) const {
 // False when the game was replaced during it.
 bool TFeuilleDamier::RechercheDuJoueur(const std::function<void()>& recherche) {
     const std::uint32_t partie = NumeroPartie;
+    // The watchdog's count starts here: the seconds the player thought are not this search's.
+    CompteurMinuterie = 0;
     TourJoueur = false;
     ImageDessin.Enabled = false;
     CurseurEcran = Curseur::Sablier;

@@ -183,6 +183,23 @@ TEST_F(NiveauExpert, LaNulleProposee) {
     }
 }
 
+// The one-second watchdog counts the computer's turn: the seconds the player spent before
+// offering a draw do not make the search on its behalf a computer that found no move.
+TEST_F(NiveauExpert, LaNulleProposeeApresUneLongueReflexion) {
+    jeu.Niveau = 3;
+    Commencer({{61, DJ}, {38, DO}});
+    jeu.CompteurMinuterie = 6;
+    bool tic = false;
+    ApresPompes(1, [&] {
+        jeu.Minuterie1Timer();
+        tic = true;
+    });
+    plateforme.reponses = {Reponse::Oui};
+    jeu.Cliquer(jeu.MenuProposerNulle);
+    EXPECT_TRUE(tic);
+    EXPECT_EQ(TextesBoites(), std::vector<std::string>{BoiteNulle});
+}
+
 // The advice at each level frames a piece of the player and a square it can go to, and
 // changes nothing else: the move framed is then played with the mouse.
 TEST_F(NiveauExpert, LeConseilMontreUnCoupPermis) {
