@@ -4,51 +4,31 @@
 // shallower depth and only the best --candidats searched deep. Deterministic: the same engine
 // gives the same book, on any number of threads. With --journal, each position is written
 // there as it is done, and a run stopped goes on from it. Writes the book on standard output
-// (scripts/livre puts it in resources/livre).
+// (scripts/livre puts it in resources/livre). Then, to --prolonger plies, the lines the engine
+// meets (tools/livre_lignes.h), --noeuds the thousands of nodes of its longest reply.
 //   quadrelle_livre [--plies N] [--profondeur D] [--marge M] [--largeur L] [--fils F]
-//                   [--tri D] [--candidats N] [--journal FICHIER]
+//                   [--tri D] [--candidats N] [--prolonger P] [--noeuds K] [--journal FICHIER]
 
-#include "expert/livre.h"
 #include "draughts/fen.h"
 #include "draughts/generation.h"
 #include "draughts/notation.h"
 #include "etude/valeur.h"
 #include "expert/moteur.h"
+#include "livre_journal.h"
+#include "livre_lignes.h"
 
 #include <algorithm>
-#include <atomic>
 #include <charconv>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <map>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
 
-// By default, the book of resources/livre.
-struct Reglages {
-    int plies = 6;
-    int profondeur = 17;
-    int marge = 15;
-    int largeur = 3;
-    int fils = 3;
-    int tri = 11;      // 0: every move searched deep
-    int candidats = 4; // after the sort, the moves searched deep
-    std::string journal;
-
-    // What a position's line depends on: a journal made otherwise is not taken up.
-    std::string Entete() const {
-        return "quadrelle-livre-journal 2 profondeur " + std::to_string(profondeur) + " marge " +
-               std::to_string(marge) + " largeur " + std::to_string(largeur) + " tri " +
-               std::to_string(tri) + " candidats " + std::to_string(candidats);
-    }
-};
-
-using Note = Expert::Livre::Choix;
+using Livres::Note;
+using Livres::Reglages;
 
 // Each move by the score of a search of the position it leads to, best first. The table is
 // kept from one move to the next: the position's searches share their lines. The search goes
@@ -99,82 +79,18 @@ std::vector<Note> Garder(const Dames::Position& position, const Reglages& reglag
     return notes;
 }
 
-std::string Ligne(const Dames::Position& position, const std::vector<Note>& notes) {
-    Dames::ListeCoups legaux;
-    Dames::GenererCoups(position, Dames::Regles::Officielles, legaux);
-    std::string ligne = Dames::EcrireFen(position);
-    for (const Note& note : notes)
-        ligne += " " + Dames::NoterCoup(note.coup, legaux) + " " + std::to_string(note.score);
-    return ligne;
-}
-
-// The positions done by an earlier run, by their FEN; an error if the journal was made with
-// other settings or is damaged.
-std::map<std::string, std::vector<Note>> Reprendre(const Reglages& reglages) {
-    std::map<std::string, std::vector<Note>> faites;
-    std::ifstream journal(reglages.journal);
-    std::string ligne;
-    if (!journal || !std::getline(journal, ligne)) return faites;
-    if (ligne != reglages.Entete())
-        throw std::runtime_error("Le journal « " + reglages.journal +
-                                 " » a été fait avec d'autres réglages : « " + ligne + " ».");
-    while (std::getline(journal, ligne)) {
-        auto lue = Expert::Livre::LireLigne(ligne);
-        // The last line of a run stopped while writing it is done again.
-        if (std::holds_alternative<std::string>(lue)) continue;
-        auto& [position, notes] = std::get<Expert::Livre::Ligne>(lue);
-        faites[Dames::EcrireFen(position)] = std::move(notes);
-    }
-    return faites;
-}
-
-bool FinitSurUneLigne(const std::string& chemin) {
-    std::ifstream fichier(chemin, std::ios::binary | std::ios::ate);
-    if (!fichier || fichier.tellg() == 0) return true;
-    fichier.seekg(-1, std::ios::end);
-    return fichier.get() == '\n';
-}
-
-// Writes each position to the journal as it is done, its header first in a new journal.
-class Journal {
-public:
-    explicit Journal(const Reglages& reglages) : faites_(Reprendre(reglages)) {
-        if (reglages.journal.empty()) return;
-        const bool nouveau = faites_.empty();
-        const bool coupe = !nouveau && !FinitSurUneLigne(reglages.journal);
-        fichier_.open(reglages.journal, nouveau ? std::ios::trunc : std::ios::app);
-        if (nouveau) fichier_ << reglages.Entete() << std::endl;
-        // The line a stopped run left half written stays alone: it is done again.
-        if (coupe) fichier_ << std::endl;
-        if (!fichier_)
-            throw std::runtime_error("Le journal « " + reglages.journal + " » ne s'écrit pas.");
-    }
-
-    const std::vector<Note>* Trouver(const std::string& fen) const {
-        const auto trouvee = faites_.find(fen);
-        return trouvee == faites_.end() ? nullptr : &trouvee->second;
-    }
-
-    void Ecrire(const std::string& ligne) {
-        if (!fichier_.is_open()) return;
-        const std::lock_guard garde(verrou_);
-        fichier_ << ligne << std::endl;
-    }
-
-private:
-    std::map<std::string, std::vector<Note>> faites_;
-    std::ofstream fichier_;
-    std::mutex verrou_;
-};
-
 bool Lire(const std::vector<std::string>& arguments, Reglages& reglages) {
-    std::map<std::string, int*> options = {{"--plies", &reglages.plies},
-                                           {"--profondeur", &reglages.profondeur},
-                                           {"--marge", &reglages.marge},
-                                           {"--largeur", &reglages.largeur},
-                                           {"--fils", &reglages.fils},
-                                           {"--tri", &reglages.tri},
-                                           {"--candidats", &reglages.candidats}};
+    // Each option's value and its largest.
+    std::map<std::string, std::pair<int*, int>> options = {
+        {"--plies", {&reglages.plies, 100}},
+        {"--profondeur", {&reglages.profondeur, 100}},
+        {"--marge", {&reglages.marge, 100}},
+        {"--largeur", {&reglages.largeur, 100}},
+        {"--fils", {&reglages.fils, 100}},
+        {"--tri", {&reglages.tri, 100}},
+        {"--candidats", {&reglages.candidats, 100}},
+        {"--prolonger", {&reglages.prolonger, 100}},
+        {"--noeuds", {&reglages.noeuds, 1'000'000}}};
     if (arguments.size() % 2 != 0) return false;
     for (std::size_t k = 0; k < arguments.size(); k += 2) {
         const std::string& texte = arguments[k + 1];
@@ -184,37 +100,29 @@ bool Lire(const std::vector<std::string>& arguments, Reglages& reglages) {
         }
         const auto option = options.find(arguments[k]);
         if (option == options.end()) return false;
+        auto [valeur, plafond] = option->second;
         const auto [fin, faute] =
-            std::from_chars(texte.data(), texte.data() + texte.size(), *option->second);
-        if (faute != std::errc() || fin != texte.data() + texte.size() || *option->second < 0 ||
-            *option->second > 100)
+            std::from_chars(texte.data(), texte.data() + texte.size(), *valeur);
+        if (faute != std::errc() || fin != texte.data() + texte.size() || *valeur < 0 ||
+            *valeur > plafond)
             return false;
     }
     return reglages.fils > 0 && reglages.largeur > 0 && reglages.profondeur > 0 &&
-           reglages.candidats > 0;
+           reglages.candidats > 0 && reglages.noeuds > 0;
 }
 
 // The kept moves of each position of a row, on `fils` threads, each position done whole by one.
 std::vector<std::vector<Note>> Rangee(const std::vector<Dames::Position>& rangee,
-                                      const Reglages& reglages, Journal& journal) {
+                                      const Reglages& reglages, Livres::Journal& journal) {
     std::vector<std::vector<Note>> gardees(rangee.size());
-    std::atomic<std::size_t> suivante{0}, faites{0};
-    auto travail = [&] {
-        Expert::Moteur moteur(32);
-        moteur.UtiliserLivre(nullptr);
-        for (std::size_t k; (k = suivante++) < rangee.size();) {
-            const std::string fen = Dames::EcrireFen(rangee[k]);
-            if (const auto* deja = journal.Trouver(fen)) {
-                gardees[k] = *deja;
-            } else {
-                gardees[k] = Garder(rangee[k], reglages, moteur);
-                journal.Ecrire(Ligne(rangee[k], gardees[k]));
-            }
-            std::fprintf(stderr, "\r  %zu/%zu positions   ", ++faites, rangee.size());
+    Livres::EnParallele(rangee.size(), reglages.fils, [&](std::size_t k, Expert::Moteur& moteur) {
+        if (const auto* deja = journal.Trouver(Dames::EcrireFen(rangee[k]))) {
+            gardees[k] = *deja;
+            return;
         }
-    };
-    std::vector<std::jthread> fils;
-    for (int f = 0; f < reglages.fils; ++f) fils.emplace_back(travail);
+        gardees[k] = Garder(rangee[k], reglages, moteur);
+        journal.Ecrire(rangee[k], gardees[k]);
+    });
     return gardees;
 }
 
@@ -224,11 +132,13 @@ int main(int argc, char* argv[]) {
     Reglages reglages;
     if (!Lire({argv + 1, argv + argc}, reglages)) {
         std::cerr << "Usage : quadrelle_livre [--plies N] [--profondeur D] [--marge M] "
-                     "[--largeur L] [--fils F] [--tri D] [--candidats N] [--journal FICHIER]\n";
+                     "[--largeur L] [--fils F] [--tri D] [--candidats N] [--prolonger P] "
+                     "[--noeuds K] [--journal FICHIER]\n";
         return 2;
     }
     try {
-        Journal journal(reglages);
+        Livres::Journal journal(reglages);
+        std::map<std::string, std::vector<Note>> rangs;
         std::vector<Dames::Position> rangee = {Dames::PositionDeDepart()};
         std::vector<std::string> lignes;
         for (int ply = 0; ply < reglages.plies && !rangee.empty(); ++ply) {
@@ -236,7 +146,8 @@ int main(int argc, char* argv[]) {
             // The next row in the order of the FEN, each position once.
             std::map<std::string, Dames::Position> suivantes;
             for (std::size_t k = 0; k < rangee.size(); ++k) {
-                lignes.push_back(Ligne(rangee[k], gardees[k]));
+                lignes.push_back(Livres::Ligne(rangee[k], gardees[k]));
+                rangs[Dames::EcrireFen(rangee[k])] = gardees[k];
                 for (const Note& note : gardees[k]) {
                     Dames::Position apres = rangee[k];
                     apres.Jouer(note.coup);
@@ -247,6 +158,8 @@ int main(int argc, char* argv[]) {
             for (const auto& [fen, position] : suivantes) rangee.push_back(position);
             std::cerr << "\rply " << ply + 1 << " : " << lignes.size() << " positions" << std::endl;
         }
+        for (std::string& ligne : Livres::Prolonger(rangs, reglages, journal))
+            lignes.push_back(std::move(ligne));
         std::uint64_t somme =
             Expert::Livre::Sommer(Expert::Livre::SommeDepart, Expert::Livre::Entete);
         std::cout << Expert::Livre::Entete << '\n';
