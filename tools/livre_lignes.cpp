@@ -43,10 +43,9 @@ std::vector<Note> Chercher(const Dames::Position& position, const Reglages& regl
     return {{trouve.coup, trouve.dernier.score}};
 }
 
-std::vector<Dames::Coup> DansLaMarge(const std::vector<Note>& notes) {
+std::vector<Dames::Coup> AuChoix(const std::vector<Note>& notes) {
     std::vector<Dames::Coup> coups;
-    for (const Note& note : notes)
-        if (note.score >= notes.front().score - Expert::Livre::Marge) coups.push_back(note.coup);
+    for (const Note& note : Expert::Livre::AuChoix(notes)) coups.push_back(note.coup);
     return coups;
 }
 
@@ -65,7 +64,7 @@ Suite Suivre(const Noeud& noeud, const std::map<std::string, std::vector<Note>>&
         return {Reponses(noeud.position, reglages, moteur), std::nullopt};
     const std::string fen = Dames::EcrireFen(noeud.position);
     if (const auto rang = rangs.find(fen); rang != rangs.end())
-        return {DansLaMarge(rang->second), std::nullopt};
+        return {AuChoix(rang->second), std::nullopt};
     if (const auto* deja = journal.Trouver(fen)) return {{deja->front().coup}, *deja};
     auto notes = Chercher(noeud.position, reglages, moteur);
     journal.Ecrire(noeud.position, notes);

@@ -79,10 +79,15 @@ std::optional<Livre::Choix> Livre::Choisir(const Dames::Position& position,
                                            std::mt19937& hasard) const {
     const auto* choix = Chercher(position);
     if (!choix) return std::nullopt;
-    const int seuil = choix->front().score - Marge;
-    const auto bons = static_cast<std::size_t>(std::count_if(
-        choix->begin(), choix->end(), [&](const Choix& c) { return c.score >= seuil; }));
-    return (*choix)[std::uniform_int_distribution<std::size_t>(0, bons - 1)(hasard)];
+    const auto bons = AuChoix(*choix);
+    return bons[std::uniform_int_distribution<std::size_t>(0, bons.size() - 1)(hasard)];
+}
+
+std::span<const Livre::Choix> Livre::AuChoix(const std::vector<Choix>& choix) {
+    const int seuil = choix.front().score - Marge;
+    const auto bons =
+        std::count_if(choix.begin(), choix.end(), [&](const Choix& c) { return c.score >= seuil; });
+    return {choix.data(), static_cast<std::size_t>(bons)};
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <span>
 #include <string>
 #include <utility>
 #include <variant>
@@ -39,6 +40,8 @@ public:
     // A move within Marge of the best, drawn at random: games differ, never for a move the
     // book scores clearly worse.
     std::optional<Choix> Choisir(const Dames::Position& position, std::mt19937& hasard) const;
+    // The moves of a position that Choisir draws among: those within Marge of the first, the best.
+    static std::span<const Choix> AuChoix(const std::vector<Choix>& choix);
     std::size_t Taille() const { return positions_.size(); }
 
     // A line of the file, "FEN COUP SCORE [COUP SCORE ...]", or why it is refused.
