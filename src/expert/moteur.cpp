@@ -8,6 +8,7 @@
 #include "finales/coups.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Expert {
 
@@ -19,8 +20,9 @@ public:
     // The book's move, if it holds the position and the move is legal there.
     bool DuLivre(const Dames::Position& position, const Dames::ListeCoups& coups,
                  Resultat& resultat) {
-        if (!livre) return false;
-        const auto choix = livre->Choisir(position, hasard);
+        const Livre* lu = livre ? *livre : LivreCommun();
+        if (!lu) return false;
+        const auto choix = lu->Choisir(position, hasard);
         if (!choix || std::find(coups.begin(), coups.end(), choix->coup) == coups.end())
             return false;
         resultat.coup = choix->coup;
@@ -36,7 +38,8 @@ public:
     Recherche recherche;
     const Poids* poids = PoidsIntegres();
     const Finales::Tables* finales = &Finales::TablesCommunes();
-    const Livre* livre = LivreCommun();
+    // The program's book unless told otherwise, read at its first use: not when a game begins.
+    std::optional<const Livre*> livre;
     std::mt19937 hasard;
     int force = ForceComplete;
     std::uint64_t graine = 0;
