@@ -21,8 +21,6 @@
 namespace Apprentissage {
 
 enum class Issue : std::uint8_t { GainNoir, Nulle, GainBlanc };
-// What a game's result is worth to White: 0, ½ or 1.
-constexpr double ScoreBlanc(Issue issue) { return 0.5 * static_cast<int>(issue); }
 
 struct Echantillon {
     Dames::Position position;

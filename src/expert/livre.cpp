@@ -1,4 +1,5 @@
 #include "expert/livre.h"
+#include "commun/dossiers.h"
 #include "draughts/fen.h"
 #include "draughts/notation.h"
 #include "expert/hachage.h"
@@ -92,33 +93,23 @@ std::span<const Livre::Choix> Livre::AuChoix(const std::vector<Choix>& choix) {
 
 namespace {
 
-struct LivreLu {
-    std::optional<Livre> livre;
-    std::string message;
-};
-
-const LivreLu& Lu() {
-    static const LivreLu lu = [] {
-        std::error_code erreur;
-        const auto programme =
-            std::filesystem::read_symlink("/proc/self/exe", erreur).parent_path();
-        LivreLu resultat;
-        for (const auto& chemin :
-             {programme / "livre/livre.txt", programme / "../share/quadrelle/livre/livre.txt"}) {
+// A book missing or refused leaves the engine without one: it plays on, searching.
+const std::optional<Livre>& Lu() {
+    static const std::optional<Livre> lu = []() -> std::optional<Livre> {
+        for (const auto& dossier : Commun::DossiersDuProgramme()) {
+            const auto chemin = dossier / "livre/livre.txt";
             if (!std::filesystem::exists(chemin)) continue;
             auto livre = Livre::Lire(chemin);
-            if (auto* message = std::get_if<std::string>(&livre)) resultat.message = *message;
-            else resultat.livre = std::move(std::get<Livre>(livre));
-            break;
+            if (auto* bon = std::get_if<Livre>(&livre)) return std::move(*bon);
+            return std::nullopt;
         }
-        return resultat;
+        return std::nullopt;
     }();
     return lu;
 }
 
 } // namespace
 
-const Livre* LivreCommun() { return Lu().livre ? &*Lu().livre : nullptr; }
-const std::string& MessageLivre() { return Lu().message; }
+const Livre* LivreCommun() { return Lu() ? &*Lu() : nullptr; }
 
 } // namespace Expert

@@ -58,9 +58,7 @@ private:
 };
 
 // The book of the program, read once on first use from its data folder ("livre/livre.txt"
-// next to it, or under share/quadrelle once installed); none if missing or refused, with the
-// reason kept.
+// next to it, or under share/quadrelle once installed); none if missing or refused.
 const Livre* LivreCommun();
-const std::string& MessageLivre();
 
 } // namespace Expert

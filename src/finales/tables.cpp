@@ -1,5 +1,7 @@
 #include "finales/tables.h"
 
+#include "commun/dossiers.h"
+
 #include <cstdlib>
 #include <regex>
 
@@ -52,17 +54,14 @@ std::optional<Valeur> Tables::Sonder(const Dames::Position& position) const {
     return fichier->Lire(fichier->Index().Indice(vue));
 }
 
-std::filesystem::path DossierUtilisateur() {
-    const char* donnees = std::getenv("XDG_DATA_HOME");
-    if (donnees && *donnees) return std::filesystem::path(donnees) / "quadrelle" / "finales";
-    const char* maison = std::getenv("HOME");
-    return std::filesystem::path(maison ? maison : ".") / ".local/share/quadrelle/finales";
-}
+std::filesystem::path DossierUtilisateur() { return Commun::DossierUtilisateur() / "finales"; }
 
 std::vector<std::filesystem::path> DossiersStandard() {
-    std::error_code erreur;
-    const auto programme = std::filesystem::read_symlink("/proc/self/exe", erreur).parent_path();
-    return {programme / "finales", programme / "../share/quadrelle/finales", DossierUtilisateur()};
+    std::vector<std::filesystem::path> dossiers;
+    for (const auto& dossier : Commun::DossiersDuProgramme())
+        dossiers.push_back(dossier / "finales");
+    dossiers.push_back(DossierUtilisateur());
+    return dossiers;
 }
 
 const Tables& TablesCommunes() {

@@ -1,5 +1,6 @@
 #include "platform/qt/ressources.h"
 
+#include "commun/dossiers.h"
 #include "platform/qt/composants_qt.h"
 
 #include <QCoreApplication>
@@ -49,9 +50,11 @@ QCursor Pointeur(int curseur) {
 }
 
 QString DossierDonnees() {
-    const QString programme = QCoreApplication::applicationDirPath();
-    if (QFileInfo::exists(programme + QStringLiteral("/aide/index.html"))) return programme;
-    return QDir::cleanPath(programme + QStringLiteral("/../share/quadrelle"));
+    const auto dossiers = Commun::DossiersDuProgramme();
+    for (const auto& dossier : dossiers)
+        if (std::filesystem::exists(dossier / "aide/index.html"))
+            return QString::fromStdString(dossier.string());
+    return QString::fromStdString(dossiers.back().string());
 }
 
 std::string FichierSon(const std::string& nom) {

@@ -35,7 +35,6 @@ class FenetreRevue : public QWidget {
 public:
     FenetreRevue(QWidget* parent, std::function<void(int)> clic, std::function<void()> annuler);
     void Montrer(const TRevuePartie& revue, const QRect& place);
-    GrapheRevue* Graphe() const { return graphe_; }
     QLabel* Bilan() const { return bilan_; }
 
 private:
