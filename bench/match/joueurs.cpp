@@ -1,7 +1,7 @@
 #include "match/joueurs.h"
 #include "app/analyse_commun.h"
 #include "draughts/generation.h"
-#include "draughts/plateau.h"
+#include "board/passerelle.h"
 #include "expert/force.h"
 #include "expert/poids.h"
 #include "game/tas.h"

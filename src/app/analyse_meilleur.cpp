@@ -3,7 +3,7 @@
 #include "draughts/fen.h"
 #include "draughts/generation.h"
 #include "draughts/notation.h"
-#include "draughts/plateau.h"
+#include "board/passerelle.h"
 #include "expert/moteur.h"
 
 #include <algorithm>

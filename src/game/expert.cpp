@@ -1,5 +1,5 @@
 #include "board/saut.h"
-#include "draughts/plateau.h"
+#include "board/passerelle.h"
 #include "game/feuille_damier.h"
 
 namespace {

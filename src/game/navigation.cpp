@@ -1,4 +1,4 @@
-#include "draughts/plateau.h"
+#include "board/passerelle.h"
 #include "game/feuille_damier.h"
 #include "game/tas.h"
 

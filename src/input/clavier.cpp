@@ -1,6 +1,6 @@
 #include "draughts/cases.h"
 #include "draughts/notation.h"
-#include "draughts/plateau.h"
+#include "board/passerelle.h"
 #include "draughts/texte.h"
 #include "game/feuille_damier.h"
 #include "input/geometrie.h"

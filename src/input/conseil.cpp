@@ -1,4 +1,4 @@
-#include "draughts/plateau.h"
+#include "board/passerelle.h"
 #include "finales/coups.h"
 #include "game/feuille_damier.h"
 #include "input/geometrie.h"

@@ -1,4 +1,4 @@
-#include "draughts/plateau.h"
+#include "board/passerelle.h"
 #include "game/feuille_damier.h"
 
 // The piece moved by the player has taken the one on the jumped square and landed: the taken

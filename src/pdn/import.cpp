@@ -1,6 +1,6 @@
 #include "pdn/import.h"
 
-#include "draughts/plateau.h"
+#include "board/passerelle.h"
 #include "game/tas.h"
 #include "game/textes.h"
 

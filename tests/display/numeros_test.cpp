@@ -1,5 +1,5 @@
 #include "display/numeros.h"
-#include "draughts/plateau.h"
+#include "board/passerelle.h"
 #include "support/application_gui.h"
 
 #include <gtest/gtest.h>

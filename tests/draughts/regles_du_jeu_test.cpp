@@ -1,6 +1,6 @@
 #include "draughts/fen.h"
 #include "draughts/generation.h"
-#include "draughts/plateau.h"
+#include "board/passerelle.h"
 #include "input/saisie.h"
 
 #include <random>

@@ -1,4 +1,4 @@
-#include "draughts/plateau.h"
+#include "board/passerelle.h"
 #include "input/saisie.h"
 
 #include <span>

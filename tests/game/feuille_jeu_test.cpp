@@ -1,5 +1,5 @@
 #include "draughts/fen.h"
-#include "draughts/plateau.h"
+#include "board/passerelle.h"
 #include "input/saisie.h"
 
 #include <string>

@@ -1,5 +1,5 @@
 #include "draughts/notation.h"
-#include "draughts/plateau.h"
+#include "board/passerelle.h"
 #include "support/fichiers.h"
 #include "support/jeu_test.h"
 

@@ -1,5 +1,5 @@
 #include "draughts/outils.h"
-#include "draughts/plateau.h"
+#include "board/passerelle.h"
 #include "savegame/fen.h"
 #include "savegame/lecture_dam.h"
 #include "support/fichiers.h"

@@ -23,6 +23,8 @@ int BitDeLIndex(int index, bool couleurInverse);
 // The game's position with this side to move; nothing when a side has more than twenty pieces,
 // which no game reaches. A vacated square is empty.
 std::optional<Position> PositionDuPlateau(const TPlateau& plateau, bool couleurInverse, Camp trait);
+// The same, whatever the number of pieces: what a saved game holds, to be written.
+Position PiecesDuPlateau(const TPlateau& plateau, bool couleurInverse, Camp trait);
 TPlateau PlateauDeLaPosition(const Position& position, bool couleurInverse);
 
 } // namespace Dames

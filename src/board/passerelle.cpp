@@ -1,4 +1,4 @@
-#include "draughts/plateau.h"
+#include "board/passerelle.h"
 
 namespace Dames {
 
@@ -29,8 +29,7 @@ int BitDeLIndex(int index, bool couleurInverse) {
     return BitDeCase(NumeroVu(vu, couleurInverse));
 }
 
-std::optional<Position> PositionDuPlateau(const TPlateau& plateau, bool couleurInverse,
-                                          Camp trait) {
+Position PiecesDuPlateau(const TPlateau& plateau, bool couleurInverse, Camp trait) {
     Position position;
     position.trait = trait;
     const Camp joueur = CampDuJoueur(couleurInverse);
@@ -42,6 +41,12 @@ std::optional<Position> PositionDuPlateau(const TPlateau& plateau, bool couleurI
         position.pieces[Indice(camp)] |= Bit(bit);
         if (code == DameJoueur || code == DameOrdi) position.dames |= Bit(bit);
     }
+    return position;
+}
+
+std::optional<Position> PositionDuPlateau(const TPlateau& plateau, bool couleurInverse,
+                                          Camp trait) {
+    const Position position = PiecesDuPlateau(plateau, couleurInverse, trait);
     for (Camp camp : {Camp::Blanc, Camp::Noir})
         if (Compter(position.De(camp)) > MaxPieces) return std::nullopt;
     return position;
