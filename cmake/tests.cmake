@@ -95,6 +95,11 @@ endif()
 add_test(NAME AidesDesTestsXSansEcran
     COMMAND python3 -m unittest discover -s ${CMAKE_SOURCE_DIR}/tests/e2e -p "*_test.py")
 set_tests_properties(AidesDesTestsXSansEcran PROPERTIES TIMEOUT 60)
+# The documentation holds together: its links and the paths it names lead somewhere, the
+# layout names every room, and the manual page renders without a warning.
+add_test(NAME DocumentationCoherente
+    COMMAND python3 -m unittest discover -s ${CMAKE_SOURCE_DIR}/tests/docs -p "*_test.py")
+set_tests_properties(DocumentationCoherente PROPERTIES TIMEOUT 60)
 
 # The protocols between programs, through the program itself: a Hub session driven through
 # pipes as an analysis interface drives it, and a DamExchange match between two processes on
