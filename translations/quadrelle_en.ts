@@ -1052,5 +1052,9 @@
         <source>le niveau %1 n&apos;existe pas (1, 2, 3 ou 4)</source>
         <translation>level %1 does not exist (1, 2, 3 or 4)</translation>
     </message>
+    <message>
+        <source>Le fichier des réglages « %1 » n&apos;est pas un fichier ordinaire : le jeu le laisse tel quel et prend ses réglages par défaut, qui ne seront pas enregistrés.</source>
+        <translation>The settings file “%1” is not a regular file: the game leaves it as it is and uses its default settings, which will not be saved.</translation>
+    </message>
 </context>
 </TS>

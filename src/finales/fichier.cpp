@@ -1,11 +1,11 @@
 #include "finales/fichier.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 
@@ -90,89 +90,142 @@ std::string EcrireTable(const Valeurs& valeurs, const std::filesystem::path& che
     return {};
 }
 
-FichierTable::FichierTable(const Materiel& materiel, const std::uint8_t* debut, std::size_t taille)
-    : materiel_(materiel), indexeur_(materiel), debut_(debut), taille_(taille) {}
+FichierTable::FichierTable(const Materiel& materiel, int fd)
+    : materiel_(materiel), indexeur_(materiel), fd_(fd) {}
 
-FichierTable::~FichierTable() { ::munmap(const_cast<std::uint8_t*>(debut_), taille_); }
+FichierTable::~FichierTable() { ::close(fd_); }
 
+// A FIFO, a device or a folder under a table's name is refused before it is opened, and again
+// on what was opened, without waiting on it: O_NONBLOCK does nothing to a regular file.
 std::variant<std::unique_ptr<FichierTable>, std::string>
 FichierTable::Ouvrir(const std::filesystem::path& chemin, const Materiel& attendu) {
     const std::string nom = "La table de finales « " + chemin.filename().string() + " »";
-    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return nom + " ne s'ouvre pas.";
+    const std::string special = nom + " n'est pas un fichier ordinaire.";
     struct stat etat {};
-    if (::fstat(fd, &etat) != 0 || etat.st_size < static_cast<off_t>(TailleEntete)) {
-        ::close(fd);
-        return nom + " est tronquée.";
-    }
-    const auto taille = static_cast<std::size_t>(etat.st_size);
-    void* carte = ::mmap(nullptr, taille, PROT_READ, MAP_PRIVATE, fd, 0);
-    ::close(fd);
-    if (carte == MAP_FAILED) return nom + " ne se lit pas.";
-    std::unique_ptr<FichierTable> fichier(
-        new FichierTable(attendu, static_cast<const std::uint8_t*>(carte), taille));
-    if (const std::string faute = fichier->Controler(); !faute.empty()) return nom + faute;
+    if (::stat(chemin.c_str(), &etat) == 0 && !S_ISREG(etat.st_mode)) return special;
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return nom + " ne s'ouvre pas.";
+    std::unique_ptr<FichierTable> fichier(new FichierTable(attendu, fd));
+    if (::fstat(fd, &etat) != 0) return nom + " ne se lit pas.";
+    if (!S_ISREG(etat.st_mode)) return special;
+    if (const std::string faute = fichier->Controler(static_cast<std::uint64_t>(etat.st_size));
+        !faute.empty())
+        return nom + faute;
     fichier->cache_ = std::make_unique<std::array<Ligne, Cache>>();
     return fichier;
 }
 
+bool FichierTable::LireA(std::uint64_t position, std::uint8_t* octets, std::size_t taille) const {
+    while (taille > 0) {
+        const ssize_t lus = ::pread(fd_, octets, taille, static_cast<off_t>(position));
+        if (lus < 0 && errno == EINTR) continue;
+        if (lus <= 0) return false;
+        octets += lus;
+        taille -= static_cast<std::size_t>(lus);
+        position += static_cast<std::uint64_t>(lus);
+    }
+    return true;
+}
+
 // The header, the index and every block against their checksums, the material against the
 // file's name, the sizes against the file's: one fault, and none of it is used.
-std::string FichierTable::Controler() {
-    const std::uint8_t* entete = debut_;
-    if (std::memcmp(entete, Marque, sizeof Marque) != 0) return " n'est pas une table de finales.";
-    if (Crc(entete, TailleEntete - 4) != Prendre(entete + 36, 4))
+std::string FichierTable::Controler(std::uint64_t taille) {
+    std::array<std::uint8_t, TailleEntete> entete{};
+    if (taille < TailleEntete || !LireA(0, entete.data(), TailleEntete)) return " est tronquée.";
+    if (std::memcmp(entete.data(), Marque, sizeof Marque) != 0)
+        return " n'est pas une table de finales.";
+    if (Crc(entete.data(), TailleEntete - 4) != Prendre(&entete[36], 4))
         return " est endommagée (en-tête).";
-    if (Prendre(entete + 8, 4) != VersionFormat) return " est d'une autre version du format.";
+    if (Prendre(&entete[8], 4) != VersionFormat) return " est d'une autre version du format.";
     const Materiel& m = materiel_;
     for (int k = 0; const int n : {m.pions[0], m.dames[0], m.pions[1], m.dames[1]})
-        if (entete[12 + k++] != n) return " ne contient pas le matériel de son nom.";
-    if (Prendre(entete + 16, 8) != indexeur_.Taille() ||
-        Prendre(entete + 24, 4) != PositionsParBloc ||
-        Prendre(entete + 28, 4) != NombreDeBlocs(indexeur_.Taille()))
+        if (entete[static_cast<std::size_t>(12 + k++)] != n)
+            return " ne contient pas le matériel de son nom.";
+    if (Prendre(&entete[16], 8) != indexeur_.Taille() ||
+        Prendre(&entete[24], 4) != PositionsParBloc ||
+        Prendre(&entete[28], 4) != NombreDeBlocs(indexeur_.Taille()))
         return " n'a pas la taille de son matériel.";
-    const std::uint32_t blocs = NombreDeBlocs(indexeur_.Taille());
-    const std::size_t tailleIndex = 8 * (std::size_t{blocs} + 1) + 4 * std::size_t{blocs};
-    if (taille_ < TailleEntete + tailleIndex) return " est tronquée.";
-    const std::uint8_t* index = debut_ + TailleEntete;
-    if (Crc(index, tailleIndex) != Prendre(entete + 32, 4)) return " est endommagée (index).";
-    const std::size_t donnees = TailleEntete + tailleIndex;
-    if (taille_ != donnees + Prendre(index + 8 * std::size_t{blocs}, 8)) return " est tronquée.";
-    const std::uint8_t* crcs = index + 8 * (std::size_t{blocs} + 1);
-    for (std::uint32_t b = 0; b < blocs; ++b) {
+    blocs_ = NombreDeBlocs(indexeur_.Taille());
+    const std::size_t tailleIndex = 8 * (std::size_t{blocs_} + 1) + 4 * std::size_t{blocs_};
+    std::vector<std::uint8_t> index(tailleIndex);
+    if (taille < TailleEntete + tailleIndex || !LireA(TailleEntete, index.data(), tailleIndex))
+        return " est tronquée.";
+    if (Crc(index.data(), tailleIndex) != Prendre(&entete[32], 4))
+        return " est endommagée (index).";
+    const std::uint64_t origine = TailleEntete + tailleIndex;
+    if (const std::string faute = ControlerIndex(index.data(), origine, taille - origine);
+        !faute.empty())
+        return faute;
+    return ControlerBlocs();
+}
+
+// The blocks' offsets, made or not: in order, the last at the end of the file, none longer
+// than a compressed block can be. Every read is then within the file.
+std::string FichierTable::ControlerIndex(const std::uint8_t* index, std::uint64_t origine,
+                                         std::uint64_t donnees) {
+    if (Prendre(index + 8 * std::size_t{blocs_}, 8) != donnees) return " est tronquée.";
+    const std::uint64_t longueurMax = compressBound(OctetsParBloc);
+    std::uint64_t precedent = Prendre(index, 8), plusLong = 0;
+    debuts_.push_back(origine + precedent);
+    for (std::uint32_t b = 1; b <= blocs_; ++b) {
         const std::uint64_t debut = Prendre(index + 8 * std::size_t{b}, 8);
-        const std::uint64_t fin = Prendre(index + 8 * (std::size_t{b} + 1), 8);
-        if (fin < debut || Crc(debut_ + donnees + debut, fin - debut) != Prendre(crcs + 4 * b, 4))
-            return " est endommagée (bloc " + std::to_string(b) + ").";
+        if (debut < precedent || debut - precedent > longueurMax) return " est endommagée (index).";
+        plusLong = std::max(plusLong, debut - precedent);
+        debuts_.push_back(origine + debut);
+        precedent = debut;
     }
-    blocs_ = blocs;
+    const std::uint8_t* crcs = index + 8 * (std::size_t{blocs_} + 1);
+    for (std::uint32_t b = 0; b < blocs_; ++b)
+        crcs_.push_back(static_cast<std::uint32_t>(Prendre(crcs + 4 * std::size_t{b}, 4)));
+    tampon_.resize(plusLong);
     return {};
 }
 
-bool FichierTable::Decompresser(std::uint32_t bloc, std::uint8_t* octets) const {
-    const std::size_t tailleIndex = 8 * (std::size_t{blocs_} + 1) + 4 * std::size_t{blocs_};
-    const std::uint8_t* index = debut_ + TailleEntete;
-    const std::uint64_t debut = Prendre(index + 8 * std::size_t{bloc}, 8);
-    const std::uint64_t fin = Prendre(index + 8 * (std::size_t{bloc} + 1), 8);
+// Every block against its CRC, read by runs of whole blocks of about a mebibyte.
+std::string FichierTable::ControlerBlocs() const {
+    constexpr std::uint64_t Lot = 1 << 20;
+    std::vector<std::uint8_t> lus;
+    for (std::uint32_t b = 0, fin = 0; b < blocs_; b = fin) {
+        while (fin < blocs_ && debuts_[fin + 1] - debuts_[b] <= Lot) ++fin;
+        lus.resize(debuts_[fin] - debuts_[b]);
+        if (!LireA(debuts_[b], lus.data(), lus.size())) return " est tronquée.";
+        for (std::uint32_t k = b; k < fin; ++k)
+            if (Crc(lus.data() + (debuts_[k] - debuts_[b]), debuts_[k + 1] - debuts_[k]) !=
+                crcs_[k])
+                return " est endommagée (bloc " + std::to_string(k) + ").";
+    }
+    return {};
+}
+
+// The block as it was checked when the file was opened, or false: its CRC and zlib's own
+// checksum both tell a block changed since.
+bool FichierTable::LireBloc(std::uint32_t bloc, std::uint8_t* octets) const {
+    const std::size_t longueur = debuts_[bloc + 1] - debuts_[bloc];
+    if (!LireA(debuts_[bloc], tampon_.data(), longueur) ||
+        Crc(tampon_.data(), longueur) != crcs_[bloc])
+        return false;
     const std::uint64_t positions = std::min<std::uint64_t>(
         PositionsParBloc, indexeur_.Taille() - std::uint64_t{bloc} * PositionsParBloc);
     uLongf attendus = static_cast<uLongf>((positions + 3) / 4);
     uLongf obtenus = attendus;
-    return uncompress(octets,
-                      &obtenus,
-                      debut_ + TailleEntete + tailleIndex + debut,
-                      static_cast<uLong>(fin - debut)) == Z_OK &&
+    return uncompress(octets, &obtenus, tampon_.data(), static_cast<uLong>(longueur)) == Z_OK &&
            obtenus == attendus;
 }
 
+// A block that no longer reads as it was checked drops the whole table: its file changed
+// under the program, and what else it holds now is not known.
 std::optional<Valeur> FichierTable::Lire(std::uint64_t indice) const {
     const auto bloc = static_cast<std::uint32_t>(indice / PositionsParBloc);
     const std::uint64_t dedans = indice % PositionsParBloc;
     std::lock_guard verrou(garde_);
+    if (perdue_) return std::nullopt;
     Ligne& ligne = (*cache_)[bloc % Cache];
     if (ligne.bloc != bloc) {
         ligne.bloc = UINT32_MAX;
-        if (!Decompresser(bloc, ligne.octets.data())) return std::nullopt;
+        if (!LireBloc(bloc, ligne.octets.data())) {
+            perdue_ = true;
+            return std::nullopt;
+        }
         ligne.bloc = bloc;
     }
     return static_cast<Valeur>((ligne.octets[dedans / 4] >> (2 * (dedans % 4))) & 3);
@@ -180,8 +233,9 @@ std::optional<Valeur> FichierTable::Lire(std::uint64_t indice) const {
 
 std::optional<Valeurs> FichierTable::Tout() const {
     Valeurs valeurs(materiel_);
+    std::lock_guard verrou(garde_);
     for (std::uint32_t b = 0; b < blocs_; ++b)
-        if (!Decompresser(b, valeurs.Octets().data() + std::size_t{b} * OctetsParBloc))
+        if (!LireBloc(b, valeurs.Octets().data() + std::size_t{b} * OctetsParBloc))
             return std::nullopt;
     return valeurs;
 }

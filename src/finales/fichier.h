@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace Finales {
 
@@ -25,7 +26,11 @@ inline constexpr const char* ExtensionTable = ".qfin";
 // a run stopped midway leaves no half table.
 std::string EcrireTable(const Valeurs& valeurs, const std::filesystem::path& chemin);
 
-// A table's file, mapped and checked whole when opened: a damaged or truncated one is refused.
+// A table's file, checked whole when opened: a damaged, truncated or made-up one, or anything
+// but a regular file, is refused. Its blocks are read when needed, never mapped: a file cut
+// or rewritten while the program runs gives a short read or a block that no longer matches
+// its CRC, and the table is then dropped for the rest of the run, never a fault nor a wrong
+// value.
 class FichierTable {
 public:
     // The file, or why it is refused, in French.
@@ -36,21 +41,27 @@ public:
     FichierTable& operator=(const FichierTable&) = delete;
 
     const Indexeur& Index() const { return indexeur_; }
-    // Empty when the block does not decompress to its size: never a wrong value.
+    // Empty when the block cannot be read back as it was checked: never a wrong value.
     std::optional<Valeur> Lire(std::uint64_t indice) const;
     // Every value, for the making of the next tables.
     std::optional<Valeurs> Tout() const;
 
 private:
-    FichierTable(const Materiel& materiel, const std::uint8_t* debut, std::size_t taille);
-    std::string Controler();
-    bool Decompresser(std::uint32_t bloc, std::uint8_t* octets) const;
+    FichierTable(const Materiel& materiel, int fd);
+    std::string Controler(std::uint64_t taille);
+    std::string ControlerIndex(const std::uint8_t* index, std::uint64_t origine,
+                               std::uint64_t donnees);
+    std::string ControlerBlocs() const;
+    bool LireA(std::uint64_t position, std::uint8_t* octets, std::size_t taille) const;
+    bool LireBloc(std::uint32_t bloc, std::uint8_t* octets) const;
 
     Materiel materiel_;
     Indexeur indexeur_;
-    const std::uint8_t* debut_;
-    std::size_t taille_;
+    int fd_;
     std::uint32_t blocs_ = 0;
+    // Where each block begins in the file, then where the last one ends; each block's CRC.
+    std::vector<std::uint64_t> debuts_;
+    std::vector<std::uint32_t> crcs_;
 
     // The blocks read last, a few of them by number: a search probes near where it probed.
     static constexpr std::size_t Cache = 64;
@@ -60,6 +71,9 @@ private:
     };
     mutable std::mutex garde_;
     mutable std::unique_ptr<std::array<Ligne, Cache>> cache_;
+    // A compressed block as read, before its check; the longest of the file.
+    mutable std::vector<std::uint8_t> tampon_;
+    mutable bool perdue_ = false;
 };
 
 } // namespace Finales

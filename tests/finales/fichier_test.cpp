@@ -3,6 +3,8 @@
 #include "finales/tables.h"
 #include "support/fichiers.h"
 
+#include <zlib.h>
+
 namespace {
 
 std::filesystem::path Livree(const std::string& nom) {
@@ -52,6 +54,73 @@ TEST(FichierFinales, UnFichierAbimeEstRefuse) {
     ASSERT_EQ(tables.Messages().size(), 1u);
     EXPECT_NE(tables.Messages()[0].find("ne contient pas le matériel de son nom"),
               std::string::npos);
+}
+
+// The bytes with the index's offsets of the blocks replaced, its CRC and the header's made
+// right again: a file made to pass both checksums.
+std::string Fabriquer(std::string octets, const std::vector<std::uint64_t>& debuts) {
+    auto poser = [&](std::size_t ou, std::uint64_t valeur, int taille) {
+        for (int k = 0; k < taille; ++k)
+            octets[ou + static_cast<std::size_t>(k)] = static_cast<char>(valeur >> (8 * k));
+    };
+    auto crc = [&](std::size_t debut, std::size_t taille) {
+        return crc32(
+            0, reinterpret_cast<const Bytef*>(octets.data() + debut), static_cast<uInt>(taille));
+    };
+    for (std::size_t b = 0; b < debuts.size(); ++b) poser(40 + 8 * b, debuts[b], 8);
+    const std::size_t tailleIndex = 8 * debuts.size() + 4 * (debuts.size() - 1);
+    poser(32, crc(40, tailleIndex), 4);
+    poser(36, crc(0, 36), 4);
+    return octets;
+}
+
+// An index whose checksums are right but whose offsets are not is refused before any block
+// is read: none is read past the end of the file. The two kings against one have 4 blocks,
+// the data after 96 bytes.
+TEST(FichierFinales, UnIndexFabriqueEstRefuse) {
+    const std::string nom = "p0d2_p0d1.qfin";
+    const std::string sain = LireOctets(Livree(nom).string());
+    const std::uint64_t donnees = sain.size() - 96;
+    std::vector<std::uint64_t> debuts;
+    for (std::size_t b = 0; b <= 4; ++b) {
+        std::uint64_t debut = 0;
+        for (int k = 7; k >= 0; --k)
+            debut = (debut << 8) |
+                    static_cast<std::uint8_t>(sain[40 + 8 * b + static_cast<std::size_t>(k)]);
+        debuts.push_back(debut);
+    }
+    ASSERT_EQ(debuts.back(), donnees);
+    const struct {
+        const char* quoi;
+        std::vector<std::uint64_t> debuts;
+        const char* raison;
+    } cas[] = {
+        {"the first block ends far past the file",
+         {0, std::uint64_t{1} << 30, debuts[2], debuts[3], donnees},
+         "endommagée (index)"},
+        {"a block ends just past the file",
+         {0, debuts[1], donnees + 1, debuts[3], donnees},
+         "endommagée (index)"},
+        {"the last block ends past the file",
+         {0, debuts[1], debuts[2], debuts[3], donnees + 8},
+         "est tronquée"},
+        {"a block longer than any block can be", {0, 0, 0, 0, donnees}, "endommagée (index)"},
+        {"the offsets go back",
+         {0, debuts[2], debuts[1], debuts[3], donnees},
+         "endommagée (index)"},
+    };
+    for (const auto& c : cas) {
+        DossierTemporaire dossier;
+        EcrireOctets(dossier / nom, Fabriquer(sain, c.debuts));
+        Finales::Tables tables;
+        tables.Charger({dossier.chemin});
+        ASSERT_EQ(tables.Messages().size(), 1u) << c.quoi;
+        EXPECT_NE(tables.Messages()[0].find(c.raison), std::string::npos)
+            << c.quoi << " : " << tables.Messages()[0];
+        EXPECT_EQ(tables.Nombre(), 0u) << c.quoi;
+    }
+    // The same made again with the true offsets is the sound file.
+    EXPECT_EQ(Fabriquer(sain, debuts), sain);
 }
 
 // A name that is not a table's is no table; the first folder's table comes before the

@@ -4,12 +4,17 @@
 
 #include <QSettings>
 
+#include <functional>
 #include <optional>
 
 // The settings of the game for the user who runs it: on Linux a text file under
 // ~/.config/Brenvik.
 class MagasinQSettings : public MagasinReglages {
 public:
+    // Told once, in the window's language, when a settings file is set aside.
+    using Avertir = std::function<void(const std::string& message)>;
+    explicit MagasinQSettings(Avertir avertir = {}) : avertir_(std::move(avertir)) {}
+
     bool Ouvrir() override;
     std::optional<std::string> Lire(const std::string& nom) override;
     void Ecrire(const std::string& nom, const std::string& valeur) override;
@@ -17,4 +22,6 @@ public:
 
 private:
     std::optional<QSettings> reglages_;
+    Avertir avertir_;
+    bool averti_ = false;
 };

@@ -18,6 +18,12 @@
 #include <algorithm>
 #include <cmath>
 
+// A settings file set aside is told in a box of the game's, before the window shows.
+PlateformeQt::PlateformeQt(FenetreJeu& fenetre)
+    : fenetre_(fenetre), magasin_([this](const std::string& message) {
+          BoiteMessage(TypeBoite::Avertissement, message, Boutons::OK);
+      }) {}
+
 Reponse PlateformeQt::BoiteMessage(TypeBoite type, const std::string& texte, Boutons boutons) {
     fenetre_.Synchroniser();
     FinEcart();

@@ -13,7 +13,7 @@ class FenetreJeu;
 // What the game asks of the window system, done by the real window.
 class PlateformeQt : public Plateforme {
 public:
-    explicit PlateformeQt(FenetreJeu& fenetre) : fenetre_(fenetre) {}
+    explicit PlateformeQt(FenetreJeu& fenetre);
 
     Reponse BoiteMessage(TypeBoite type, const std::string& texte, Boutons boutons) override;
     void TraiterMessages() override;
