@@ -60,7 +60,7 @@ nlohmann::json CoupsJson(const std::vector<Etude::CoupRevu>& revus) {
 
 // A game reviewed up to its first move refused, if any; a game refused for a tag has no move.
 nlohmann::json PartieJson(std::size_t numero, const Dames::PartiePdn& lue,
-                          const Expert::Limites& limites) {
+                          const Expert::Limites& limites, Etude::Revue& revue) {
     nlohmann::json partie = {{"partie", numero}};
     const auto rejouee = Dames::Rejouer(lue);
     if (const auto* erreur = std::get_if<std::string>(&rejouee)) {
@@ -70,7 +70,6 @@ nlohmann::json PartieJson(std::size_t numero, const Dames::PartiePdn& lue,
     }
     const auto& jouee = std::get<Dames::PartieRejouee>(rejouee);
     const bool officielles = Etude::ReglesDeLaPartie(jouee.partie) == Dames::Regles::Officielles;
-    Etude::Revue revue;
     partie.update({{"regles", officielles ? "officielles" : "classiques"},
                    {"coups", CoupsJson(*revue.Revoir(jouee.partie, limites))},
                    {"refus", jouee.refus ? nlohmann::json(jouee.refus->message) : nullptr}});
@@ -94,9 +93,11 @@ int AnalyserPartie(const std::vector<std::string>& arguments) {
         return Refuser("« " + demande.fichier + " » ne contient que " +
                        std::to_string(parties.size()) + " partie(s), pas de partie " +
                        std::to_string(demande.partie) + ".");
+    // One engine for the file: each game reviewed as if alone, without making a table anew.
+    Etude::Revue revue;
     nlohmann::json resultat = nlohmann::json::array();
     for (std::size_t k = 1; k <= parties.size(); ++k)
         if (demande.partie == 0 || demande.partie == k)
-            resultat.push_back(PartieJson(k, parties[k - 1], demande.limites));
+            resultat.push_back(PartieJson(k, parties[k - 1], demande.limites, revue));
     return Imprimer(resultat);
 }

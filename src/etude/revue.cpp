@@ -6,10 +6,38 @@
 #include "etude/valeur.h"
 
 #include <algorithm>
+#include <bit>
+#include <limits>
 
 namespace Etude {
 
 namespace {
+
+constexpr std::size_t TableMaxMo = 64;
+// Eight entries of the table for each node a search may visit: so empty that an entry almost
+// never gives way to another, and the review is the one a greater table makes.
+constexpr std::uint64_t OctetsParNoeud = 128;
+
+// More than a search within these limits visits: four times more a ply, ten million a second.
+std::uint64_t NoeudsAuPlus(const Expert::Limites& limites) {
+    std::uint64_t noeuds = std::numeric_limits<std::uint64_t>::max();
+    if (limites.profondeur > 0) noeuds = 64ULL << (2 * std::min(limites.profondeur, 20));
+    if (limites.temps.count() > 0)
+        noeuds = std::min<std::uint64_t>(noeuds,
+                                         10000 * static_cast<std::uint64_t>(limites.temps.count()));
+    if (limites.noeuds > 0) noeuds = std::min(noeuds, limites.noeuds);
+    return noeuds;
+}
+
+// The table a game's review needs, a power of two of megabytes: one for a short game looked at
+// shallowly, which clears in microseconds, the engine's usual size for a real review.
+std::size_t TailleTableMo(const Expert::Limites& limites, std::size_t positions) {
+    const std::uint64_t noeuds = NoeudsAuPlus(limites);
+    constexpr std::uint64_t Mo = 1ULL << 20;
+    if (noeuds > (TableMaxMo * Mo) / OctetsParNoeud / positions) return TableMaxMo;
+    const std::uint64_t mo = (noeuds * positions * OctetsParNoeud + Mo - 1) / Mo;
+    return std::bit_ceil(std::max<std::size_t>(static_cast<std::size_t>(mo), 1));
+}
 
 bool EstLegal(const Dames::Position& position, Dames::Regles regles, const Dames::Coup& coup) {
     Dames::ListeCoups coups;
@@ -42,6 +70,16 @@ Revue::Revue() { moteur_.UtiliserLivre(nullptr); }
 void Revue::Arreter() {
     arret_.store(true);
     moteur_.Arreter();
+}
+
+// Nothing of the game reviewed before stays in the engine: its table cleared, or made anew
+// at this game's size.
+void Revue::Preparer(const Dames::Partie& partie, const Expert::Limites& limites) {
+    if (servie_) moteur_.NouvellePartie();
+    servie_ = true;
+    const std::size_t taille = TailleTableMo(limites, partie.coups.size() + 1);
+    if (taille != tailleTableMo_) moteur_.Redimensionner(taille);
+    tailleTableMo_ = taille;
 }
 
 // Every position from the start to the end, the moves forced there valued by what follows:
@@ -77,6 +115,7 @@ std::optional<std::vector<CoupRevu>> Revue::Revoir(const Dames::Partie& partie,
                                                    const Expert::Limites& limites,
                                                    const Progression& progression) {
     const Dames::Regles regles = ReglesDeLaPartie(partie);
+    Preparer(partie, limites);
     const std::vector<Etape> valeurs = Valeurs(partie, regles, limites, progression);
     if (arret_.load()) return std::nullopt;
     std::vector<CoupRevu> revus;

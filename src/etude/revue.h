@@ -35,7 +35,9 @@ struct CoupRevu {
 // The rules a game was played under: the official ones when each of its moves is theirs.
 Dames::Regles ReglesDeLaPartie(const Dames::Partie& partie);
 
-// One review, run once; Arreter, from any thread, ends it within a few milliseconds.
+// One review at a time, of one game or of a file's games one after the other, each reviewed
+// as if alone; Arreter, from any thread, ends it within a few milliseconds, and every review
+// after.
 class Revue {
 public:
     // Heard after each position looked at: how many are done, of how many.
@@ -50,10 +52,15 @@ public:
 
 private:
     struct Etape;
+    void Preparer(const Dames::Partie& partie, const Expert::Limites& limites);
     std::vector<Etape> Valeurs(const Dames::Partie& partie, Dames::Regles regles,
                                const Expert::Limites& limites, const Progression& progression);
 
-    Expert::Moteur moteur_;
+    // Sized for each game by Preparer: the engine's usual table would take longer to clear
+    // than a short game to review.
+    Expert::Moteur moteur_{1};
+    std::size_t tailleTableMo_ = 1;
+    bool servie_ = false;
     std::atomic<bool> arret_{false};
 };
 

@@ -11,7 +11,7 @@ namespace {
 using Horloge = std::chrono::steady_clock;
 
 // Beyond the other side's clock, for the line and a slow machine.
-constexpr Millisecondes MargeSilence{30000};
+constexpr Millisecondes MargeTemps{30000};
 // How long the other side's game end is awaited once ours is sent.
 constexpr Millisecondes AttenteFin{10000};
 
@@ -130,10 +130,13 @@ private:
         return true;
     }
 
-    // false once the game is over.
+    // One message of the other side's turn, which its clock times whole, whatever it says
+    // meanwhile; false once the game is over.
     bool RecevoirLeurCoup() {
-        const auto message = Recevoir(
-            reglages_.delai.value_or(std::max(leur_.Restant(), Millisecondes{0}) + MargeSilence));
+        const Millisecondes reste = leur_.Restant() + Marge() - Depuis(attenteDepuis_);
+        if (reste <= Millisecondes{0}) return GagnerAuTemps();
+        const Millisecondes attente = std::min(reglages_.delai.value_or(reste), reste);
+        const auto message = Recevoir(attente, attente == reste);
         if (!message) return false;
         if (const auto* coup = std::get_if<CoupDxp>(&*message)) {
             const auto legal = CoupLegal(*coup, suivi_.Actuelle());
@@ -171,11 +174,13 @@ private:
         return std::holds_alternative<RetourRepondu>(message);
     }
 
-    // The next message, or nothing when the game has ended for want of one.
-    std::optional<MessageDxp> Recevoir(Millisecondes delai) {
+    // The next message, or nothing when the game has ended for want of one: on time, when the
+    // wait ends with the other side's clock.
+    std::optional<MessageDxp> Recevoir(Millisecondes delai, bool finDuTemps) {
         const auto recu = liaison_.Recevoir(delai);
         if (const auto* incident = std::get_if<Incident>(&recu)) {
-            if (*incident == Incident::Silence || *incident == Incident::TropLong)
+            if (*incident == Incident::Silence && finDuTemps) GagnerAuTemps();
+            else if (*incident == Incident::Silence || *incident == Incident::TropLong)
                 Abandonner(Recit(*incident, false));
             else Perdre(Recit(*incident, liaison_.MessageEntame()));
             return std::nullopt;
@@ -224,6 +229,18 @@ private:
     void Conclure(Issue issue, const std::string& pourquoi) {
         partie_.issue = issue;
         partie_.pourquoi = pourquoi;
+    }
+
+    // Past its clock and the margin, the other side has lost, chatting or silent.
+    bool GagnerAuTemps() {
+        journal_("L'adversaire a dépassé son temps : il perd la partie.");
+        Terminer(Gain(reglages_.nous), "temps de l'adversaire dépassé");
+        return false;
+    }
+
+    // No more than the longest wait for a message, when one is set.
+    Millisecondes Marge() const {
+        return std::min(reglages_.delai.value_or(MargeTemps), MargeTemps);
     }
 
     // The game ends with no result: the other side broke the protocol or went silent.

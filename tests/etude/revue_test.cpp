@@ -33,6 +33,16 @@ std::vector<Etude::CoupRevu> Revoir(const Dames::Partie& partie) {
     return revus.value_or(std::vector<Etude::CoupRevu>{});
 }
 
+// What a review says of each move, to compare two reviews whole.
+std::vector<std::string> Dit(const std::optional<std::vector<Etude::CoupRevu>>& revus) {
+    std::vector<std::string> dit;
+    for (const Etude::CoupRevu& revu : revus.value_or(std::vector<Etude::CoupRevu>{}))
+        dit.push_back(revu.texte + " " + std::to_string(revu.score) + " " +
+                      std::to_string(revu.apres) + " " + std::string(TexteMarque(revu.marque)) +
+                      " " + revu.meilleur);
+    return dit;
+}
+
 TEST(Chance, LesMarquesSelonLaChancePerdue) {
     struct Cas {
         double perte;
@@ -137,6 +147,33 @@ TEST(RevuePartie, ProgressionEtArret) {
         arretee.Arreter();
     }));
     EXPECT_EQ(vues, 1u);
+}
+
+// The games of a file go through one engine, each reviewed as if alone: the same game again,
+// whose positions the table would still hold, and shallower, then deeper, on a table sized for
+// each.
+TEST(RevuePartie, ChaquePartieDUnFichierEstRevueCommeSiElleEtaitSeule) {
+    const Dames::Partie gaffe = PartieDe("gaffe.pdn");
+    const Dames::Partie maitres = PartieDe("georgiev_chizhov_2013.pdn");
+    const Expert::Limites profondeur2{.profondeur = 2};
+    const struct {
+        const Dames::Partie& partie;
+        const Expert::Limites& limites;
+    } suite[] = {
+        {gaffe, Profondeur8},
+        {gaffe, Profondeur8},
+        {maitres, profondeur2},
+        {gaffe, profondeur2},
+        {gaffe, Profondeur8},
+    };
+    Etude::Revue fichier;
+    for (std::size_t k = 0; k < std::size(suite); ++k) {
+        SCOPED_TRACE(k);
+        Etude::Revue seule;
+        const auto attendu = Dit(seule.Revoir(suite[k].partie, suite[k].limites));
+        ASSERT_FALSE(attendu.empty());
+        EXPECT_EQ(Dit(fichier.Revoir(suite[k].partie, suite[k].limites)), attendu);
+    }
 }
 
 // The reviewed game written out: each move's mark and score, which any reader passes over.

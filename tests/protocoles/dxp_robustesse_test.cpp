@@ -283,6 +283,46 @@ TEST(DxpRobustesse, UneDemandeRefuseeLaisseLaLiaisonPreteALaSuivante) {
     }
 }
 
+// A peer that chats or asks to take back, but never moves, is timed for its whole turn: past
+// its clock of 0.6 s and the margin of the line (the wait for a message, 1.5 s), it loses on
+// time. Each of its messages comes well within that wait, which would else start again.
+TEST(DxpRobustesse, UnPairQuiParleSansJouerPerdAuTemps) {
+    const struct {
+        const char* envoi;
+        std::optional<MessageDxp> reponse;
+    } cas[] = {
+        {"Cje réfléchis", std::nullopt},
+        {"B001W", RetourRepondu{ReponseRetour::Refuse}},
+    };
+    for (const auto& [envoi, reponse] : cas) {
+        SCOPED_TRACE(envoi);
+        Suiveur suiveur;
+        suiveur.Commencer("Bavard", 1);
+        std::optional<std::string> fin;
+        for (const auto limite = std::chrono::steady_clock::now() + Patience;
+             !fin && std::chrono::steady_clock::now() < limite;) {
+            ASSERT_TRUE(suiveur.pair->Envoyer(envoi));
+            if (reponse) {
+                EXPECT_EQ(Lire(*suiveur.pair), *reponse);
+            }
+            const auto recu = suiveur.pair->Recevoir(100ms);
+            if (const auto* texte = std::get_if<std::string>(&recu)) fin = *texte;
+        }
+        ASSERT_TRUE(fin) << "still waiting for the move";
+        EXPECT_EQ(*fin, EcrireMessage(FinPartie{Raison::JeGagne, true}));
+        ASSERT_TRUE(suiveur.pair->Envoyer(EcrireMessage(FinPartie{Raison::JePerds, false})));
+        suiveur.Finir();
+        const std::string journal = suiveur.journal.Texte();
+        EXPECT_NE(journal.find("L'adversaire a dépassé son temps : il perd la partie."),
+                  std::string::npos)
+            << journal;
+        EXPECT_NE(journal.find("Partie finie : 0-2 en 0 demi-coups (temps de l'adversaire "
+                               "dépassé)."),
+                  std::string::npos)
+            << journal;
+    }
+}
+
 // A peer's name and chat reach the log, and the initiator's JSON and PDN, without a terminal's
 // escape sequences.
 TEST(DxpRobustesse, LesMotsDuPairSontJournalisesSansSequencesDeControle) {
