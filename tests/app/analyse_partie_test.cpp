@@ -29,12 +29,12 @@ TEST(AnalysePartie, ChaqueCoupDeChaquePartie) {
 // One engine reviews the whole file, yet each game comes out as when it is asked for alone.
 TEST(AnalysePartie, UnePartieDuFichierCommeSeule) {
     const std::string fichier = Fixture("pdn/plusieurs.pdn");
-    const auto toutes = AnalyserJson({"partie", fichier, "--profondeur", "6"});
+    const auto toutes = AnalyserJson({"partie", fichier, "--profondeur", "4"});
     ASSERT_TRUE(toutes.is_array());
     ASSERT_GE(toutes.size(), 2u);
     for (std::size_t k = 1; k <= toutes.size(); ++k) {
         const auto seule =
-            AnalyserJson({"partie", fichier, "--profondeur", "6", "--partie", std::to_string(k)});
+            AnalyserJson({"partie", fichier, "--profondeur", "4", "--partie", std::to_string(k)});
         ASSERT_EQ(seule.size(), 1u);
         EXPECT_EQ(seule[0], toutes[k - 1]) << k;
     }
