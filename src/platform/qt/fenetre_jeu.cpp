@@ -81,10 +81,12 @@ FenetreJeu::FenetreJeu(std::string fichier) : fichierDemarrage_(std::move(fichie
         Relayer([this] { jeu_.Minuterie1Timer(); });
     });
     aPropos_ = new BoiteAPropos(this);
-    // Always the size of the screen; the window can be neither enlarged nor shrunk.
-    const QRect ecran = QGuiApplication::primaryScreen()->geometry();
-    setFixedSize(ecran.size());
-    move(ecran.topLeft());
+    // The whole screen, over a window manager's title bar and panels, so that the status bar
+    // lies on the screen's last lines; the window can be neither enlarged nor shrunk.
+    QScreen* ecran = QGuiApplication::primaryScreen();
+    CouvrirEcran(ecran->geometry());
+    connect(ecran, &QScreen::geometryChanged, this, &FenetreJeu::CouvrirEcran);
+    setWindowState(Qt::WindowFullScreen);
     Disposer();
     jeu_.FormCreate();
     Synchroniser();
@@ -150,6 +152,11 @@ void FenetreJeu::Disposer() {
     panelNiveau_->setGeometry(1 + LargeurHint, 1, LargeurNiveau, h);
     const int debutMessage = 1 + LargeurHint + LargeurNiveau;
     panelMessage_->setGeometry(debutMessage, 1, largeur - 1 - debutMessage, h);
+}
+
+void FenetreJeu::CouvrirEcran(const QRect& ecran) {
+    setFixedSize(ecran.size());
+    move(ecran.topLeft());
 }
 
 QSize FenetreJeu::TailleClient() const { return surface_->size(); }
