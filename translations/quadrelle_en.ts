@@ -1052,5 +1052,13 @@
         <source>le niveau %1 n&apos;existe pas (1, 2, 3 ou 4)</source>
         <translation>level %1 does not exist (1, 2, 3 or 4)</translation>
     </message>
+    <message>
+        <source>%1 ne prend rien : la prise est obligatoire.</source>
+        <translation>%1 takes nothing: capturing is compulsory.</translation>
+    </message>
+    <message>
+        <source>À propos de Quadrelle</source>
+        <translation>About Quadrelle</translation>
+    </message>
 </context>
 </TS>

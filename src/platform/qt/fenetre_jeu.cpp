@@ -313,6 +313,7 @@ void FenetreJeu::SurfaceDessinee() { surface_->update(); }
 void FenetreJeu::MontrerAPropos() {
     aPropos_->Montrer();
     activateWindow();
+    damier_->setFocus();
 }
 
 void FenetreJeu::AfficherAide() {
@@ -354,8 +355,8 @@ void Placer(QWidget* widget, int gauche, int haut, int largeur, int hauteur, boo
     if (widget->isVisibleTo(widget->parentWidget()) != visible) widget->setVisible(visible);
 }
 
-void Ecrire(QLabel* label, const std::string& texte) {
-    if (TexteChange(label, texte)) label->setText(Traduit(texte));
+void Ecrire(Panneau* panneau, const std::string& texte) {
+    if (TexteChange(panneau, texte)) panneau->Ecrire(Traduit(texte));
 }
 
 } // namespace
