@@ -76,6 +76,17 @@ add_test(NAME AccesSousX
     COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/acces_sous_x.sh
             $<TARGET_FILE:quadrelle> $<TARGET_FILE:capture_ecran> ${CMAKE_SOURCE_DIR}/tests/fixtures)
 set_tests_properties(AccesSousX PROPERTIES TIMEOUT 180)
+# Under openbox, which gives windows a title bar: the window covers the whole screen and its
+# status bar shows a typed move, on three screens and at twice the scale.
+foreach(ecran 1024x768:1 1600x1000:1 2560x1440:1 2560x1440:2)
+    string(REPLACE ":" ";" mesures ${ecran})
+    list(GET mesures 0 taille)
+    list(GET mesures 1 echelle)
+    add_test(NAME PleinEcranSousX.${taille}.${echelle}
+        COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/plein_ecran_sous_x.sh
+                $<TARGET_FILE:quadrelle> $<TARGET_FILE:capture_ecran> ${taille} ${echelle})
+    set_tests_properties(PleinEcranSousX.${taille}.${echelle} PROPERTIES TIMEOUT 120)
+endforeach()
 # Whole games with the program as "cmake --install" lays it down, which the test does itself
 # into a temporary prefix: saving and reopening, every option kept from one run to the next.
 add_test(NAME PartiesInstalleesSousX

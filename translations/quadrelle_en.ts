@@ -1056,5 +1056,13 @@
         <source>Le fichier des réglages « %1 » n&apos;est pas un fichier ordinaire : le jeu le laisse tel quel et prend ses réglages par défaut, qui ne seront pas enregistrés.</source>
         <translation>The settings file “%1” is not a regular file: the game leaves it as it is and uses its default settings, which will not be saved.</translation>
     </message>
+    <message>
+        <source>%1 ne prend rien : la prise est obligatoire.</source>
+        <translation>%1 takes nothing: capturing is compulsory.</translation>
+    </message>
+    <message>
+        <source>À propos de Quadrelle</source>
+        <translation>About Quadrelle</translation>
+    </message>
 </context>
 </TS>

@@ -61,6 +61,7 @@ void TFeuilleDamier::LireReglages(MagasinReglages& magasin) {
     if (damier == Reglage::Uni) MenuDamierMarbreClick(&MenuDamierUni);
     if (damier == Reglage::Contraste) MenuDamierMarbreClick(&MenuDamierContraste);
     MenuCoupsPossibles.Checked = lire(Reglage::CoupsPossibles) == Reglage::Vrai;
+    MenuNumeroCases.Checked = lire(Reglage::NumeroCases) == Reglage::Vrai;
     if (const auto pendule = lire(Reglage::Pendule))
         if (const auto cadence = LireCadence(*pendule)) ChoisirCadence(*cadence);
     const auto musique = lire(Reglage::Musique);
@@ -118,6 +119,10 @@ bool TFeuilleDamier::EcrireReglages(MagasinReglages& magasin) {
     EcrireSiChoisi(magasin,
                    Reglage::CoupsPossibles,
                    MenuCoupsPossibles.Checked ? Reglage::Vrai : Reglage::Faux,
+                   Reglage::Faux);
+    EcrireSiChoisi(magasin,
+                   Reglage::NumeroCases,
+                   MenuNumeroCases.Checked ? Reglage::Vrai : Reglage::Faux,
                    Reglage::Faux);
     EcrireSiChoisi(magasin, Reglage::Pendule, TexteCadence(CadenceChoisie), TexteCadence({}));
     magasin.Ecrire(Reglage::Langue, MotLangue());

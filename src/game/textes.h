@@ -93,6 +93,7 @@ inline constexpr const char* Musique = "Musique";
 inline constexpr const char* Vitesse = "Vitesse";
 inline constexpr const char* Niveau = "Niveau";
 inline constexpr const char* Force = "Force";
+inline constexpr const char* NumeroCases = "NumeroCases";
 inline constexpr const char* Parchemin = "Parchemin";
 inline constexpr const char* BoisClair = "Bois clair";
 inline constexpr const char* Liege = "Liege";
@@ -140,6 +141,8 @@ inline constexpr const char* TempsOrdiEcoule =
 inline constexpr const char* VotreCoup = QT_TRANSLATE_NOOP("Quadrelle", "Votre coup : ");
 inline constexpr const char* CoupIllisible = QT_TRANSLATE_NOOP(
     "Quadrelle", "n'est pas un coup : tapez ses cases, par exemple 32-28 ou 28x19.");
+inline constexpr const char* PriseDue =
+    QT_TRANSLATE_NOOP("Quadrelle", "%1 ne prend rien : la prise est obligatoire.");
 inline constexpr const char* VousJouez = QT_TRANSLATE_NOOP("Quadrelle", "Vous jouez ");
 inline constexpr const char* OrdiJoue = QT_TRANSLATE_NOOP("Quadrelle", "L'ordinateur joue ");
 inline constexpr const char* Damier = QT_TRANSLATE_NOOP("Quadrelle", "Damier");

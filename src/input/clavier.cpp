@@ -1,6 +1,7 @@
 #include "draughts/cases.h"
 #include "draughts/notation.h"
 #include "board/passerelle.h"
+#include "draughts/rafles.h"
 #include "draughts/texte.h"
 #include "game/feuille_damier.h"
 #include "input/geometrie.h"
@@ -49,6 +50,13 @@ std::optional<std::vector<int>> NumerosTapes(const std::string& texte) {
 
 bool Tapable(char c) {
     return std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == 'x' || c == 'X';
+}
+
+// A move that takes nothing, refused where a capture is due: that is why.
+bool PriseDue(const std::string& texte, const Dames::Position& position) {
+    if (texte.find_first_of("xX") != std::string::npos) return false;
+    return position.trait == Dames::Camp::Blanc ? Dames::PriseExiste<Dames::Camp::Blanc>(position)
+                                                : Dames::PriseExiste<Dames::Camp::Noir>(position);
 }
 
 } // namespace
@@ -132,7 +140,9 @@ void TFeuilleDamier::JouerSaisie() {
                     Dames::IndexDuBit(coup->escales[static_cast<std::size_t>(k)], CouleurInverse));
             cases.push_back(Dames::IndexDuBit(coup->arrivee, CouleurInverse));
         } else {
-            raison = std::get<std::string>(lu);
+            raison = PriseDue(texte, *position)
+                         ? Traduire(Texte::PriseDue, {Dames::Guillemets(texte)})
+                         : std::get<std::string>(lu);
         }
     }
     const std::uint32_t partie = NumeroPartie;

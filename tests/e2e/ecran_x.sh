@@ -1,7 +1,7 @@
 # What every test under X begins with, sourced: a temporary folder, "echec" for a failure
 # said in French, "fenetres" for every question about the windows, and an Xvfb screen of its
-# own in DISPLAY; the game ($jeu) and the screen are ended, the folder removed, however the
-# test stops.
+# own in DISPLAY, of TAILLE_ECRAN when given (1024x768 otherwise); the game ($jeu) and the
+# screen are ended, the folder removed, however the test stops.
 dossier=$(mktemp -d)
 jeu=""
 xvfb=""
@@ -24,7 +24,7 @@ boite() { # titre, message si elle ne vient pas: the box shown, and with the key
     fenetres clavier "$1" || exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dossier/ecran" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "${TAILLE_ECRAN:-1024x768}x24" -nolisten tcp 3>"$dossier/ecran" 2>/dev/null &
 xvfb=$!
 for _ in $(seq 300); do [ -s "$dossier/ecran" ] && break; sleep 0.1; done
 [ -s "$dossier/ecran" ] || echec "Xvfb ne démarre pas"

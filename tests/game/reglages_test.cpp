@@ -455,19 +455,34 @@ TEST_F(FenetrePrincipale, LePanneauMontreLaPartieLongueDuHint) {
 // The options that came later are kept once chosen, and only then: a first run writes the
 // five values of old.
 TEST(Reglages, LesNouvellesOptionsSontGardeesUneFoisChoisies) {
-    Fenetre f(Valeurs{{"Damier", "Contraste"}, {"CoupsPossibles", "true"}, {"Pendule", "180+2"}});
+    Fenetre f(Valeurs{{"Damier", "Contraste"},
+                      {"CoupsPossibles", "true"},
+                      {"Pendule", "180+2"},
+                      {"NumeroCases", "true"}});
     EXPECT_TRUE(f.jeu.MenuDamierContraste.Checked);
     EXPECT_TRUE(f.affichage.Contraste);
     EXPECT_TRUE(f.jeu.MenuCoupsPossibles.Checked);
     EXPECT_TRUE(f.jeu.MenuPendule3Plus2.Checked);
+    EXPECT_TRUE(f.jeu.MenuNumeroCases.Checked);
     const Valeurs ecrit = f.Quitter();
     EXPECT_EQ(ecrit.at("Damier"), "Contraste");
     EXPECT_EQ(ecrit.at("CoupsPossibles"), "true");
     EXPECT_EQ(ecrit.at("Pendule"), "180+2");
+    EXPECT_EQ(ecrit.at("NumeroCases"), "true");
 
-    Fenetre illisible(Valeurs{{"Pendule", "trois minutes"}, {"CoupsPossibles", "oui"}});
+    // Once chosen, the numbers taken off again are kept off.
+    Fenetre sansNumeros(ecrit);
+    sansNumeros.jeu.Cliquer(sansNumeros.jeu.MenuNumeroCases);
+    sansNumeros.plateforme.magasin.valeurs = ecrit;
+    sansNumeros.plateforme.reponses = {Reponse::Oui};
+    sansNumeros.jeu.Close();
+    EXPECT_EQ(sansNumeros.plateforme.magasin.valeurs.at("NumeroCases"), "false");
+
+    Fenetre illisible(
+        Valeurs{{"Pendule", "trois minutes"}, {"CoupsPossibles", "oui"}, {"NumeroCases", "True"}});
     EXPECT_TRUE(illisible.jeu.MenuPenduleAucune.Checked);
     EXPECT_FALSE(illisible.jeu.MenuCoupsPossibles.Checked);
+    EXPECT_FALSE(illisible.jeu.MenuNumeroCases.Checked);
     // Unreadable, they fall back to their defaults, which a store without them does not get.
     const Valeurs reecrit = illisible.Quitter();
     EXPECT_EQ(reecrit.size(), ReglagesDeDepart.size());

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QScreen>
@@ -343,6 +344,51 @@ TEST_F(Fenetre, LaBoiteAProposSeFermeParSonOngletFermer) {
     EXPECT_EQ(titre, QString("Boite à outils"));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(jeu().CurseurEcran, Curseur::MainPointee);
+}
+
+// The objects of this tree that tell the screen reader they have the focus.
+int Focalises(QAccessibleInterface* objet) {
+    if (objet == nullptr) return 0;
+    int n = objet->state().focused ? 1 : 0;
+    for (int i = 0; i < objet->childCount(); ++i) n += Focalises(objet->child(i));
+    return n;
+}
+
+// Closed by Escape, the box leaves the focus to the board alone; it is told as what it is.
+TEST_F(Fenetre, LaBoiteAProposFermeeParEchapRendLeFocusAuDamier) {
+    Activer();
+    QWidget* boite = nullptr;
+    QString nom;
+    QTimer::singleShot(20, [&] {
+        boite = QApplication::activeModalWidget();
+        ASSERT_NE(boite, nullptr);
+        QAccessibleInterface* acces = QAccessible::queryAccessibleInterface(boite);
+        nom = acces->text(QAccessible::Name);
+        EXPECT_EQ(acces->role(), QAccessible::Dialog);
+        QTest::keyClick(boite->focusWidget() != nullptr ? boite->focusWidget() : boite,
+                        Qt::Key_Escape);
+    });
+    fenetre->Action(jeu().MenuAPropos)->trigger();
+    EXPECT_EQ(nom, QString("À propos de Quadrelle"));
+    ASSERT_NE(boite, nullptr);
+    EXPECT_FALSE(boite->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return fenetre->Damier()->hasFocus(); }));
+    EXPECT_EQ(Focalises(QAccessible::queryAccessibleInterface(boite)), 0);
+    EXPECT_LE(Focalises(QAccessible::queryAccessibleInterface(fenetre.get())), 2)
+        << "the board and its square with the keyboard's frame";
+}
+
+// A refusal wider than the hint panel is cut short there, and read whole in its tooltip.
+TEST_F(Fenetre, UnRefusTropLongSeLitEnEntierDansSaBulle) {
+    Activer();
+    QLabel* panneau = fenetre->PanneauHint();
+    QTest::keyClicks(fenetre->Damier(), "32-37");
+    EXPECT_EQ(panneau->toolTip(), QString()) << "the move typed fits";
+    QTest::keyClick(fenetre->Damier(), Qt::Key_Return);
+    const QString refus("« 32-37 » n'est pas un coup permis dans cette position.");
+    ASSERT_EQ(panneau->text(), refus);
+    ASSERT_GT(panneau->fontMetrics().horizontalAdvance(refus), panneau->contentsRect().width());
+    EXPECT_EQ(panneau->toolTip(), refus);
 }
 
 TEST_F(Fenetre, LAideSOuvreSurSonSommaire) {

@@ -1,7 +1,9 @@
 #include "platform/fenetre_qt.h"
 #include "platform/qt/analyse_qt.h"
 #include "platform/qt/feuille_match_qt.h"
+#include "support/application_gui.h"
 
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 
@@ -72,6 +74,33 @@ TEST(PlaceFeuille, NiSurLeDamierNiSurLesTasNiSurLaPendule) {
             EXPECT_GE(r.height(), 200) << c.libre.width();
         }
     }
+}
+
+// A move marked in review, its better move after it, is wider than a column of a record
+// beside the board of a small screen: its row grows to show it whole.
+TEST(FeuilleEtroite, UnCoupMarqueSeLitEnEntier) {
+    AssurerApplicationGui();
+    FenetreFeuilleMatch feuille(
+        nullptr, [] {}, [](int, int) {});
+    const std::vector<TLigneFeuille> lignes = {
+        {1, "32-28", "19-23", -1}, {2, "27-22?! (42-37)", "17-21?? (18-22)", 0}, {3, "28x19", {}}};
+    feuille.Montrer(lignes, QRect(0, 0, 150, 400));
+    const QTableWidget* tableau = feuille.Tableau();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&feuille));
+    const QFontMetrics mesure(tableau->font());
+    ASSERT_GT(mesure.horizontalAdvance(tableau->item(1, 0)->text()), tableau->columnWidth(0))
+        << "the case shows nothing on this screen";
+    // The style's margin at each side of an item's text.
+    const int marge = tableau->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+    for (int rang = 0; rang < tableau->rowCount(); ++rang)
+        for (int colonne = 0; colonne < 2; ++colonne) {
+            const QTableWidgetItem* item = tableau->item(rang, colonne);
+            const QRect cellule = tableau->visualItemRect(item).adjusted(marge, 0, -marge, 0);
+            const QRect texte =
+                mesure.boundingRect(cellule, Qt::AlignCenter | Qt::TextWordWrap, item->text());
+            EXPECT_TRUE(cellule.contains(texte)) << item->text().toStdString();
+        }
+    EXPECT_GT(tableau->rowHeight(1), tableau->rowHeight(0));
 }
 
 } // namespace

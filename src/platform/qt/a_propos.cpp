@@ -5,6 +5,7 @@
 #include "platform/qt/traduction.h"
 
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -52,6 +53,8 @@ protected:
 BoiteAPropos::BoiteAPropos(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(Traduit(QT_TRANSLATE_NOOP("Quadrelle", "Boite à outils")));
+    // Its caption says nothing of what it is: the screen reader is told.
+    setAccessibleName(Traduit(QT_TRANSLATE_NOOP("Quadrelle", "À propos de Quadrelle")));
     setFixedSize(Largeur, Hauteur);
     setFont(Police("Liberation Sans", 11));
     QPalette bleu = palette();
@@ -60,8 +63,6 @@ BoiteAPropos::BoiteAPropos(QWidget* parent)
     onglets_ = new QTabBar(this);
     onglets_->setShape(QTabBar::RoundedNorth);
     onglets_->setDrawBase(false);
-    onglets_->addTab(Traduit(QT_TRANSLATE_NOOP("Quadrelle", "&A propos de...")));
-    onglets_->addTab(Traduit(QT_TRANSLATE_NOOP("Quadrelle", "&Fermer")));
     auto* disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(6, 6, 6, 6);
     disposition->addWidget(onglets_, 0, Qt::AlignLeft);
@@ -71,9 +72,16 @@ BoiteAPropos::BoiteAPropos(QWidget* parent)
     });
 }
 
+// The tabs are there only while the box shows: a tab bar always tells the screen reader that
+// its current tab has the focus, even in a box closed long ago.
 void BoiteAPropos::Montrer() {
+    QSignalBlocker silence(onglets_);
+    onglets_->addTab(Traduit(QT_TRANSLATE_NOOP("Quadrelle", "&A propos de...")));
+    onglets_->addTab(Traduit(QT_TRANSLATE_NOOP("Quadrelle", "&Fermer")));
     onglets_->setCurrentIndex(0);
+    silence.unblock();
     AjusterALEcran(*this, QSize(Largeur, Hauteur));
     exec();
-    onglets_->setCurrentIndex(0);
+    const QSignalBlocker fermee(onglets_);
+    while (onglets_->count() > 0) onglets_->removeTab(0);
 }

@@ -8,7 +8,29 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 void Panneau::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
+
+void Panneau::Ecrire(const QString& texte) {
+    setText(texte);
+    setToolTip(Visible() == texte ? QString() : texte);
+}
+
+QString Panneau::Visible() const {
+    const int place = contentsRect().width() - 2 * std::max(indent(), 0);
+    return fontMetrics().elidedText(text(), Qt::ElideRight, place);
+}
+
+void Panneau::paintEvent(QPaintEvent* event) {
+    const QString visible = Visible();
+    if (visible == text()) return QLabel::paintEvent(event);
+    QPainter peintre(this);
+    drawFrame(&peintre);
+    const int retrait = std::max(indent(), 0);
+    peintre.setPen(palette().color(foregroundRole()));
+    peintre.drawText(contentsRect().adjusted(retrait, 0, -retrait, 0), alignment(), visible);
+}
 
 void PanneauCentre::paintEvent(QPaintEvent*) {
     using Geometrie::BordCentre;

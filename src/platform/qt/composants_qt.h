@@ -16,9 +16,16 @@
 class Panneau : public QLabel {
 public:
     using QLabel::QLabel;
+    // A text longer than the panel shows its beginning, cut short by "…", and the whole of it
+    // in the panel's tooltip; the screen reader reads it whole.
+    void Ecrire(const QString& texte);
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString Visible() const;
 };
 
 // The board's panel: maroon, a raised bevel outside and inside a border of four pixels.

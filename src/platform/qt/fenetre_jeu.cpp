@@ -81,10 +81,12 @@ FenetreJeu::FenetreJeu(std::string fichier) : fichierDemarrage_(std::move(fichie
         Relayer([this] { jeu_.Minuterie1Timer(); });
     });
     aPropos_ = new BoiteAPropos(this);
-    // Always the size of the screen; the window can be neither enlarged nor shrunk.
-    const QRect ecran = QGuiApplication::primaryScreen()->geometry();
-    setFixedSize(ecran.size());
-    move(ecran.topLeft());
+    // The whole screen, over a window manager's title bar and panels, so that the status bar
+    // lies on the screen's last lines; the window can be neither enlarged nor shrunk.
+    QScreen* ecran = QGuiApplication::primaryScreen();
+    CouvrirEcran(ecran->geometry());
+    connect(ecran, &QScreen::geometryChanged, this, &FenetreJeu::CouvrirEcran);
+    setWindowState(Qt::WindowFullScreen);
     Disposer();
     jeu_.FormCreate();
     Synchroniser();
@@ -150,6 +152,11 @@ void FenetreJeu::Disposer() {
     panelNiveau_->setGeometry(1 + LargeurHint, 1, LargeurNiveau, h);
     const int debutMessage = 1 + LargeurHint + LargeurNiveau;
     panelMessage_->setGeometry(debutMessage, 1, largeur - 1 - debutMessage, h);
+}
+
+void FenetreJeu::CouvrirEcran(const QRect& ecran) {
+    setFixedSize(ecran.size());
+    move(ecran.topLeft());
 }
 
 QSize FenetreJeu::TailleClient() const { return surface_->size(); }
@@ -306,6 +313,7 @@ void FenetreJeu::SurfaceDessinee() { surface_->update(); }
 void FenetreJeu::MontrerAPropos() {
     aPropos_->Montrer();
     activateWindow();
+    damier_->setFocus();
 }
 
 void FenetreJeu::AfficherAide() {
@@ -347,8 +355,8 @@ void Placer(QWidget* widget, int gauche, int haut, int largeur, int hauteur, boo
     if (widget->isVisibleTo(widget->parentWidget()) != visible) widget->setVisible(visible);
 }
 
-void Ecrire(QLabel* label, const std::string& texte) {
-    if (TexteChange(label, texte)) label->setText(Traduit(texte));
+void Ecrire(Panneau* panneau, const std::string& texte) {
+    if (TexteChange(panneau, texte)) panneau->Ecrire(Traduit(texte));
 }
 
 } // namespace

@@ -98,6 +98,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void CouvrirEcran(const QRect& ecran);
     void CreerBarreEtat();
     QLabel* CreerLampe(const TIcone& icone);
     void RelayerLampe(TIcone& lampe, QMouseEvent* event);

@@ -76,6 +76,9 @@ FenetreFeuilleMatch::FenetreFeuilleMatch(QWidget* parent, std::function<void()> 
     tableau_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tableau_->setSelectionMode(QAbstractItemView::NoSelection);
     tableau_->setFocusPolicy(Qt::NoFocus);
+    // A move marked in review, its better move after it, goes on two lines: the row grows.
+    tableau_->setWordWrap(true);
+    tableau_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(tableau_, &QTableWidget::cellClicked, this, [this](int rang, int colonne) {
         clic_(rang, colonne);
     });

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The game's window under openbox, a window manager that gives windows a title bar: the window
+# covers the whole screen and its status bar, on the screen's last lines, shows a typed move.
+# ECHELLE, when given, is the whole scale factor of Qt's screen. CAPTURES, when given, keeps the
+# screenshot.
+#   plein_ecran_sous_x.sh QUADRELLE CAPTURE_ECRAN LARGEURxHAUTEUR [ECHELLE [CAPTURES]]
+set -euo pipefail
+quadrelle=$1
+capture=$2
+taille=$3
+echelle=${4:-1}
+captures=${5:-}
+ici=$(cd "$(dirname "$0")" && pwd)
+lecteur=""
+for python in python3 /usr/bin/python3; do
+    if "$python" -c "import pyatspi" 2>/dev/null; then lecteur=$python; break; fi
+done
+[ -n "$lecteur" ] || { echo "ÉCHEC : python3-pyatspi manque (scripts/setup l'installe)" >&2; exit 1; }
+command -v openbox >/dev/null && command -v xprop >/dev/null || { echo "ÉCHEC : openbox ou xprop manque (scripts/setup l'installe)" >&2; exit 1; }
+command -v dbus-run-session >/dev/null || { echo "ÉCHEC : dbus manque" >&2; exit 1; }
+[ -n "${DBUS_SESSION_BUS_ADDRESS_ACCES:-}" ] ||
+    exec env DBUS_SESSION_BUS_ADDRESS_ACCES=1 dbus-run-session -- bash "$0" "$@"
+
+TAILLE_ECRAN=$taille source "$ici/ecran_x.sh"
+/usr/libexec/at-spi-bus-launcher --launch-immediately 2>/dev/null &
+bus=$!
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+export HOME="$dossier/maison" XDG_CONFIG_HOME="$dossier/config" LANGUAGE=fr LANG=C.UTF-8
+mkdir -p "$HOME"
+# Its settings as installed, none of the user's.
+openbox >/dev/null 2>&1 &
+gestionnaire=$!
+trap 'kill "$gestionnaire" "$bus" 2>/dev/null || true; finir' EXIT
+# As on a desktop, the window manager runs before the game starts.
+for _ in $(seq 300); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" || echec "openbox ne démarre pas"
+QT_SCALE_FACTOR=$echelle "$quadrelle" 2>"$dossier/erreurs" &
+jeu=$!
+fenetres ouverte Quadrelle 30 || echec "la fenêtre ne s'ouvre pas : $(cat "$dossier/erreurs")"
+"$lecteur" "$ici/plein_ecran.py" "$capture" "$dossier" "$taille" "$echelle" "$captures"
