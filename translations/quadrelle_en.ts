@@ -268,10 +268,6 @@
         <translation>Difficulty = level </translation>
     </message>
     <message>
-        <source>Difficulté = expert</source>
-        <translation>Difficulty = expert</translation>
-    </message>
-    <message>
         <source>Vous avez perdu :-(</source>
         <translation>You lost :-(</translation>
     </message>
@@ -1051,6 +1047,10 @@
     <message>
         <source>le niveau %1 n&apos;existe pas (1, 2, 3 ou 4)</source>
         <translation>level %1 does not exist (1, 2, 3 or 4)</translation>
+    </message>
+    <message>
+        <source>Expert : %1</source>
+        <translation>Expert: %1</translation>
     </message>
 </context>
 </TS>

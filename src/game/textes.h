@@ -17,8 +17,8 @@ inline constexpr const char* ObligeDeSauter =
 inline constexpr const char* RegardezLeJeu =
     QT_TRANSLATE_NOOP("Quadrelle", "Regardez bien le jeu...");
 inline constexpr const char* Difficulte = QT_TRANSLATE_NOOP("Quadrelle", "Difficulté = niveau ");
-inline constexpr const char* DifficulteExpert =
-    QT_TRANSLATE_NOOP("Quadrelle", "Difficulté = expert");
+// %1: the name of the expert's step.
+inline constexpr const char* DifficulteExpert = QT_TRANSLATE_NOOP("Quadrelle", "Expert : %1");
 inline constexpr const char* Perdu = QT_TRANSLATE_NOOP("Quadrelle", "Vous avez perdu :-(");
 inline constexpr const char* Gagne = QT_TRANSLATE_NOOP("Quadrelle", "Vous avez gagné !!!");
 inline constexpr const char* Rejouer = QT_TRANSLATE_NOOP("Quadrelle", "Voulez vous rejouer ?");

@@ -66,7 +66,8 @@ void TFeuilleDamier::DebutPartie() {
 }
 
 void TFeuilleDamier::MettreLegendeNiveau() {
-    PanelNiveau.Caption = EstExpert() ? Texte::DifficulteExpert
+    PanelNiveau.Caption = EstExpert() ? Traduire(Texte::DifficulteExpert,
+                                                 {Traduire(Expert::ForceDe(ForceExpert).nom)})
                                       : Traduire(Texte::Difficulte) + std::to_string(Niveau);
 }
 
