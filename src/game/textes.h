@@ -130,6 +130,9 @@ inline constexpr const char* Pendule10 = QT_TRANSLATE_NOOP("Quadrelle", "Pendule
 inline constexpr const char* Pendule15 = QT_TRANSLATE_NOOP("Quadrelle", "Pendule : 15 minutes");
 inline constexpr const char* Pendule3Plus2 =
     QT_TRANSLATE_NOOP("Quadrelle", "Pendule : 3 minutes + 2 secondes par coup");
+inline constexpr const char* PenduleAutre = QT_TRANSLATE_NOOP("Quadrelle", "Autre cadence...");
+inline constexpr const char* PenduleProchainePartie =
+    QT_TRANSLATE_NOOP("Quadrelle", "La pendule choisie partira avec la prochaine partie.");
 inline constexpr const char* Pendule = QT_TRANSLATE_NOOP("Quadrelle", "Pendule : %1");
 inline constexpr const char* PenduleOrdi = QT_TRANSLATE_NOOP("Quadrelle", "Ordinateur");
 inline constexpr const char* PenduleJoueur = QT_TRANSLATE_NOOP("Quadrelle", "Vous");

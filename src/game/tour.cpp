@@ -153,6 +153,7 @@ void TFeuilleDamier::TerminerPartie(const char* issue) {
     Minuterie1.Enabled = false;
     Historique.Terminee = true;
     Pendule.Arreter();
+    AfficherPendule();
     Annoncer(Traduire(issue));
     const std::string texte = Traduire(issue) + "\n" + Traduire(Texte::Rejouer);
     if (Demander(TypeBoite::Confirmation, texte, Boutons::OuiNon) == Reponse::Oui) DebutPartie();

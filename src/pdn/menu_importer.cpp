@@ -57,7 +57,8 @@ TFeuilleDamier::ChoisirPartiePdn(const std::vector<Dames::PartiePdn>& parties) {
     std::vector<std::string> titres;
     for (std::size_t k = 0; k < parties.size(); ++k)
         titres.push_back(TitrePartie(k + 1, parties[k]));
-    const std::optional<std::size_t> choisie = ChoisirDansLaListe(Texte::ChoixPartie, titres);
+    const std::optional<std::size_t> choisie =
+        ChoisirDansLaListe(Traduire(Texte::ChoixPartie), titres);
     if (choisie && *choisie >= parties.size()) return std::nullopt;
     return choisie;
 }

@@ -82,6 +82,7 @@ const std::vector<std::pair<const char*, std::vector<ArticleAttendu>>> BarreAtte
       {"Pendule : 10 minutes", ""},
       {"Pendule : 15 minutes", ""},
       {"Pendule : 3 minutes + 2 secondes par coup", ""},
+      {"Autre cadence...", ""},
       {"-", ""},
       {"Musique", ""},
       {"-", ""},

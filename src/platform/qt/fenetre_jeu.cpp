@@ -338,7 +338,7 @@ void FenetreJeu::Synchroniser() {
     SynchroniserPieces();
     SynchroniserMenus();
     SynchroniserCurseur();
-    pendule_->Synchroniser(jeu_.PanelPendule, jeu_.MinuteriePendule);
+    pendule_->Synchroniser(jeu_.PanelPendule, jeu_.MinuteriePendule, jeu_.PenduleQuiTourne);
     acces_->Synchroniser();
     SynchroniserAnalyse();
     SynchroniserEditeur();
