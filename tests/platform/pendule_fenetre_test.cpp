@@ -64,7 +64,8 @@ TEST_F(PenduleFenetre, UneAutreCadenceSeDonneDansUnDialogue) {
     EXPECT_EQ(proposee, QString("0:05:00"));
     EXPECT_EQ(jeu().CadenceChoisie, (TCadence{450s, 3s}));
     ASSERT_EQ(repondeur.vues.size(), 1U);
-    EXPECT_EQ(repondeur.vues[0].texte, QString("La pendule choisie partira avec la prochaine partie."));
+    EXPECT_EQ(repondeur.vues[0].texte,
+              QString("La pendule choisie partira avec la prochaine partie."));
     EXPECT_TRUE(fenetre->Action(jeu().MenuPenduleAutre)->isChecked());
     EXPECT_FALSE(fenetre->Action(jeu().MenuPendule5)->isChecked());
 }

@@ -6,7 +6,6 @@
 #include "support/application_gui.h"
 #include "support/fichiers.h"
 
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -87,8 +86,10 @@ protected:
         AssurerApplicationGui();
         ASSERT_TRUE(TraduireEnAnglais(traducteur));
         FenetreTest::SetUp();
+        // A shallow analysis: its texts, not its strength, are read.
+        jeu().ProfondeurAnalyse = 3;
         QObject::connect(&releve, &QTimer::timeout, [this] { Relever(vus); });
-        releve.start(1);
+        releve.start(2);
     }
     void TearDown() override {
         releve.stop();

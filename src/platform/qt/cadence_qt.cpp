@@ -19,7 +19,8 @@ using std::chrono::seconds;
 constexpr int IncrementMax = 60;
 
 QTime EnHeure(std::chrono::milliseconds temps) {
-    return QTime(0, 0).addSecs(static_cast<int>(std::chrono::duration_cast<seconds>(temps).count()));
+    return QTime(0, 0).addSecs(
+        static_cast<int>(std::chrono::duration_cast<seconds>(temps).count()));
 }
 
 } // namespace
@@ -35,7 +36,8 @@ std::optional<std::string> ChoisirUneCadence(QWidget* parent, const std::string&
     auto* increment = new QSpinBox(&boite);
     increment->setRange(0, IncrementMax);
     increment->setSuffix(Traduit(QT_TRANSLATE_NOOP("Quadrelle", " s")));
-    increment->setValue(static_cast<int>(std::chrono::duration_cast<seconds>(cadence.Increment).count()));
+    increment->setValue(
+        static_cast<int>(std::chrono::duration_cast<seconds>(cadence.Increment).count()));
     auto* boutons = new QDialogButtonBox(&boite);
     boutons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     boutons->addButton(Traduit(QT_TRANSLATE_NOOP("Quadrelle", "Annuler")),
@@ -43,8 +45,8 @@ std::optional<std::string> ChoisirUneCadence(QWidget* parent, const std::string&
     QObject::connect(boutons, &QDialogButtonBox::accepted, &boite, &QDialog::accept);
     QObject::connect(boutons, &QDialogButtonBox::rejected, &boite, &QDialog::reject);
     auto* disposition = new QFormLayout(&boite);
-    disposition->addRow(
-        Traduit(QT_TRANSLATE_NOOP("Quadrelle", "Temps de chaque camp (h:mm:ss) :")), temps);
+    disposition->addRow(Traduit(QT_TRANSLATE_NOOP("Quadrelle", "Temps de chaque camp (h:mm:ss) :")),
+                        temps);
     disposition->addRow(Traduit(QT_TRANSLATE_NOOP("Quadrelle", "Ajouté à chaque coup :")),
                         increment);
     disposition->addRow(boutons);
