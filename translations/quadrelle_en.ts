@@ -268,10 +268,6 @@
         <translation>Difficulty = level </translation>
     </message>
     <message>
-        <source>Difficulté = expert</source>
-        <translation>Difficulty = expert</translation>
-    </message>
-    <message>
         <source>Vous avez perdu :-(</source>
         <translation>You lost :-(</translation>
     </message>
@@ -329,11 +325,11 @@
     </message>
     <message>
         <source>Partie1</source>
-        <translation>Partie1</translation>
+        <translation>Game1</translation>
     </message>
     <message>
         <source>Sélectionnez un fichier avec extension .DAM (ex : Partie1.dam).</source>
-        <translation>Select a file with the .DAM extension (e.g. Partie1.dam).</translation>
+        <translation>Select a file with the .DAM extension (e.g. Game1.dam).</translation>
     </message>
     <message>
         <source>Vous pouvez sauvegarder la partie uniquement lorsque c&apos;est à vous de jouer.</source>
@@ -353,7 +349,7 @@
     </message>
     <message>
         <source>partie.pdn</source>
-        <translation>partie.pdn</translation>
+        <translation>game.pdn</translation>
     </message>
     <message>
         <source>Impossible d&apos;importer</source>
@@ -1063,6 +1059,51 @@
     <message>
         <source>À propos de Quadrelle</source>
         <translation>About Quadrelle</translation>
+    </message>
+    <message>
+        <source>Expert : %1</source>
+        <translation>Expert: %1</translation>
+    </message>
+    <message>
+        <source>%1 ; mieux : %2</source>
+        <extracomment>a move&apos;s score, then the better move, in a game&apos;s PDN comment</extracomment>
+        <translation>%1; better: %2</translation>
+    </message>
+    <message>
+        <source>Le temps de chaque camp pour la partie, et ce qui s&apos;ajoute à chaque coup, à votre choix</source>
+        <translation>Each side&apos;s time for the game, and what is added after each move, as you choose</translation>
+    </message>
+    <message>
+        <source>Autre cadence...</source>
+        <translation>Other time control...</translation>
+    </message>
+    <message>
+        <source>La pendule choisie partira avec la prochaine partie.</source>
+        <translation>The clock chosen will start with the next game.</translation>
+    </message>
+    <message>
+        <source>Partie contre l&apos;ordinateur</source>
+        <translation>Game against the computer</translation>
+    </message>
+    <message>
+        <source>Quadrelle niveau %1</source>
+        <translation>Quadrelle level %1</translation>
+    </message>
+    <message>
+        <source>Autre cadence</source>
+        <translation>Other time control</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Temps de chaque camp (h:mm:ss) :</source>
+        <translation>Each side&apos;s time (h:mm:ss):</translation>
+    </message>
+    <message>
+        <source>Ajouté à chaque coup :</source>
+        <translation>Added after each move:</translation>
     </message>
 </context>
 </TS>

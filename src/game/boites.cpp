@@ -47,6 +47,12 @@ TFeuilleDamier::ChoisirDansLaListe(const std::string& question,
     return plateforme_.ChoisirDansLaListe(question, lignes);
 }
 
+std::optional<std::string> TFeuilleDamier::DemanderCadence(const std::string& proposee) {
+    RemettrePieceEnMain();
+    const BoiteOuverte ouverte(*this);
+    return plateforme_.DemanderCadence(proposee);
+}
+
 void TFeuilleDamier::MontrerAPropos() {
     RemettrePieceEnMain();
     const BoiteOuverte ouverte(*this);

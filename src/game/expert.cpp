@@ -77,6 +77,7 @@ std::optional<Expert::Resultat> TFeuilleDamier::ChercherExpert(Dames::Camp trait
 void TFeuilleDamier::MenuForceClick(TMenuItem* sender) {
     Cocher(*sender);
     ForceExpert = sender->Tag;
+    MettreLegendeNiveau();
 }
 
 // The computer's turn at the expert level, from its search to its move shown on the board.

@@ -15,7 +15,9 @@ TFeuilleDamier::TFeuilleDamier(Plateforme& plateforme, Vue& vue)
     ImageDanger.Left = 163;
     ImageDanger.Top = 3;
     DialogueOuvrir = {false, Texte::FiltreParties, Texte::ExtensionParties, ""};
-    DialogueSauvegarder = {true, Texte::FiltreParties, Texte::ExtensionParties, Texte::NomPropose};
+    // The names proposed are in the window's language, as the player would name a file.
+    DialogueSauvegarder = {
+        true, Texte::FiltreParties, Texte::ExtensionParties, Traduire(Texte::NomPropose)};
     DialogueImporter = {false, Texte::FiltrePdn, "", ""};
     DialogueExporter = {true, Texte::FiltrePdn, Texte::ExtensionPdn, Texte::NomPdnPropose};
     ViderPlateaux();

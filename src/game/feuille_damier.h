@@ -255,11 +255,13 @@ public:
     TPendule Pendule;
     TCadence CadenceChoisie; // the clock of the next game
     TPanel PanelPendule;
+    std::optional<bool> PenduleQuiTourne; // the side whose time runs, true for the player
     TTimer MinuteriePendule;
     // Every move and end of game, as a screen reader says it; the window takes them away.
     std::vector<std::string> Annonces;
     TMenuItem MenuCoupsPossibles, MenuDamierContraste;
-    TMenuItem MenuPenduleAucune, MenuPendule5, MenuPendule10, MenuPendule15, MenuPendule3Plus2;
+    TMenuItem MenuPenduleAucune, MenuPendule5, MenuPendule10, MenuPendule15, MenuPendule3Plus2,
+        MenuPenduleAutre;
     void ImagePionBClic(TImage& image);
     void ClicCase(int carre);
     void ToucheDamier(TTouche touche, char caractere = 0);
@@ -268,6 +270,7 @@ public:
     void MinuteriePenduleTimer();
     std::vector<std::pair<TMenuItem*, TCadence>> CadencesDuMenu();
     void ChoisirCadence(const TCadence& cadence);
+    std::optional<TCadence> DemanderAutreCadence();
     // The squares that the piece on this square may reach at once, as the rules check takes
     // them: a step, or the next landing of a capture.
     std::array<bool, NbCases> CasesAtteignables(int origine) const;
@@ -443,6 +446,7 @@ private:
                     const std::function<void(const std::string&)>& refuser);
     std::optional<std::size_t> ChoisirPartiePdn(const std::vector<Dames::PartiePdn>& parties);
     void ImporterPartie(const Dames::Partie& partie, const std::string& nom);
+    std::optional<std::string> DemanderCadence(const std::string& proposee);
     std::optional<std::size_t> ChoisirDansLaListe(const std::string& question,
                                                   const std::vector<std::string>& lignes);
     void AppliquerEcran(const std::optional<std::string>& valeur);

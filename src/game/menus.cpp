@@ -223,6 +223,15 @@ void TFeuilleDamier::InitialiserMenus() {
     Radio(MenuPendule10, Texte::Pendule10, pendule, GroupePendules, 2, "", indice);
     Radio(MenuPendule15, Texte::Pendule15, pendule, GroupePendules, 3, "", indice);
     Radio(MenuPendule3Plus2, Texte::Pendule3Plus2, pendule, GroupePendules, 4, "", indice);
+    Radio(MenuPenduleAutre,
+          Texte::PenduleAutre,
+          pendule,
+          GroupePendules,
+          5,
+          "",
+          QT_TRANSLATE_NOOP("Quadrelle",
+                            "Le temps de chaque camp pour la partie, et ce qui s'ajoute à chaque "
+                            "coup, à votre choix"));
     MenuPenduleAucune.Checked = true;
     Definir(
         MenuNumeroCases, QT_TRANSLATE_NOOP("Quadrelle", "Numéro des cases"), &F::EcritNumeroCases);
@@ -313,6 +322,7 @@ void TFeuilleDamier::InitialiserMenus() {
           &MenuPendule10,
           &MenuPendule15,
           &MenuPendule3Plus2,
+          &MenuPenduleAutre,
           nullptr,
           &MenuMusique,
           nullptr,

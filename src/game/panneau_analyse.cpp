@@ -29,15 +29,6 @@ std::string Ligne(Dames::Position position, const std::vector<Dames::Coup>& coup
     return ligne;
 }
 
-// The score in the window's words: "gain des Blancs", and the decimal comma of "+0,3".
-std::string ScoreAffiche(int pourLesBlancs) {
-    std::string texte = Traduire(Etude::TexteScore(pourLesBlancs).c_str());
-    //: the decimal separator of a score, as in +0,3
-    const std::string virgule = Traduire(QT_TRANSLATE_NOOP("Quadrelle", ","));
-    if (const auto ou = texte.find(','); ou != std::string::npos) texte.replace(ou, 1, virgule);
-    return texte;
-}
-
 } // namespace
 
 void TFeuilleDamier::MenuAnalyseClick(TMenuItem*) {
@@ -53,7 +44,7 @@ void TFeuilleDamier::MenuAnalyseClick(TMenuItem*) {
     if (!Analyste)
         Analyste = std::make_unique<Etude::Analyste>(
             [this] { plateforme_.Signaler([this] { RecevoirAnalyse(); }); }, ProfondeurAnalyse);
-    PanneauAnalyse.Etat = EnAttente;
+    PanneauAnalyse.Etat = Traduire(EnAttente);
     DemandeAnalyse = 0;
     SuivreAnalyse();
 }
@@ -88,7 +79,7 @@ void TFeuilleDamier::SuivreAnalyse() {
     if (!position) {
         Analyste->Suspendre();
         DemandeAnalyse = 0;
-        PanneauAnalyse.Etat = EnAttente;
+        PanneauAnalyse.Etat = Traduire(EnAttente);
         return;
     }
     // Repetitions count along the game only for the position in play.
@@ -100,7 +91,7 @@ void TFeuilleDamier::SuivreAnalyse() {
     }
     const auto regles = EstExpert() ? Dames::Regles::Officielles : Dames::Regles::Classiques;
     DemandeAnalyse = Analyste->Analyser(*position, regles, std::move(historique));
-    PanneauAnalyse.Etat = Reflexion;
+    PanneauAnalyse.Etat = Traduire(Reflexion);
 }
 
 // The analyst's word: the panel shows its last depth, if it is of the position still shown.
@@ -121,13 +112,13 @@ void TFeuilleDamier::RecevoirAnalyse() {
     const Dames::Position& position = analyse.position;
     const auto& meilleur = analyse.coups.front();
     const int score = PourLesBlancs(position, meilleur.score);
-    p.Score = ScoreAffiche(score);
+    p.Score = Etude::TexteScoreTraduit(score);
     p.Jauge = static_cast<int>(std::lround(1000 * Etude::ChanceDeGain(score)));
     p.Variante = Ligne(position, meilleur.variante);
     for (std::size_t k = 0; k < analyse.coups.size() && k < NbMeilleurs; ++k) {
         const auto& coup = analyse.coups[k];
         p.Meilleurs.push_back(Dames::NoterCoupDeLaPartie(coup.coup, position) + "   " +
-                              ScoreAffiche(PourLesBlancs(position, coup.score)));
+                              Etude::TexteScoreTraduit(PourLesBlancs(position, coup.score)));
     }
     if (MenuFlecheAnalyse.Checked) {
         p.FlecheDe = Dames::IndexDuBit(meilleur.coup.depart, CouleurInverse);

@@ -15,6 +15,8 @@ constexpr int IntervallePendule = 100;
 constexpr int LargeurPendule = 180;
 constexpr int HauteurPendule = 56;
 constexpr int EcartPendule = 8;
+// What "Autre cadence..." proposes while no clock is chosen.
+constexpr TCadence CadenceAutreProposee{minutes(10), seconds(5)};
 
 } // namespace
 
@@ -27,19 +29,32 @@ std::vector<std::pair<TMenuItem*, TCadence>> TFeuilleDamier::CadencesDuMenu() {
             {&MenuPendule3Plus2, {minutes(3), seconds(2)}}};
 }
 
-// A new clock starts with the next game: the game in progress keeps its own.
+// A new clock starts with the next game, and the player is told so: the game in progress
+// keeps its own, since the time each side has spent under one cadence means nothing under
+// another (nor to the expert, who shares its time out from the start).
 void TFeuilleDamier::MenuPenduleClick(TMenuItem* sender) {
-    Cocher(*sender);
+    std::optional<TCadence> choisie;
+    if (sender == &MenuPenduleAutre) choisie = DemanderAutreCadence();
     for (const auto& [item, cadence] : CadencesDuMenu())
-        if (item == sender) CadenceChoisie = cadence;
+        if (item == sender) choisie = cadence;
+    ChoisirCadence(choisie.value_or(CadenceChoisie));
+    if (choisie && *choisie != Pendule.Cadence())
+        Demander(TypeBoite::Information, Traduire(Texte::PenduleProchainePartie), Boutons::OK);
 }
 
-// A cadence read from the settings checks its item, when the menu has one.
+// Any cadence, from the dialog that proposes the one chosen; nothing when it is cancelled.
+std::optional<TCadence> TFeuilleDamier::DemanderAutreCadence() {
+    const TCadence proposee = CadenceChoisie.Active() ? CadenceChoisie : CadenceAutreProposee;
+    const std::optional<std::string> texte = DemanderCadence(TexteCadence(proposee));
+    return texte ? LireCadence(*texte) : std::nullopt;
+}
+
+// A cadence checks its item, or "Autre cadence..." when the menu has none for it.
 void TFeuilleDamier::ChoisirCadence(const TCadence& cadence) {
     CadenceChoisie = cadence;
+    Cocher(MenuPenduleAutre);
     for (const auto& [item, sienne] : CadencesDuMenu())
         if (sienne == cadence) Cocher(*item);
-        else item->Checked = false;
 }
 
 void TFeuilleDamier::ReglerPendule() {
@@ -55,10 +70,12 @@ void TFeuilleDamier::DonnerPendule(bool joueur) {
 }
 
 void TFeuilleDamier::AfficherPendule() {
+    PenduleQuiTourne.reset();
     if (!Pendule.Active()) {
         PanelPendule.Caption.clear();
         return;
     }
+    if (Pendule.EnMarche()) PenduleQuiTourne = Pendule.Joueur();
     PanelPendule.Caption = Traduire(Texte::PenduleOrdi) + "  " + TexteTemps(Pendule.Reste(false)) +
                            "\n" + Traduire(Texte::PenduleJoueur) + "  " +
                            TexteTemps(Pendule.Reste(true));

@@ -17,8 +17,8 @@ inline constexpr const char* ObligeDeSauter =
 inline constexpr const char* RegardezLeJeu =
     QT_TRANSLATE_NOOP("Quadrelle", "Regardez bien le jeu...");
 inline constexpr const char* Difficulte = QT_TRANSLATE_NOOP("Quadrelle", "Difficulté = niveau ");
-inline constexpr const char* DifficulteExpert =
-    QT_TRANSLATE_NOOP("Quadrelle", "Difficulté = expert");
+// %1: the name of the expert's step.
+inline constexpr const char* DifficulteExpert = QT_TRANSLATE_NOOP("Quadrelle", "Expert : %1");
 inline constexpr const char* Perdu = QT_TRANSLATE_NOOP("Quadrelle", "Vous avez perdu :-(");
 inline constexpr const char* Gagne = QT_TRANSLATE_NOOP("Quadrelle", "Vous avez gagné !!!");
 inline constexpr const char* Rejouer = QT_TRANSLATE_NOOP("Quadrelle", "Voulez vous rejouer ?");
@@ -131,6 +131,9 @@ inline constexpr const char* Pendule10 = QT_TRANSLATE_NOOP("Quadrelle", "Pendule
 inline constexpr const char* Pendule15 = QT_TRANSLATE_NOOP("Quadrelle", "Pendule : 15 minutes");
 inline constexpr const char* Pendule3Plus2 =
     QT_TRANSLATE_NOOP("Quadrelle", "Pendule : 3 minutes + 2 secondes par coup");
+inline constexpr const char* PenduleAutre = QT_TRANSLATE_NOOP("Quadrelle", "Autre cadence...");
+inline constexpr const char* PenduleProchainePartie =
+    QT_TRANSLATE_NOOP("Quadrelle", "La pendule choisie partira avec la prochaine partie.");
 inline constexpr const char* Pendule = QT_TRANSLATE_NOOP("Quadrelle", "Pendule : %1");
 inline constexpr const char* PenduleOrdi = QT_TRANSLATE_NOOP("Quadrelle", "Ordinateur");
 inline constexpr const char* PenduleJoueur = QT_TRANSLATE_NOOP("Quadrelle", "Vous");

@@ -66,7 +66,8 @@ void TFeuilleDamier::DebutPartie() {
 }
 
 void TFeuilleDamier::MettreLegendeNiveau() {
-    PanelNiveau.Caption = EstExpert() ? Texte::DifficulteExpert
+    PanelNiveau.Caption = EstExpert() ? Traduire(Texte::DifficulteExpert,
+                                                 {Traduire(Expert::ForceDe(ForceExpert).nom)})
                                       : Traduire(Texte::Difficulte) + std::to_string(Niveau);
 }
 
@@ -152,6 +153,7 @@ void TFeuilleDamier::TerminerPartie(const char* issue) {
     Minuterie1.Enabled = false;
     Historique.Terminee = true;
     Pendule.Arreter();
+    AfficherPendule();
     Annoncer(Traduire(issue));
     const std::string texte = Traduire(issue) + "\n" + Traduire(Texte::Rejouer);
     if (Demander(TypeBoite::Confirmation, texte, Boutons::OuiNon) == Reponse::Oui) DebutPartie();

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr const char* Evenement = "Partie contre l'ordinateur";
+constexpr const char* Evenement = QT_TRANSLATE_NOOP("Quadrelle", "Partie contre l'ordinateur");
 // Not a game of a tournament's round.
 constexpr const char* HorsRonde = "-";
 
@@ -21,7 +21,8 @@ Dames::Partie PartieExportee(const TFeuilleMatch& feuille, const TJoueursPartie&
     partie.regles = joueurs.Niveau == TFeuilleDamier::NiveauExpert ? Dames::Regles::Officielles
                                                                    : Dames::Regles::Classiques;
     const std::string ordinateur = NomOrdinateur(joueurs.Niveau);
-    partie.etiquettes = {{"Event", Evenement}, {"Date", joueurs.Date}, {"Round", HorsRonde}};
+    partie.etiquettes = {
+        {"Event", Traduire(Evenement)}, {"Date", joueurs.Date}, {"Round", HorsRonde}};
     const std::string& blancs = joueurs.JoueurNoir ? ordinateur : joueurs.Joueur;
     const std::string& noirs = joueurs.JoueurNoir ? joueurs.Joueur : ordinateur;
     // A name unknown is left to the writer, which writes it "?".

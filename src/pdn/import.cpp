@@ -6,15 +6,24 @@
 
 namespace {
 
-constexpr std::string_view PrefixeOrdinateur = "Quadrelle niveau ";
+constexpr const char* NomDeLOrdinateur = QT_TRANSLATE_NOOP("Quadrelle", "Quadrelle niveau %1");
+// The computer's name in each language the window speaks: a game exported in one is read in
+// the other.
+constexpr std::string_view PrefixesOrdinateur[] = {"Quadrelle niveau ", "Quadrelle level "};
 constexpr std::uint8_t NiveauParDefaut = 1;
+
+bool NommeLOrdinateur(const std::string& nom, int niveau) {
+    for (const std::string_view prefixe : PrefixesOrdinateur)
+        if (nom == std::string(prefixe) + std::to_string(niveau)) return true;
+    return false;
+}
 
 // The level of the computer that played this side, when the game names it.
 std::uint8_t Niveau(const Dames::Partie& partie, Dames::Camp ordinateur) {
     const std::string_view tag = ordinateur == Dames::Camp::Blanc ? "White" : "Black";
     for (const Dames::Etiquette& etiquette : partie.etiquettes)
         for (int niveau = 1; niveau <= Dam::NiveauMax; ++niveau)
-            if (etiquette.nom == tag && etiquette.valeur == NomOrdinateur(niveau))
+            if (etiquette.nom == tag && NommeLOrdinateur(etiquette.valeur, niveau))
                 return static_cast<std::uint8_t>(niveau);
     return NiveauParDefaut;
 }
@@ -26,7 +35,7 @@ std::string Etiquette(const Dames::PartiePdn& partie, std::string_view nom) {
 } // namespace
 
 std::string NomOrdinateur(int niveau) {
-    return std::string(PrefixeOrdinateur) + std::to_string(niveau);
+    return Traduire(NomDeLOrdinateur, {std::to_string(niveau)});
 }
 
 PartieSauvegardee PartieImportee(const Dames::Partie& partie) {

@@ -10,7 +10,8 @@
 // second at most of following captures, where the games played ask ten thousand times less.
 inline constexpr std::uint64_t EffortDImport = 2'000'000;
 
-// How a game written by the game names the computer, with its level: "Quadrelle niveau 2".
+// How a game written by the game names the computer, with its level: "Quadrelle niveau 2", or
+// "Quadrelle level 2" from the English window.
 std::string NomOrdinateur(int niveau);
 
 // A saved game of the game's final position, the player's turn beginning: the player takes

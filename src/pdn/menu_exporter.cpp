@@ -7,7 +7,7 @@ namespace {
 
 // The saved game's name with the PDN extension for its own, else the usual name.
 std::string NomPropose(const std::string& nomFichier) {
-    if (nomFichier.empty()) return Texte::NomPdnPropose;
+    if (nomFichier.empty()) return Traduire(Texte::NomPdnPropose);
     const std::string sansDam =
         FinitParDam(nomFichier) ? nomFichier.substr(0, nomFichier.rfind('.')) : nomFichier;
     return sansDam + "." + Texte::ExtensionPdn;

@@ -5,41 +5,26 @@
 #include "pdn/import.h"
 
 // Importing a game or a position, from a file or the clipboard. As when a saved game is
-// opened, what is read is replayed and checked whole before the game in progress is touched:
-// a text refused, or a choice cancelled, leaves that game exactly as it was, unsaved if it was.
+// opened, what is read is replayed and checked whole before the game in progress is touched;
+// the player is asked about an unsaved game only then, for a game that can be played: a text
+// refused, or a choice cancelled, leaves that game exactly as it was, unsaved if it was.
 void TFeuilleDamier::MenuImporterClick(TMenuItem*) {
-    const bool modifiee = PartieModifiee;
-    const bool garderLaPartie = ConfirmerSansSauvegarde();
-    if (garderLaPartie) return;
-    std::optional<Dames::Partie> partie;
-    if (ChoisirFichier(DialogueImporter)) {
-        const std::string& chemin = DialogueImporter.FileName;
-        partie = PartieAImporter(LireFichierPdn(chemin), [&](const std::string& raison) {
-            ErreurFichier(Texte::ImportImpossible, chemin, raison);
-        });
-    }
-    if (!partie) {
-        PartieModifiee = modifiee;
-        return;
-    }
-    ImporterPartie(*partie, DialogueImporter.FileName);
+    if (!ChoisirFichier(DialogueImporter)) return;
+    const std::string chemin = DialogueImporter.FileName;
+    const auto partie = PartieAImporter(LireFichierPdn(chemin), [&](const std::string& raison) {
+        ErreurFichier(Texte::ImportImpossible, chemin, raison);
+    });
+    if (partie && !ConfirmerSansSauvegarde()) ImporterPartie(*partie, chemin);
 }
 
 void TFeuilleDamier::MenuCollerClick(TMenuItem*) {
-    const bool modifiee = PartieModifiee;
-    const bool garderLaPartie = ConfirmerSansSauvegarde();
-    if (garderLaPartie) return;
     const auto partie = PartieAImporter(
         Dames::LireFenOuPdn(plateforme_.PressePapiers()), [&](const std::string& raison) {
             Demander(TypeBoite::Erreur,
                      Traduire(Texte::PressePapiersImpossible) + "\n" + Traduire(raison.c_str()),
                      Boutons::OK);
         });
-    if (!partie) {
-        PartieModifiee = modifiee;
-        return;
-    }
-    ImporterPartie(*partie, {});
+    if (partie && !ConfirmerSansSauvegarde()) ImporterPartie(*partie, {});
 }
 
 // The game read, or the one the player chooses among several, replayed to its end; nothing
@@ -72,7 +57,8 @@ TFeuilleDamier::ChoisirPartiePdn(const std::vector<Dames::PartiePdn>& parties) {
     std::vector<std::string> titres;
     for (std::size_t k = 0; k < parties.size(); ++k)
         titres.push_back(TitrePartie(k + 1, parties[k]));
-    const std::optional<std::size_t> choisie = ChoisirDansLaListe(Texte::ChoixPartie, titres);
+    const std::optional<std::size_t> choisie =
+        ChoisirDansLaListe(Traduire(Texte::ChoixPartie), titres);
     if (choisie && *choisie >= parties.size()) return std::nullopt;
     return choisie;
 }

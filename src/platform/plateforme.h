@@ -93,6 +93,9 @@ public:
     // A list of games to choose one from, modal; its index, nothing when the player cancels.
     virtual std::optional<std::size_t>
     ChoisirDansLaListe(const std::string& titre, const std::vector<std::string>& lignes) = 0;
+    // Any cadence of a game, modal, written as the settings keep it ("600+5": seconds for the
+    // game, seconds added a move), this one proposed; nothing when the player cancels.
+    virtual std::optional<std::string> DemanderCadence(const std::string& proposee) = 0;
     // The player's name, as the system account gives it.
     virtual std::string NomJoueur() = 0;
     // From any thread: the action runs on the window's thread, from its event loop, soon.

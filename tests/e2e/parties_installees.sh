@@ -76,7 +76,7 @@ menu o 10  # numéros des cases
 changement uni numeros damier "numéros des cases"
 menu o 10
 changement uni sans_numeros "" "numéros des cases retirés"
-menu o 17  # musique
+menu o 18  # musique
 menu j 2   # niveau 2: une nouvelle partie
 repondre Confirmation "pas de question pour la couleur au changement de niveau"
 changement sans_numeros niveau barre "niveau 2"

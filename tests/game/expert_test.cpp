@@ -252,4 +252,21 @@ TEST_F(NiveauExpert, LeConseilMontreUnCoupPermis) {
     }
 }
 
+// The status bar names the expert's step, and follows the sub-menu during the game; the
+// classic levels keep their own words.
+TEST_F(NiveauExpert, LaBarreDEtatNommeLEchelon) {
+    jeu.Cocher(jeu.Menuniveau4);
+    jeu.DebutPartie();
+    EXPECT_EQ(jeu.PanelNiveau.Caption, "Expert : Moteur entier");
+    const std::pair<int, const char*> echelons[] = {
+        {1, "Expert : Débutant"}, {8, "Expert : Candidat maître"}, {11, "Expert : Moteur entier"}};
+    for (const auto& [echelon, texte] : echelons) {
+        jeu.Cliquer(jeu.MenuForces[static_cast<std::size_t>(echelon - 1)]);
+        EXPECT_EQ(jeu.PanelNiveau.Caption, texte);
+    }
+    plateforme.reponses = {Reponse::Oui};
+    jeu.Cliquer(jeu.Menuniveau2);
+    EXPECT_EQ(jeu.PanelNiveau.Caption, "Difficulté = niveau 2");
+}
+
 } // namespace

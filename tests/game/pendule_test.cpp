@@ -151,16 +151,91 @@ TEST_F(Pendule, LExpertPartageSonTempsEtSansPenduleRien) {
     EXPECT_EQ(jeu.TempsExpert(), 1s);
 }
 
+// A cadence chosen during a game is the next game's, and the player is told so; the one the
+// game already has, or a cancelled dialog, says nothing.
 TEST_F(Pendule, LesArticlesDuMenuChoisissentLaPartieSuivante) {
+    const std::string prochaine = "La pendule choisie partira avec la prochaine partie.";
+    jeu.DebutPartie();
     jeu.Cliquer(jeu.MenuPendule3Plus2);
     EXPECT_TRUE(jeu.MenuPendule3Plus2.Checked);
     EXPECT_FALSE(jeu.MenuPenduleAucune.Checked);
     EXPECT_EQ(jeu.CadenceChoisie, (TCadence{3min, 2s}));
     EXPECT_FALSE(jeu.Pendule.Active()) << "the game in progress keeps its own";
+    EXPECT_EQ(TextesBoites(), std::vector<std::string>{prochaine});
+    EXPECT_EQ(plateforme.boites.back().type, TypeBoite::Information);
+
+    jeu.DebutPartie();
+    EXPECT_EQ(jeu.Pendule.Cadence(), (TCadence{3min, 2s}));
+    plateforme.boites.clear();
+    jeu.Cliquer(jeu.MenuPendule3Plus2);
+    EXPECT_EQ(TextesBoites(), std::vector<std::string>{});
+    jeu.Cliquer(jeu.MenuPenduleAutre);
+    EXPECT_EQ(TextesBoites(), std::vector<std::string>{});
+    EXPECT_TRUE(jeu.MenuPendule3Plus2.Checked) << "cancelled, the choice stays";
+    EXPECT_FALSE(jeu.MenuPenduleAutre.Checked);
+}
+
+// "Autre cadence..." asks for any cadence, the one chosen proposed (or ten minutes and five
+// seconds without one); a cadence the menu has checks its own item, any other this one. An
+// answer that is no cadence changes nothing.
+TEST_F(Pendule, UneAutreCadenceSeChoisitDansUnDialogue) {
+    jeu.DebutPartie();
+    struct Cas {
+        std::optional<std::string> reponse;
+        TCadence choisie;
+        TMenuItem TFeuilleDamier::*cochee;
+    } cas[] = {
+        {"450+3", {450s, 3s}, &TFeuilleDamier::MenuPenduleAutre},
+        {"600+0", {10min, 0s}, &TFeuilleDamier::MenuPendule10},
+        {"0+0", {10min, 0s}, &TFeuilleDamier::MenuPendule10},
+        {std::nullopt, {10min, 0s}, &TFeuilleDamier::MenuPendule10},
+    };
+    std::vector<std::string> proposees;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.reponse.value_or("cancelled"));
+        proposees.push_back(
+            TexteCadence(jeu.CadenceChoisie.Active() ? jeu.CadenceChoisie : TCadence{10min, 5s}));
+        plateforme.cadences = {c.reponse};
+        jeu.Cliquer(jeu.MenuPenduleAutre);
+        EXPECT_EQ(jeu.CadenceChoisie, c.choisie);
+        EXPECT_TRUE((jeu.*c.cochee).Checked);
+        int cochees = 0;
+        for (auto& [item, cadence] : jeu.CadencesDuMenu()) cochees += item->Checked;
+        EXPECT_EQ(cochees + jeu.MenuPenduleAutre.Checked, 1);
+    }
+    EXPECT_EQ(plateforme.cadencesProposees,
+              (std::vector<std::string>{"600+5", "450+3", "600+0", "600+0"}));
+    plateforme.cadences = {"450+3"};
+    jeu.Cliquer(jeu.MenuPenduleAutre);
+    jeu.DebutPartie();
+    EXPECT_EQ(jeu.Pendule.Cadence(), (TCadence{450s, 3s}));
+    // A cadence read from the settings that the menu lacks checks "Autre cadence...".
     jeu.ChoisirCadence({5s, 0s});
+    EXPECT_TRUE(jeu.MenuPenduleAutre.Checked);
     for (auto& [item, cadence] : jeu.CadencesDuMenu()) EXPECT_FALSE(item->Checked);
     jeu.ChoisirCadence({10min, 0s});
     EXPECT_TRUE(jeu.MenuPendule10.Checked);
+    EXPECT_FALSE(jeu.MenuPenduleAutre.Checked);
+}
+
+// The window is told whose time runs: the side to move; none without a clock, nor over the
+// box that ends the game.
+TEST_F(Pendule, LeCampDontLeTempsCourt) {
+    jeu.DebutPartie();
+    EXPECT_EQ(jeu.PenduleQuiTourne, std::nullopt);
+    jeu.ChoisirCadence({5min, 0s});
+    jeu.DebutPartie();
+    EXPECT_EQ(jeu.PenduleQuiTourne, std::optional<bool>(true));
+    jeu.Pendule.Donner(false);
+    jeu.MinuteriePenduleTimer();
+    EXPECT_EQ(jeu.PenduleQuiTourne, std::optional<bool>(false));
+    std::vector<std::optional<bool>> pendantLaBoite;
+    plateforme.pendantUneBoite = [&] { pendantLaBoite.push_back(jeu.PenduleQuiTourne); };
+    plateforme.reponses = {Reponse::Oui};
+    Heure += 5min + 1s;
+    jeu.MinuteriePenduleTimer();
+    EXPECT_EQ(pendantLaBoite, std::vector<std::optional<bool>>{std::nullopt});
+    EXPECT_EQ(jeu.PenduleQuiTourne, std::optional<bool>(true)) << "the next game's";
 }
 
 } // namespace

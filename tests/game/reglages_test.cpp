@@ -137,7 +137,7 @@ TEST(Reglages, LeNiveauLuEstCeluiDeLaPremierePartie) {
         f.jeu.FormShow();
         EXPECT_EQ(f.jeu.Niveau, c.niveau);
         EXPECT_EQ(f.jeu.PanelNiveau.Caption,
-                  c.niveau == 4 ? "Difficulté = expert"
+                  c.niveau == 4 ? "Expert : Moteur entier"
                                 : "Difficulté = niveau " + std::to_string(c.niveau));
         EXPECT_EQ(f.Quitter()["Niveau"], std::to_string(c.niveau));
     }

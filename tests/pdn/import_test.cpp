@@ -38,6 +38,13 @@ TEST(Import, LaPositionFinaleDevientUnePartieSauvegardee) {
          19,
          1},
         {"the expert", "W:W31:B1", {{"Black", "Quadrelle niveau 4"}}, false, 19, 19, 4},
+        {"named by the English window",
+         "W:W31:B1",
+         {{"Black", "Quadrelle level 2"}},
+         false,
+         19,
+         19,
+         2},
         {"no such level", "W:W31:B1", {{"Black", "Quadrelle niveau 5"}}, false, 19, 19, 1},
     };
     for (const Cas& c : cas) {

@@ -246,29 +246,53 @@ TEST_F(Importation, CeQuiEstRefuseLaissePartieIntacte) {
     }
 }
 
-// An unsaved game is asked about first: "Non" keeps it before anything is read; "Oui" then a
-// dialog cancelled keeps it too, still unsaved.
-TEST_F(Importation, LaPartieNonSauvegardeeEstDemandeeDAbord) {
+// An unsaved game is asked about only once what is read can be played: a refused file or
+// paste tells its reason without asking; a good one asks, and "Non" keeps the game, unsaved.
+TEST_F(Importation, LaPartieNonSauvegardeeEstDemandeeApresLaLecture) {
+    EcrireOctets(dossier / "bonne.pdn", "1. 32-28 19-23 *\n");
+    EcrireOctets(dossier / "illegale.pdn", "1. 32-28 19-23 2. 28-22 *\n");
+    const std::string question =
+        "La partie en cours n'a pas été sauvegardée.\n\nVoulez-vous continuer sans sauvegarder ?";
+    struct Cas {
+        const char* quoi;
+        std::optional<std::string> fichier; // else the clipboard's text
+        std::string texte;
+        std::string vue;
+    } cas[] = {
+        {"a bad FEN pasted",
+         std::nullopt,
+         "W:W31,51:B1",
+         "Impossible d'importer le contenu du presse-papiers :\nFEN, pièces blanches : la case "
+         "51 n'existe pas (de 1 à 50)."},
+        {"an illegal move in a file",
+         dossier / "illegale.pdn",
+         "",
+         "Impossible d'importer « " + (dossier / "illegale.pdn") +
+             " » :\nCoup 2 des Blancs : « 28-22 » n'est pas un coup permis dans cette position."},
+        {"a good FEN pasted", std::nullopt, "W:W31:B1", question},
+        {"a good file", dossier / "bonne.pdn", "", question},
+    };
     ASSERT_TRUE(jeu.PartieModifiee);
     const auto avant = Releve(jeu);
-    for (TMenuItem* item : {&jeu.MenuImporter, &jeu.MenuColler}) {
-        SCOPED_TRACE(item->Caption);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
         plateforme.boites.clear();
-        plateforme.dialogues.clear();
-        plateforme.pressePapiers = "W:W31:B1";
         plateforme.reponses = {Reponse::Non};
-        jeu.Cliquer(*item);
-        EXPECT_EQ(TextesBoites(),
-                  std::vector<std::string>{"La partie en cours n'a pas été sauvegardée.\n\n"
-                                           "Voulez-vous continuer sans sauvegarder ?"});
-        EXPECT_TRUE(plateforme.dialogues.empty());
+        if (c.fichier) Importer(*c.fichier);
+        else Coller(c.texte);
+        EXPECT_EQ(TextesBoites(), std::vector<std::string>{c.vue});
         EXPECT_EQ(Releve(jeu), avant);
     }
-    plateforme.reponses = {Reponse::Oui};
+    // "Oui" imports; a dialog cancelled asks nothing.
+    plateforme.boites.clear();
     plateforme.fichiers = {std::nullopt};
     jeu.Cliquer(jeu.MenuImporter);
-    EXPECT_EQ(plateforme.dialogues.size(), 1u);
+    EXPECT_EQ(TextesBoites(), std::vector<std::string>{});
     EXPECT_EQ(Releve(jeu), avant);
+    plateforme.reponses = {Reponse::Oui};
+    Coller("W:W31:B1");
+    EXPECT_EQ(TextesBoites(), std::vector<std::string>{question});
+    EXPECT_EQ(jeu.Feuille.Actuelle, Fen("W:W31:B1"));
 }
 
 // During the review nothing may replace the game under it.

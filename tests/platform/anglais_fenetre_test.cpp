@@ -63,6 +63,13 @@ TEST_F(FenetreAnglaise, LesMenusEtLaBarreDEtatSontEnAnglais) {
     QStringList panneaux;
     for (const QLabel* label : fenetre->findChildren<QLabel*>()) panneaux << label->text();
     EXPECT_TRUE(panneaux.contains("Difficulty = level 1")) << panneaux.join(" | ").toStdString();
+    {
+        Repondeur repondeur({"&Yes"});
+        QTest::keyClick(fenetre.get(), Qt::Key_F12);
+    }
+    fenetre->Action(jeu().MenuForces[7])->trigger();
+    fenetre->Synchroniser();
+    EXPECT_EQ(fenetre->PanneauNiveau()->text(), QString("Expert: Candidate master"));
 }
 
 // Every item of the menus and its hint has its English words: none is left in French. The

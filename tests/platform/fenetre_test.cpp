@@ -83,6 +83,7 @@ const std::vector<std::pair<const char*, std::vector<ArticleAttendu>>> BarreAtte
       {"Pendule : 10 minutes", ""},
       {"Pendule : 15 minutes", ""},
       {"Pendule : 3 minutes + 2 secondes par coup", ""},
+      {"Autre cadence...", ""},
       {"-", ""},
       {"Musique", ""},
       {"-", ""},
@@ -186,7 +187,29 @@ TEST_F(Fenetre, F12ChoisitLeNiveauExpert) {
     EXPECT_EQ(jeu().Niveau, 4);
     EXPECT_TRUE(fenetre->Action(jeu().Menuniveau4)->isChecked());
     EXPECT_FALSE(fenetre->Action(jeu().Menuniveau3)->isChecked());
-    EXPECT_EQ(fenetre->PanneauNiveau()->text(), QString("Difficulté = expert"));
+    EXPECT_EQ(fenetre->PanneauNiveau()->text(), QString("Expert : Moteur entier"));
+}
+
+// The level panel keeps its width at the classic levels; a longer step name widens it, and
+// the text stays clear of both lamps, the red one following the right edge.
+TEST_F(Fenetre, LeNomDeLEchelonTientEntreLesLampes) {
+    QLabel* panneau = fenetre->PanneauNiveau();
+    EXPECT_EQ(panneau->width(), 198);
+    {
+        Repondeur repondeur({"&Oui"});
+        QTest::keyClick(fenetre.get(), Qt::Key_F12);
+    }
+    fenetre->Action(jeu().MenuForces[7])->trigger();
+    fenetre->Synchroniser();
+    EXPECT_EQ(panneau->text(), QString("Expert : Candidat maître"));
+    const QList<QLabel*> lampes = panneau->findChildren<QLabel*>();
+    ASSERT_EQ(lampes.size(), 2);
+    const int texte = panneau->fontMetrics().horizontalAdvance(panneau->text());
+    const int debut = (panneau->width() - texte) / 2;
+    EXPECT_GE(debut, lampes[0]->geometry().right());
+    EXPECT_LE(debut + texte, lampes[1]->geometry().left());
+    EXPECT_EQ(panneau->width() - lampes[1]->x(), 198 - 163);
+    EXPECT_EQ(fenetre->PanneauMessage()->x(), panneau->geometry().right() + 1);
 }
 
 TEST_F(Fenetre, LesCochesRestentCellesDuJeu) {

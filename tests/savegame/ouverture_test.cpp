@@ -79,7 +79,7 @@ TEST_F(Ouverture, CeQueDonneLeFichierOuvert) {
         EXPECT_TRUE(niveaux[c.niveau - 1]->Checked);
         EXPECT_FALSE(jeu.Menuniveau3.Checked);
         EXPECT_EQ(jeu.PanelNiveau.Caption,
-                  c.niveau == 4 ? "Difficulté = expert"
+                  c.niveau == 4 ? "Expert : Moteur entier"
                                 : "Difficulté = niveau " + std::to_string(c.niveau));
         EXPECT_EQ(jeu.NomFichier, chemin);
         EXPECT_EQ(jeu.Caption, "Quadrelle [" + c.nom + "]");

@@ -49,6 +49,15 @@ PlateformeSansEcran::ChoisirDansLaListe(const std::string&,
     return choisi;
 }
 
+std::optional<std::string> PlateformeSansEcran::DemanderCadence(const std::string& proposee) {
+    cadencesProposees.push_back(proposee);
+    PendantUneBoite();
+    if (cadences.empty()) return std::nullopt;
+    const std::optional<std::string> cadence = cadences.front();
+    cadences.pop_front();
+    return cadence;
+}
+
 void PlateformeSansEcran::TraiterMessages() {
     ++pompes;
     TraiterSignaux();

@@ -116,6 +116,10 @@ public:
     std::deque<std::optional<std::size_t>> choix;
     std::optional<std::size_t> ChoisirDansLaListe(const std::string& titre,
                                                   const std::vector<std::string>& lignes) override;
+    // The cadences proposed, and the answers given in order; nothing, or none left, cancels.
+    std::vector<std::string> cadencesProposees;
+    std::deque<std::optional<std::string>> cadences;
+    std::optional<std::string> DemanderCadence(const std::string& proposee) override;
     std::string nomJoueur = "Joueur";
     std::string NomJoueur() override { return nomJoueur; }
     // Words from other threads, handled at the next pump as the window's queue would.

@@ -23,6 +23,8 @@
 #include <QScreen>
 #include <QStatusTipEvent>
 
+#include <algorithm>
+
 namespace {
 
 using Geometrie::HauteurBarreEtat;
@@ -149,14 +151,25 @@ void FenetreJeu::Disposer() {
     const int h = HauteurBarreEtat - 2;
     panelHint_->setGeometry(1, 1, LargeurHint, h);
     progression_->setGeometry(2, 2, LargeurHint - 4, h - 4);
-    panelNiveau_->setGeometry(1 + LargeurHint, 1, LargeurNiveau, h);
-    const int debutMessage = 1 + LargeurHint + LargeurNiveau;
+    const int largeurNiveau = LargeurPanneauNiveau();
+    panelNiveau_->setGeometry(1 + LargeurHint, 1, largeurNiveau, h);
+    lampeDanger_->move(largeurNiveau - (LargeurNiveau - jeu_.ImageDanger.Left),
+                       jeu_.ImageDanger.Top);
+    const int debutMessage = 1 + LargeurHint + largeurNiveau;
     panelMessage_->setGeometry(debutMessage, 1, largeur - 1 - debutMessage, h);
 }
 
 void FenetreJeu::CouvrirEcran(const QRect& ecran) {
     setFixedSize(ecran.size());
     move(ecran.topLeft());
+}
+
+// The level panel keeps its width unless its text would run under a lamp, as the expert's
+// longer step names may: it then grows, its red lamp with its right edge.
+int FenetreJeu::LargeurPanneauNiveau() const {
+    const int marge = jeu_.ImageAttaque.Left + jeu_.ImageAttaque.Width + panelNiveau_->indent();
+    const int texte = panelNiveau_->fontMetrics().horizontalAdvance(panelNiveau_->text());
+    return std::max(LargeurNiveau, texte + 2 * marge);
 }
 
 QSize FenetreJeu::TailleClient() const { return surface_->size(); }
@@ -333,7 +346,7 @@ void FenetreJeu::Synchroniser() {
     SynchroniserPieces();
     SynchroniserMenus();
     SynchroniserCurseur();
-    pendule_->Synchroniser(jeu_.PanelPendule, jeu_.MinuteriePendule);
+    pendule_->Synchroniser(jeu_.PanelPendule, jeu_.MinuteriePendule, jeu_.PenduleQuiTourne);
     acces_->Synchroniser();
     SynchroniserAnalyse();
     SynchroniserEditeur();
@@ -368,6 +381,7 @@ void FenetreJeu::SynchroniserPanneaux() {
     Placer(damier_, d.Left, d.Top, d.Width, d.Height, true);
     Ecrire(panelHint_, jeu_.PanelHint.Caption);
     Ecrire(panelNiveau_, jeu_.PanelNiveau.Caption);
+    if (panelNiveau_->width() != LargeurPanneauNiveau()) Disposer();
     Ecrire(panelMessage_, jeu_.PanelMessage.Caption);
     const TProgressBar& barre = jeu_.ProgressBar1;
     if (progression_->value() != barre.Position) {

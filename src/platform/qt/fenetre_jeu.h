@@ -106,6 +106,7 @@ private:
     void AjouterArticles(QMenu& qmenu, const std::vector<TMenuItem*>& articles,
                          std::map<int, QActionGroup*>& groupes);
     void Disposer();
+    int LargeurPanneauNiveau() const;
     void SynchroniserPanneaux();
     void SynchroniserPieces();
     void SynchroniserMenus();

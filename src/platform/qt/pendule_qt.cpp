@@ -4,6 +4,15 @@
 #include "platform/qt/composants_qt.h"
 #include "platform/qt/traduction.h"
 
+#include <QPainter>
+
+namespace {
+
+// A pale gold under black text: the running line stands out, still 15:1 against its text.
+const QColor CouleurBande(255, 214, 102);
+
+} // namespace
+
 PanneauPendule::PanneauPendule(QWidget* parent, std::function<void()> tic) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignCenter);
@@ -19,7 +28,12 @@ PanneauPendule::PanneauPendule(QWidget* parent, std::function<void()> tic) : QLa
 }
 
 // No text, no clock: the panel is hidden.
-void PanneauPendule::Synchroniser(const TPanel& panneau, const TTimer& minuterie) {
+void PanneauPendule::Synchroniser(const TPanel& panneau, const TTimer& minuterie,
+                                  std::optional<bool> quiTourne) {
+    if (quiTourne != quiTourne_) {
+        quiTourne_ = quiTourne;
+        update();
+    }
     if (minuterie.Enabled != minuterie_.isActive()) {
         if (minuterie.Enabled) minuterie_.start(minuterie.Interval);
         else minuterie_.stop();
@@ -33,4 +47,18 @@ void PanneauPendule::Synchroniser(const TPanel& panneau, const TTimer& minuterie
     }
     const bool visible = !panneau.Caption.empty();
     if (isVisibleTo(parentWidget()) != visible) setVisible(visible);
+}
+
+// The two lines stand centred in the panel, one line's height each.
+QRect PanneauPendule::Bande() const {
+    if (!quiTourne_ || text().isEmpty()) return {};
+    const QRect zone = contentsRect();
+    const int ligne = fontMetrics().lineSpacing();
+    const int haut = zone.top() + (zone.height() - 2 * ligne) / 2 + (*quiTourne_ ? ligne : 0);
+    return {zone.left(), haut, zone.width(), ligne};
+}
+
+void PanneauPendule::paintEvent(QPaintEvent* evenement) {
+    if (const QRect bande = Bande(); !bande.isEmpty()) QPainter(this).fillRect(bande, CouleurBande);
+    QLabel::paintEvent(evenement);
 }

@@ -3,6 +3,7 @@
 #include "platform/compte.h"
 
 #include "platform/qt/boites_qt.h"
+#include "platform/qt/cadence_qt.h"
 #include "platform/qt/chrono_demarrage.h"
 #include "platform/qt/dialogues_qt.h"
 #include "platform/qt/fenetre_jeu.h"
@@ -172,6 +173,14 @@ PlateformeQt::ChoisirDansLaListe(const std::string& question,
     const auto choisie = ChoisirDansUneListe(&fenetre_, question, lignes);
     DebutEcart();
     return choisie;
+}
+
+std::optional<std::string> PlateformeQt::DemanderCadence(const std::string& proposee) {
+    fenetre_.Synchroniser();
+    FinEcart();
+    const auto cadence = ChoisirUneCadence(&fenetre_, proposee);
+    DebutEcart();
+    return cadence;
 }
 
 std::string PlateformeQt::NomJoueur() { return NomDuCompte(); }

@@ -42,6 +42,7 @@ public:
     std::string PressePapiers() override;
     std::optional<std::size_t> ChoisirDansLaListe(const std::string& question,
                                                   const std::vector<std::string>& lignes) override;
+    std::optional<std::string> DemanderCadence(const std::string& proposee) override;
     void Signaler(std::function<void()> action) override;
     std::string NomJoueur() override;
 
