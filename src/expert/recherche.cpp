@@ -20,6 +20,12 @@ constexpr int Infini = Gain + 1;
 // The first aspiration window around the last depth's score, from this depth on.
 constexpr int Fenetre = 40;
 constexpr int ProfondeurAspiration = 5;
+// A node whose shallow search clears beta by a margin is taken as cut: the deep one would
+// most often agree. Far from the wins and losses only, where the margin means something.
+constexpr int ProfondeurCoupe = 5;
+constexpr int ReductionCoupe = 4;
+constexpr int MargeCoupe = 80;
+constexpr int ScoreCoupeMax = 10000;
 
 // The move ordering's marks: the table's move, then captures by the pieces they take, then
 // the killers, then the quiet moves by history, a crowning first.
@@ -220,6 +226,9 @@ int Recherche::Noeud(const Position& position, int alpha, int beta, int profonde
         return score;
     }
 
+    if (int score; !principal && Couper<C, R>(position, beta, profondeur, ply, score))
+        return controle_->Arrete() ? 0 : score;
+
     ListeCoups& coups = listes_[static_cast<std::size_t>(ply)];
     Dames::Generer<C, R>(position, coups);
     if (coups.EstVide()) return -Gain + ply;
@@ -273,6 +282,18 @@ int Recherche::Noeud(const Position& position, int alpha, int beta, int profonde
                                                  : Borne::Haute;
     table_.Ranger(cle, VersTable(meilleur, ply), profondeur, borne, meilleurCoup);
     return meilleur;
+}
+
+// Whether a shallower search of the node, before any move of its own, clears beta by the margin.
+template <Camp C, Regles R>
+bool Recherche::Couper(const Position& position, int beta, int profondeur, int ply, int& score) {
+    if (profondeur < ProfondeurCoupe || std::abs(beta) >= ScoreCoupeMax) return false;
+    const int seuil = beta + MargeCoupe;
+    score = Noeud<C, R>(position, seuil - 1, seuil, profondeur - ReductionCoupe, ply, false);
+    if (controle_->Arrete() || score >= seuil) return true;
+    // The node's own search follows: the shallow one's line is not its own.
+    longueurs_[static_cast<std::size_t>(ply)] = ply;
+    return false;
 }
 
 // Into a report whose line has room for the longest: nothing is allocated between depths.

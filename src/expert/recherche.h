@@ -58,6 +58,8 @@ private:
     int Noeud(const Dames::Position& position, int alpha, int beta, int profondeur, int ply,
               bool principal);
     template <Dames::Camp C, Dames::Regles R>
+    bool Couper(const Dames::Position& position, int beta, int profondeur, int ply, int& score);
+    template <Dames::Camp C, Dames::Regles R>
     int Calme(const Dames::Position& position, int alpha, int beta, int ply, int menaces);
 
     void Noter(const Dames::ListeCoups& coups, int ply, CoupRange coupTable, Dames::Camp camp);
