@@ -20,6 +20,17 @@ constexpr int Infini = Gain + 1;
 // The first aspiration window around the last depth's score, from this depth on.
 constexpr int Fenetre = 40;
 constexpr int ProfondeurAspiration = 5;
+// A node whose shallow search clears beta by a margin is taken as cut: the deep one would
+// most often agree. Far from the wins and losses only, where the margin means something.
+constexpr int ProfondeurCoupe = 5;
+constexpr int ReductionCoupe = 4;
+constexpr int MargeCoupe = 80;
+constexpr int ScoreCoupeMax = 10000;
+// The table's move at a node of the principal variation is searched a ply deeper when every
+// other move, searched at half the depth, stays below its score by a margin.
+constexpr int ProfondeurSinguliere = 6;
+constexpr int MargeSinguliere = 3;
+constexpr int ScoreSingulierMax = 10000;
 
 // The move ordering's marks: the table's move, then captures by the pieces they take, then
 // the killers, then the quiet moves by history, a crowning first.
@@ -204,10 +215,18 @@ int Recherche::Noeud(const Position& position, int alpha, int beta, int profonde
     if (ply >= PlyMax - 1) return Estimer(position);
     cles_[static_cast<std::size_t>(passe_ + ply)] = cle;
 
+    const CoupRange exclu = exclus_[static_cast<std::size_t>(ply)];
     CoupRange coupTable;
-    if (const Entree* entree = table_.Chercher(cle)) {
+    bool singulier = false;
+    if (const Entree* entree = table_.Chercher(cle); entree && !exclu.Existe()) {
         coupTable = entree->coup;
         const int score = DeTable(entree->score, ply);
+        singulier =
+            principal && ply > 0 && profondeur >= ProfondeurSinguliere &&
+            entree->profondeur >= profondeur - 3 && entree->borne != Borne::Haute &&
+            coupTable.Existe() && std::abs(score) < ScoreSingulierMax &&
+            Seul<C, R>(position, coupTable, score - MargeSinguliere * profondeur, profondeur, ply);
+        if (controle_->Arrete()) return 0;
         if (!principal && ply > 0 && entree->profondeur >= profondeur &&
             (entree->borne == Borne::Exacte || (entree->borne == Borne::Basse && score >= beta) ||
              (entree->borne == Borne::Haute && score <= alpha)))
@@ -215,10 +234,15 @@ int Recherche::Noeud(const Position& position, int alpha, int beta, int profonde
     }
     // Kept in the table as if searched to the end: a position probed once is found there
     // next time, without reading its block again.
-    if (int score; ply > 0 && R == Regles::Officielles && Sonder(position, score)) {
+    if (int score;
+        ply > 0 && !exclu.Existe() && R == Regles::Officielles && Sonder(position, score)) {
         table_.Ranger(cle, score, ProfondeurMax, Borne::Exacte, coupTable);
         return score;
     }
+
+    if (int score;
+        !principal && !exclu.Existe() && Couper<C, R>(position, beta, profondeur, ply, score))
+        return controle_->Arrete() ? 0 : score;
 
     ListeCoups& coups = listes_[static_cast<std::size_t>(ply)];
     Dames::Generer<C, R>(position, coups);
@@ -227,6 +251,7 @@ int Recherche::Noeud(const Position& position, int alpha, int beta, int profonde
     // A forced move costs no depth, within twice the depth of the iteration.
     const bool force = coups.Taille() == 1 && ply < 2 * iteration_;
     const int suite = profondeur - (force ? 0 : 1);
+    singulier = singulier && !force && ply < 2 * iteration_;
     const bool prise = coups[0].EstPrise();
 
     const int alphaDepart = alpha;
@@ -236,12 +261,15 @@ int Recherche::Noeud(const Position& position, int alpha, int beta, int profonde
         const int k = Suivant(coups, ply);
         if (k < 0) break;
         const Coup& coup = coups[k];
+        if (exclu.Designe(coup)) continue;
         Position suivante = position;
         suivante.Jouer(coup);
         Descendre(position, coup, ply);
         int score;
         if (essai == 0) {
-            score = -Noeud<Eux, R>(suivante, -beta, -alpha, suite, ply + 1, principal);
+            const int prolongement = singulier && coupTable.Designe(coup) ? 1 : 0;
+            score =
+                -Noeud<Eux, R>(suivante, -beta, -alpha, suite + prolongement, ply + 1, principal);
         } else {
             // Late quiet moves are first searched shallower: most fail low.
             const bool tardif = profondeur >= 3 && essai >= 3 && !prise &&
@@ -268,11 +296,36 @@ int Recherche::Noeud(const Position& position, int alpha, int beta, int profonde
             }
         }
     }
+    // A search without one of the moves says nothing of the position.
+    if (exclu.Existe()) return meilleur;
     const Borne borne = meilleur >= beta         ? Borne::Basse
                         : meilleur > alphaDepart ? Borne::Exacte
                                                  : Borne::Haute;
     table_.Ranger(cle, VersTable(meilleur, ply), profondeur, borne, meilleurCoup);
     return meilleur;
+}
+
+// Whether a shallower search of the node, before any move of its own, clears beta by the margin.
+template <Camp C, Regles R>
+bool Recherche::Couper(const Position& position, int beta, int profondeur, int ply, int& score) {
+    if (profondeur < ProfondeurCoupe || std::abs(beta) >= ScoreCoupeMax) return false;
+    const int seuil = beta + MargeCoupe;
+    score = Noeud<C, R>(position, seuil - 1, seuil, profondeur - ReductionCoupe, ply, false);
+    if (controle_->Arrete() || score >= seuil) return true;
+    // The node's own search follows: the shallow one's line is not its own.
+    longueurs_[static_cast<std::size_t>(ply)] = ply;
+    return false;
+}
+
+// Whether every move but the table's stays below the threshold, searched at half the depth.
+template <Camp C, Regles R>
+bool Recherche::Seul(const Position& position, CoupRange coupTable, int seuil, int profondeur,
+                     int ply) {
+    exclus_[static_cast<std::size_t>(ply)] = coupTable;
+    const int score = Noeud<C, R>(position, seuil - 1, seuil, profondeur / 2, ply, false);
+    exclus_[static_cast<std::size_t>(ply)] = {};
+    longueurs_[static_cast<std::size_t>(ply)] = ply;
+    return score < seuil;
 }
 
 // Into a report whose line has room for the longest: nothing is allocated between depths.

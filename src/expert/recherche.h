@@ -58,6 +58,11 @@ private:
     int Noeud(const Dames::Position& position, int alpha, int beta, int profondeur, int ply,
               bool principal);
     template <Dames::Camp C, Dames::Regles R>
+    bool Couper(const Dames::Position& position, int beta, int profondeur, int ply, int& score);
+    template <Dames::Camp C, Dames::Regles R>
+    bool Seul(const Dames::Position& position, CoupRange coupTable, int seuil, int profondeur,
+              int ply);
+    template <Dames::Camp C, Dames::Regles R>
     int Calme(const Dames::Position& position, int alpha, int beta, int ply, int menaces);
 
     void Noter(const Dames::ListeCoups& coups, int ply, CoupRange coupTable, Dames::Camp camp);
@@ -89,6 +94,8 @@ private:
     std::array<std::vector<int>, PlyMax> notes_;
     std::array<std::array<Dames::Coup, PlyMax>, PlyMax> variantes_;
     std::array<int, PlyMax + 1> longueurs_{};
+    // At each ply, the move left out of a search that asks whether it stands alone.
+    std::array<CoupRange, PlyMax> exclus_{};
     // The keys of the game's past and of the line searched, and at each ply the number of
     // king moves without capture that lead to it.
     std::array<std::uint64_t, PasseMax + PlyMax + 1> cles_{};
