@@ -43,6 +43,7 @@ public:
     std::optional<std::size_t> ChoisirDansLaListe(const std::string& question,
                                                   const std::vector<std::string>& lignes) override;
     void Signaler(std::function<void()> action) override;
+    void Patienter(const std::function<bool()>&) override {}
     std::string NomJoueur() override;
 
     // The longest stretch for which the game kept the event loop from running: from the
