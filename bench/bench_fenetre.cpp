@@ -6,7 +6,8 @@
 // --expert, two games of at most forty moves of the player at the expert level, whose every
 // turn searches for a second. With --analyse, the analysis panel is on all along, and its
 // words count too. The longest delay of a 1 ms timer's tick, from the first move on, is
-// measured in every run.
+// measured in every run, and with --expert the longest gap between two of its ticks while
+// the expert thinks.
 #include "input/souris.h"
 #include "platform/qt/fenetre_jeu.h"
 #include "support/coups_legaux.h"
@@ -80,8 +81,15 @@ int main(int argc, char* argv[]) {
     QTimer sonde;
     QElapsedTimer depuisTic;
     qint64 retardMax = 0;
+    // The longest wait between two ticks both heard while the expert was thinking.
+    qint64 ecartPensee = 0;
+    bool pensait = false;
     QObject::connect(&sonde, &QTimer::timeout, [&] {
-        retardMax = std::max(retardMax, depuisTic.nsecsElapsed() - 1000000);
+        const qint64 ecart = depuisTic.nsecsElapsed();
+        retardMax = std::max(retardMax, ecart - 1000000);
+        const bool pense = jeu.ExpertPense();
+        if (pense && pensait) ecartPensee = std::max(ecartPensee, ecart);
+        pensait = pense;
         depuisTic.restart();
     });
     // From the first move on: the audio opens just after the first board is drawn.
@@ -117,6 +125,9 @@ int main(int argc, char* argv[]) {
             QElapsedTimer duree;
             duree.start();
             fenetre.Relayer([&] { GlisserPiece(jeu, origine, arrivee); });
+            // The expert answers later, through the event loop.
+            static_cast<void>(QTest::qWaitFor(
+                [&] { return jeu.TourJoueur || jeu.NumeroPartie != numero; }, 8000));
             // A capture that does not take the most is refused at the expert level: the
             // game says which piece goes on.
             if (expert) rafle = jeu.RaflePion != 0 ? jeu.RaflePion : jeu.RafleDame;
@@ -144,6 +155,8 @@ int main(int argc, char* argv[]) {
               << std::chrono::duration<double, std::milli>(ecartMax).count() << " ms\n"
               << "Plus long retard d'un tic de 1 ms : " << static_cast<double>(retardMax) / 1e6
               << " ms\n"
+              << "Plus long écart entre deux tics pendant que l'expert pense : "
+              << static_cast<double>(ecartPensee) / 1e6 << " ms\n"
               << "Mémoire résidente après " << parties
               << " parties : " << static_cast<double>(MemoireResidenteKo()) / 1024.0 << " Mo\n";
     QSettings(QStringLiteral("Brenvik"), QStringLiteral("Quadrelle v.2")).clear();

@@ -1,19 +1,16 @@
 #pragma once
 
-// The analysis panel's engine: it thinks in a thread of its own about the position it was
-// last given, depth after depth, every move scored, and says so after each depth. It never
+// The analysis panel's engine: it thinks on the engine service's thread about the position it
+// was last given, depth after depth, every move scored, and says so after each depth. It never
 // waits for its caller, and its caller never waits for it but to stop it.
 
 #include "etude/valeur.h"
 
-#include <atomic>
-#include <condition_variable>
+#include "expert/service.h"
+
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <mutex>
-#include <optional>
-#include <thread>
 #include <vector>
 
 namespace Etude {
@@ -38,10 +35,9 @@ struct Analyse {
 
 class Analyste {
 public:
-    // nouvelle is called from the analyst's thread after each depth: it may only pass the
-    // word on. profondeurMax bounds each analysis, in plies after the move.
+    // nouvelle is called from the engine service's thread after each depth: it may only pass
+    // the word on. profondeurMax bounds each analysis, in plies after the move.
     Analyste(std::function<void()> nouvelle, int profondeurMax);
-    ~Analyste();
     Analyste(const Analyste&) = delete;
     Analyste& operator=(const Analyste&) = delete;
 
@@ -54,30 +50,19 @@ public:
 
 private:
     struct Demande {
-        std::uint64_t numero = 0;
         Dames::Position position{};
         Dames::Regles regles = Dames::Regles::Officielles;
         std::vector<Dames::Position> historique;
     };
 
-    void Boucle();
-    void Approfondir(const Demande& demande);
-    bool Perimee(std::uint64_t numero) const { return numero != numero_.load(); }
+    void Approfondir(const Demande& demande, Expert::ServiceMoteur::Poste& poste);
 
     std::function<void()> nouvelle_;
     int profondeurMax_;
-    void ArreterMoteur();
-
-    // Made in the thread: filling its table takes the window's thread milliseconds.
-    std::unique_ptr<Expert::Moteur> moteur_;
-    std::atomic<Expert::Moteur*> enMarche_ = nullptr;
     mutable std::mutex verrou_;
-    std::condition_variable reveil_;
-    std::optional<Demande> attente_;
-    std::atomic<std::uint64_t> numero_ = 0;
-    bool fin_ = false;
     Analyse derniere_;
-    std::thread fil_;
+    // Last: it ends first, while what its work touches is still there.
+    Expert::ServiceMoteur service_;
 };
 
 } // namespace Etude

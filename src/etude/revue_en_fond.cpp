@@ -3,13 +3,21 @@
 namespace Etude {
 
 RevueEnFond::RevueEnFond(Dames::Partie partie, Expert::Limites limites,
-                         Revue::Progression progression, Fin fin)
-    : fil_([this, partie = std::move(partie), limites, progression = std::move(progression),
-            fin = std::move(fin)] { fin(revue_.Revoir(partie, limites, progression)); }) {}
+                         Revue::Progression progression, Fin fin) {
+    service_.Confier([this,
+                      partie = std::move(partie),
+                      limites,
+                      progression = std::move(progression),
+                      fin = std::move(fin)](Expert::ServiceMoteur::Poste&) {
+        fin(revue_.Revoir(partie, limites, progression));
+    });
+}
 
-RevueEnFond::~RevueEnFond() {
+RevueEnFond::~RevueEnFond() { Arreter(); }
+
+void RevueEnFond::Arreter() {
     revue_.Arreter();
-    fil_.join();
+    service_.Arreter();
 }
 
 } // namespace Etude

@@ -1,17 +1,18 @@
 #pragma once
 
 #include "etude/revue.h"
+#include "expert/service.h"
 
 #include <functional>
 #include <optional>
-#include <thread>
 #include <vector>
 
 namespace Etude {
 
-// A review in a thread of its own. Both callbacks are called from that thread: progression
-// after each position, fin once with the moves reviewed, or nothing when it was stopped. Its
-// end stops the review and waits for the thread.
+// A review on the engine service's thread. Both callbacks are called from that thread:
+// progression after each position, fin once with the moves reviewed, or with nothing when it
+// was stopped (and not at all when stopped before it began). Its end stops the review and
+// waits for the thread.
 class RevueEnFond {
 public:
     using Fin = std::function<void(std::optional<std::vector<CoupRevu>>)>;
@@ -22,11 +23,12 @@ public:
     RevueEnFond(const RevueEnFond&) = delete;
     RevueEnFond& operator=(const RevueEnFond&) = delete;
 
-    void Arreter() { revue_.Arreter(); }
+    void Arreter();
 
 private:
     Revue revue_;
-    std::thread fil_;
+    // The review searches with its own engine: the service's is never made.
+    Expert::ServiceMoteur service_{1};
 };
 
 } // namespace Etude

@@ -31,6 +31,7 @@ void TFeuilleDamier::Close() {
     if (Fermee || !FormClose()) return;
     Fermee = true;
     ++NumeroPartie;
+    AbandonnerExpert();
     Minuterie1.Enabled = false;
     plateforme_.FermerFenetre();
 }

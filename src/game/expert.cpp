@@ -25,7 +25,15 @@ std::chrono::milliseconds TFeuilleDamier::TempsExpert() const {
 }
 
 void TFeuilleDamier::PreparerExpert() {
-    if (Moteurs.empty()) Moteurs.push_back(std::make_unique<Expert::Moteur>(TableExpertMo));
+    if (ServiceExpert) return;
+    ServiceExpert = std::make_unique<Expert::ServiceMoteur>(TableExpertMo);
+    ServiceExpert->Regler([](Expert::Moteur&) {});
+}
+
+void TFeuilleDamier::AbandonnerExpert() {
+    if (!ExpertPense()) return;
+    DemandeExpert = 0;
+    ServiceExpert->Arreter();
 }
 
 Dames::SuiviNulle TFeuilleDamier::SuiviDeLaPartie() const {
@@ -41,36 +49,46 @@ bool TFeuilleDamier::FinirSiNulle() {
     return true;
 }
 
-std::optional<Expert::Resultat> TFeuilleDamier::ChercherExpert(Dames::Camp trait,
-                                                               Dames::Regles regles,
-                                                               std::chrono::milliseconds temps,
-                                                               int force) {
+void TFeuilleDamier::ChercherExpert(Dames::Camp trait, Dames::Regles regles,
+                                    std::chrono::milliseconds temps, int force, SuiteExpert suite) {
     const auto position = Dames::PositionDuPlateau(Plateau, CouleurInverse, trait);
-    if (!position) return std::nullopt;
-    const Dames::SuiviNulle suivi = SuiviDeLaPartie();
+    if (!position) return suite(std::nullopt);
+    PreparerExpert();
+    Expert::Demande demande;
+    demande.position = *position;
+    demande.regles = regles;
     // Repetitions count only along the record of the game that led to this board.
-    std::span<const Dames::Position> historique;
-    if (Feuille.Tenue && suivi.Actuelle() == *position) historique = suivi.Historique();
-    if (MoteursOccupes == Moteurs.size())
-        Moteurs.push_back(std::make_unique<Expert::Moteur>(TableExpertMo));
-    Expert::Moteur& moteur = *Moteurs[MoteursOccupes++];
+    const Dames::SuiviNulle suivi = SuiviDeLaPartie();
+    if (Feuille.Tenue && suivi.Actuelle() == *position)
+        demande.historique.assign(suivi.Historique().begin(), suivi.Historique().end());
+    demande.limites.temps = temps;
     // The whole engine draws nothing: its games scatter the piles as they always have.
-    moteur.ChoisirForce(force, force < Expert::ForceComplete ? Hasard() : 0);
-    const std::uint32_t partie = NumeroPartie;
+    demande.force = Expert::Demande::Pas{force, force < Expert::ForceComplete ? Hasard() : 0};
     const auto debut = std::chrono::steady_clock::now();
-    const auto pompe = [&] {
-        const auto part = PartBarre * (std::chrono::steady_clock::now() - debut) /
-                          std::max(temps, std::chrono::milliseconds(1));
-        ProgressBar1.Position =
-            DebutBarre + static_cast<int>(std::min<std::int64_t>(PartBarre, part));
-        plateforme_.TraiterMessages();
-        if (PartieChangee(partie)) moteur.Arreter();
+    demande.pouls = [this, debut, temps](std::uint64_t numero) {
+        plateforme_.Signaler([=, this] { AvancerBarreExpert(numero, debut, temps); });
     };
-    Expert::Limites limites;
-    limites.temps = temps;
-    Expert::Resultat resultat = moteur.Chercher(*position, regles, historique, limites, {}, pompe);
-    --MoteursOccupes;
-    return resultat;
+    const std::uint32_t partie = NumeroPartie;
+    demande.fin = [this, partie, suite = std::move(suite)](std::uint64_t numero,
+                                                           const Expert::Resultat& resultat) {
+        plateforme_.Signaler([=, this] {
+            if (numero != DemandeExpert) return;
+            DemandeExpert = 0;
+            if (!PartieChangee(partie)) suite(resultat);
+        });
+    };
+    const std::uint64_t numero = ServiceExpert->Lancer(std::move(demande));
+    DemandeExpert = numero;
+    plateforme_.Patienter([this, numero] { return DemandeExpert != numero; });
+}
+
+void TFeuilleDamier::AvancerBarreExpert(std::uint64_t numero,
+                                        std::chrono::steady_clock::time_point debut,
+                                        std::chrono::milliseconds temps) {
+    if (numero != DemandeExpert) return;
+    const auto part = PartBarre * (std::chrono::steady_clock::now() - debut) /
+                      std::max(temps, std::chrono::milliseconds(1));
+    ProgressBar1.Position = DebutBarre + static_cast<int>(std::min<std::int64_t>(PartBarre, part));
 }
 
 // A new step plays from the computer's next move on.
@@ -85,17 +103,17 @@ void TFeuilleDamier::TourExpert(std::uint32_t partie) {
     ProgressBar1.Position = DebutBarre;
     const auto debut = std::chrono::steady_clock::now();
     const auto camp = Dames::Adversaire(Dames::CampDuJoueur(CouleurInverse));
-    const auto resultat =
-        ChercherExpert(camp, Dames::Regles::Officielles, TempsExpert(), ForceExpert);
-    if (PartieChangee(partie)) return;
-    DureeRecherche = std::chrono::steady_clock::now() - debut;
-    ProgressBar1.Position = DebutBarre + PartBarre;
-    // A side that cannot move has lost.
-    if (!resultat || !resultat->trouve) {
-        FinTourOrdi = TFinTour::Gagne;
-        return FinDePartie(true);
-    }
-    JouerCoupExpert(resultat->coup, partie);
+    const auto fin = [this, partie, debut](const std::optional<Expert::Resultat>& resultat) {
+        DureeRecherche = std::chrono::steady_clock::now() - debut;
+        ProgressBar1.Position = DebutBarre + PartBarre;
+        // A side that cannot move has lost.
+        if (!resultat || !resultat->trouve) {
+            FinTourOrdi = TFinTour::Gagne;
+            return FinDePartie(true);
+        }
+        JouerCoupExpert(resultat->coup, partie);
+    };
+    ChercherExpert(camp, Dames::Regles::Officielles, TempsExpert(), ForceExpert, fin);
 }
 
 // The move goes on the board as the classic levels' moves do: jump after jump through its

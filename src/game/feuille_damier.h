@@ -7,6 +7,7 @@
 #include "etude/revue_en_fond.h"
 #include "expert/force.h"
 #include "expert/moteur.h"
+#include "expert/service.h"
 #include "game/composants.h"
 #include "game/editeur.h"
 #include "game/panneau_analyse.h"
@@ -176,26 +177,31 @@ public:
     void DeplacementSecours(std::uint32_t partie);
 
     // The expert level: both sides play under the official rules, the computer with the
-    // expert's search. One engine a search under way: a game started from the pump of a
-    // search may begin its own before the older one has returned.
+    // expert's search. Its searches in the window (its turn, the hints, the draw offer) run on
+    // the service's thread; the window hears their end through the platform and never waits.
     static constexpr std::uint8_t NiveauExpert = 4;
     bool EstExpert() const { return Niveau == NiveauExpert; }
-    std::vector<std::unique_ptr<Expert::Moteur>> Moteurs;
-    std::size_t MoteursOccupes = 0;
+    std::unique_ptr<Expert::ServiceMoteur> ServiceExpert;
+    // The search whose result the window waits for, 0 when none.
+    std::uint64_t DemandeExpert = 0;
+    bool ExpertPense() const { return DemandeExpert != 0; }
+    // The search waited for is dropped: its result will be heard by nobody.
+    void AbandonnerExpert();
     // The search's budget for the computer's move, longer at the slower speeds.
     std::chrono::milliseconds TempsExpert() const;
     // The step of the ladder the expert plays ("Force de l'expert"), the whole engine unless
     // told; the hints and the draw offer always think with the whole engine.
     int ForceExpert = Expert::ForceComplete;
     void MenuForceClick(TMenuItem* sender);
-    // Filling the engine's table takes tens of milliseconds: done as an expert game begins,
-    // so that no turn keeps the window waiting for it.
+    // Filling the engine's table takes tens of milliseconds: started on the service's thread
+    // as an expert game begins.
     void PreparerExpert();
-    // The expert's move for this side on the board; nothing when the board is no position of
-    // the rules. The window's events are handled meanwhile; a new game stops the search.
-    std::optional<Expert::Resultat> ChercherExpert(Dames::Camp trait, Dames::Regles regles,
-                                                   std::chrono::milliseconds temps,
-                                                   int force = Expert::ForceComplete);
+    // Starts the expert's search for this side on the board and returns; suite hears its
+    // result on the window's thread, or nothing when the board is no position of the rules.
+    // A new game, an opened file or a closed window drops it, and suite then hears nothing.
+    using SuiteExpert = std::function<void(const std::optional<Expert::Resultat>&)>;
+    void ChercherExpert(Dames::Camp trait, Dames::Regles regles, std::chrono::milliseconds temps,
+                        int force, SuiteExpert suite);
     // The draw counters of the game, replayed from its record.
     Dames::SuiviNulle SuiviDeLaPartie() const;
     Dames::Coup CoupQuiGarde(const Dames::Coup& coup) const;
@@ -477,8 +483,13 @@ private:
     void NoterSautOfficiel(int origine, int prise);
     bool SautOfficiel(int origine, int prise, int arrivee) const;
     std::optional<std::pair<int, int>> ProchainSaut() const;
-    std::optional<std::pair<int, int>> CoupConseille();
-    bool RechercheDuJoueur(const std::function<void()>& recherche);
+    void MontrerConseil(std::pair<int, int> coup);
+    void MontrerCoupConseille(const Expert::Resultat& resultat);
+    void RechercheDuJoueur(Dames::Regles regles, std::chrono::milliseconds temps,
+                           SuiteExpert suite);
+    void RepondreNulle(bool accepte);
+    void AvancerBarreExpert(std::uint64_t numero, std::chrono::steady_clock::time_point debut,
+                            std::chrono::milliseconds temps);
     void TerminerPartie(const char* issue);
     void TourExpert(std::uint32_t partie);
     void JouerCoupExpert(const Dames::Coup& coup, std::uint32_t partie);

@@ -23,17 +23,15 @@ void TFeuilleDamier::MenuProposerNulleClick(TMenuItem*) {
     std::optional<Finales::Valeur> valeur;
     if (!accepte && EstExpert() && position) valeur = Finales::TablesCommunes().Sonder(*position);
     if (valeur) accepte = *valeur != Finales::Valeur::Perte;
-    else if (!accepte) {
-        std::optional<Expert::Resultat> resultat;
-        const auto regles = EstExpert() ? Dames::Regles::Officielles : Dames::Regles::Classiques;
-        const bool fini = RechercheDuJoueur([&] {
-            resultat = ChercherExpert(Dames::CampDuJoueur(CouleurInverse), regles, TempsNulle);
-        });
-        if (!fini) return;
+    if (accepte || valeur) return RepondreNulle(accepte);
+    const auto regles = EstExpert() ? Dames::Regles::Officielles : Dames::Regles::Classiques;
+    RechercheDuJoueur(regles, TempsNulle, [this](const std::optional<Expert::Resultat>& r) {
         // A move forced answers without a search, which then says nothing of the position.
-        accepte = resultat && resultat->dernier.profondeur > 0 &&
-                  std::abs(resultat->dernier.score) < EcartNul;
-    }
+        RepondreNulle(r && r->dernier.profondeur > 0 && std::abs(r->dernier.score) < EcartNul);
+    });
+}
+
+void TFeuilleDamier::RepondreNulle(bool accepte) {
     if (accepte) return FinDePartieNulle();
     Demander(TypeBoite::Information, Texte::NulleRefusee, Boutons::OK);
 }

@@ -6,6 +6,7 @@ void TFeuilleDamier::ReinitialiserPartie() {
     // Whatever runs under a handler (the computer's move) belongs to the game that ends here;
     // the new game is no trial of its search.
     ++NumeroPartie;
+    AbandonnerExpert();
     Simulation = false;
     GarderOuOublierTours();
     NomFichier.clear();

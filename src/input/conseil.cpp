@@ -23,31 +23,32 @@ void EncadrerCase(TShape& cadre, int carre, int taille) {
 
 } // namespace
 
-void TFeuilleDamier::MenuConseilClick(TMenuItem*) {
-    if (!TourJoueur || EnGlissement || MenuRevoir.Caption != Texte::RevoirPosition) return;
-    const std::uint32_t partie = NumeroPartie;
-    const auto coup = CoupConseille();
-    if (PartieChangee(partie) || !coup) return;
-    EncadrerCase(Shape1, coup->first, TailleCase);
-    EncadrerCase(ShapeConseil, coup->second, TailleCase);
-    // The green lamp's walk starts again from its first square.
-    DerniereAide = 0;
-}
-
 // The piece and its destination: the next jump of a capture under way, else the expert's
 // move under the rules of the level, its first landing square for a capture.
-std::optional<std::pair<int, int>> TFeuilleDamier::CoupConseille() {
-    if (RaflePion != 0 || RafleDame != 0) return ProchainSaut();
-    std::optional<Expert::Resultat> resultat;
+void TFeuilleDamier::MenuConseilClick(TMenuItem*) {
+    if (!TourJoueur || EnGlissement || MenuRevoir.Caption != Texte::RevoirPosition) return;
+    if (RaflePion != 0 || RafleDame != 0) {
+        if (const auto saut = ProchainSaut()) MontrerConseil(*saut);
+        return;
+    }
     const auto regles = EstExpert() ? Dames::Regles::Officielles : Dames::Regles::Classiques;
-    const bool fini = RechercheDuJoueur([&] {
-        resultat = ChercherExpert(Dames::CampDuJoueur(CouleurInverse), regles, TempsConseil);
+    RechercheDuJoueur(regles, TempsConseil, [this](const std::optional<Expert::Resultat>& r) {
+        if (r && r->trouve) MontrerCoupConseille(*r);
     });
-    if (!fini || !resultat || !resultat->trouve) return std::nullopt;
-    const Dames::Coup coup = EstExpert() ? CoupQuiGarde(resultat->coup) : resultat->coup;
+}
+
+void TFeuilleDamier::MontrerCoupConseille(const Expert::Resultat& resultat) {
+    const Dames::Coup coup = EstExpert() ? CoupQuiGarde(resultat.coup) : resultat.coup;
     const int destination = coup.NbPrises() > 1 ? coup.escales[0] : coup.arrivee;
-    return std::pair{Dames::IndexDuBit(coup.depart, CouleurInverse),
-                     Dames::IndexDuBit(destination, CouleurInverse)};
+    MontrerConseil({Dames::IndexDuBit(coup.depart, CouleurInverse),
+                    Dames::IndexDuBit(destination, CouleurInverse)});
+}
+
+void TFeuilleDamier::MontrerConseil(std::pair<int, int> coup) {
+    EncadrerCase(Shape1, coup.first, TailleCase);
+    EncadrerCase(ShapeConseil, coup.second, TailleCase);
+    // The green lamp's walk starts again from its first square.
+    DerniereAide = 0;
 }
 
 // In an ending the tables hold, the search's move if it keeps the position's value, else the
@@ -63,19 +64,20 @@ Dames::Coup TFeuilleDamier::CoupQuiGarde(const Dames::Coup& coup) const {
     return jugement->coups.front();
 }
 
-// A search in the player's turn: the board takes no move and the cursor waits meanwhile.
-// False when the game was replaced during it.
-bool TFeuilleDamier::RechercheDuJoueur(const std::function<void()>& recherche) {
-    const std::uint32_t partie = NumeroPartie;
+// A search in the player's turn: the board takes no move and the cursor waits meanwhile, while
+// the window's events go on. suite hears the result unless the game was replaced meanwhile.
+void TFeuilleDamier::RechercheDuJoueur(Dames::Regles regles, std::chrono::milliseconds temps,
+                                       SuiteExpert suite) {
     // The watchdog's count starts here: the seconds the player thought are not this search's.
     CompteurMinuterie = 0;
     TourJoueur = false;
     ImageDessin.Enabled = false;
     CurseurEcran = Curseur::Sablier;
-    recherche();
-    if (PartieChangee(partie)) return false;
-    TourJoueur = true;
-    ImageDessin.Enabled = true;
-    CurseurEcran = Curseur::Defaut;
-    return true;
+    const auto fin = [this, suite = std::move(suite)](const std::optional<Expert::Resultat>& r) {
+        TourJoueur = true;
+        ImageDessin.Enabled = true;
+        CurseurEcran = Curseur::Defaut;
+        suite(r);
+    };
+    ChercherExpert(Dames::CampDuJoueur(CouleurInverse), regles, temps, Expert::ForceComplete, fin);
 }

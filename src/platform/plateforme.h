@@ -100,4 +100,8 @@ public:
     virtual std::string NomJoueur() = 0;
     // From any thread: the action runs on the window's thread, from its event loop, soon.
     virtual void Signaler(std::function<void()> action) = 0;
+    // Called once a search has gone to another thread, whose end comes through Signaler: the
+    // window goes back to its event loop at once; the headless platform handles its messages
+    // until fini says so, as the command line and the tests need.
+    virtual void Patienter(const std::function<bool()>& fini) = 0;
 };

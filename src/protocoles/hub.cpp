@@ -92,8 +92,10 @@ bool SessionHub::Traiter(std::string_view texte) {
     else if (commande == "set-param") Regler(ligne);
     else if (commande == "new-game") {
         Attendre();
-        moteur_.NouvellePartie();
-        moteur_.ChoisirForce(force_, 0);
+        service_.Regler([force = force_](Expert::Moteur& moteur) {
+            moteur.NouvellePartie();
+            moteur.ChoisirForce(force, 0);
+        });
     } else if (commande == "pos") Placer(ligne);
     else if (commande == "level") Niveau(ligne);
     else if (commande == "go") Lancer(ligne);
@@ -129,8 +131,14 @@ void SessionHub::Regler(const LigneHub& ligne) {
             return Erreur("Le paramètre « " + *nom + " » vaut true ou false.");
         Attendre();
         const bool oui = valeur == "true";
-        if (nom == Livre) moteur_.UtiliserLivre(oui ? Expert::LivreCommun() : nullptr);
-        else moteur_.UtiliserFinales(oui ? &::Finales::TablesCommunes() : nullptr);
+        if (nom == Livre)
+            service_.Regler([oui](Expert::Moteur& moteur) {
+                moteur.UtiliserLivre(oui ? Expert::LivreCommun() : nullptr);
+            });
+        else
+            service_.Regler([oui](Expert::Moteur& moteur) {
+                moteur.UtiliserFinales(oui ? &::Finales::TablesCommunes() : nullptr);
+            });
         return;
     }
     if (nom == Force) return ReglerForce(valeur);
@@ -141,7 +149,9 @@ void SessionHub::Regler(const LigneHub& ligne) {
         return;
     }
     Attendre();
-    moteur_.Redimensionner(static_cast<std::size_t>(*taille));
+    service_.Regler([taille = static_cast<std::size_t>(*taille)](Expert::Moteur& moteur) {
+        moteur.Redimensionner(taille);
+    });
 }
 
 void SessionHub::ReglerForce(const std::optional<std::string>& valeur) {
@@ -149,7 +159,7 @@ void SessionHub::ReglerForce(const std::optional<std::string>& valeur) {
     if (!force) return Erreur(Expert::RefusForce(valeur.value_or("")));
     Attendre();
     force_ = *force;
-    moteur_.ChoisirForce(force_, 0);
+    service_.Regler([force = force_](Expert::Moteur& moteur) { moteur.ChoisirForce(force, 0); });
 }
 
 // The position and the moves played since, for the repetitions. Nothing changes when either
@@ -216,22 +226,23 @@ void SessionHub::Lancer(const LigneHub& ligne) {
     // want a search.
     limites.livre = !analyse && !reflexion &&
                     (limites.profondeur > 0 || limites.noeuds > 0 || limites.temps.count() > 0);
-    arret_ = false;
-    libre_ = !(analyse || reflexion);
-    recherche_ = std::thread(
-        &SessionHub::Rechercher, this, position_, historique_, limites, analyse || reflexion);
+    {
+        std::lock_guard verrou(attente_);
+        libre_ = !(analyse || reflexion);
+    }
+    Expert::Demande demande;
+    demande.position = position_;
+    demande.historique = historique_;
+    demande.limites = limites;
+    demande.compteRendu = [this](std::uint64_t, const Expert::Rapport& rapport) {
+        Ecrire(Info(rapport));
+    };
+    demande.fin = [this, retenu = analyse || reflexion](
+                      std::uint64_t, const Expert::Resultat& resultat) { Finir(resultat, retenu); };
+    service_.Lancer(std::move(demande));
 }
 
-void SessionHub::Rechercher(Dames::Position position, std::vector<Dames::Position> historique,
-                            Expert::Limites limites, bool retenu) {
-    // A stop heard before the search began is passed on again: the search clears the
-    // engine's own when it starts.
-    const auto pompe = [this] {
-        if (arret_) moteur_.Arreter();
-    };
-    const auto compteRendu = [this](const Expert::Rapport& rapport) { Ecrire(Info(rapport)); };
-    const Expert::Resultat resultat = moteur_.Chercher(
-        position, Dames::Regles::Officielles, historique, limites, compteRendu, pompe);
+void SessionHub::Finir(const Expert::Resultat& resultat, bool retenu) {
     // A move from the book is reported as a line of depth 0.
     if (resultat.duLivre) Ecrire(Info(resultat.dernier));
     if (retenu) {
@@ -243,10 +254,7 @@ void SessionHub::Rechercher(Dames::Position position, std::vector<Dames::Positio
 
 // stop: the move now; ponder-hit: the move once its search ends.
 void SessionHub::Liberer(bool arreter) {
-    if (arreter) {
-        arret_ = true;
-        moteur_.Arreter();
-    }
+    if (arreter) service_.Arreter();
     {
         std::lock_guard verrou(attente_);
         libre_ = true;
@@ -255,9 +263,8 @@ void SessionHub::Liberer(bool arreter) {
 }
 
 void SessionHub::Attendre() {
-    if (!recherche_.joinable()) return;
     Liberer(true);
-    recherche_.join();
+    service_.Attendre();
 }
 
 void SessionHub::Erreur(const std::string& message) {

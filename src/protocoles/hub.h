@@ -5,6 +5,7 @@
 
 #include "expert/force.h"
 #include "expert/moteur.h"
+#include "expert/service.h"
 #include "protocoles/hub_texte.h"
 
 #include <condition_variable>
@@ -12,7 +13,6 @@
 #include <iosfwd>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace Protocoles {
@@ -49,26 +49,24 @@ private:
     void Lancer(const LigneHub& ligne);
     void Liberer(bool arreter);
     void Attendre();
-    void Rechercher(Dames::Position position, std::vector<Dames::Position> historique,
-                    Expert::Limites limites, bool retenu);
+    void Finir(const Expert::Resultat& resultat, bool retenu);
     void Erreur(const std::string& message);
     void Ecrire(const std::string& ligne);
 
     Sortie sortie_;
     std::mutex ecriture_;
-    Expert::Moteur moteur_{TailleTableHubMo};
     Dames::Position position_ = Dames::PositionDeDepart();
     std::vector<Dames::Position> historique_;
     NiveauHub niveau_;
     // The step of the ladder; each new game replays its noise from the same graine.
     int force_ = Expert::ForceComplete;
 
-    std::thread recherche_;
-    std::atomic<bool> arret_{false};
     // analyze and ponder hold their move until stop (or ponder-hit) lets it go.
     std::mutex attente_;
     std::condition_variable libere_;
     bool libre_ = true;
+    // Last: it ends first, while what its callbacks touch is still there.
+    Expert::ServiceMoteur service_{TailleTableHubMo};
 };
 
 // Reads the interface's lines until quit or the end of the input.

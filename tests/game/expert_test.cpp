@@ -74,6 +74,38 @@ TEST_F(NiveauExpert, LOrdinateurPrendLePlus) {
     EXPECT_TRUE(jeu.TourJoueur);
 }
 
+// In the window the computer's turn hands the window back at once: the board takes no move
+// until the search's word comes, and then the move is played, unless a new game has begun.
+TEST_F(NiveauExpert, LeTourRendLaMainALaFenetreJusquALaReponse) {
+    plateforme.attendreRecherches = false;
+    for (bool nouvelle : {false, true}) {
+        SCOPED_TRACE(nouvelle ? "a new game meanwhile" : "the answer played");
+        jeu.ReinitialiserPartie();
+        jeu.Feuille.Commencer(
+            PositionDe({{23, PO}, {32, PJ}, {34, PJ}, {56, PJ}, {90, PJ}}, Dames::Camp::Noir));
+        jeu.Niveau = 4;
+        jeu.TourOrdinateur();
+        ASSERT_TRUE(jeu.ExpertPense());
+        EXPECT_FALSE(jeu.TourJoueur);
+        EXPECT_FALSE(jeu.ImageDessin.Enabled);
+        EXPECT_EQ(jeu.Plateau[23], PO);
+        if (nouvelle) jeu.ReinitialiserPartie();
+        const TPlateau avant = jeu.Plateau;
+        jeu.ServiceExpert->Attendre();
+        plateforme.TraiterMessages();
+        EXPECT_FALSE(jeu.ExpertPense());
+        if (nouvelle) {
+            EXPECT_EQ(jeu.Plateau, avant);
+            EXPECT_EQ(jeu.TasJoueur, 0);
+            continue;
+        }
+        EXPECT_EQ(jeu.FinTourOrdi, TFinTour::Prise);
+        EXPECT_EQ(jeu.Plateau[67], PO);
+        EXPECT_EQ(jeu.TasJoueur, 2);
+        EXPECT_TRUE(jeu.TourJoueur);
+    }
+}
+
 // A new game chosen while the expert thinks: the search stops, and the new game is left as
 // it begins, whenever the message comes.
 TEST_F(NiveauExpert, UneNouvellePartiePendantLaRecherche) {
@@ -116,7 +148,7 @@ TEST_F(NiveauExpert, UneNouvellePartiePendantLaRecherche) {
         EXPECT_EQ(jeu.TasOrdi, 0);
         EXPECT_TRUE(jeu.TourJoueur);
         EXPECT_FALSE(jeu.ProgressBar1.Visible);
-        EXPECT_EQ(jeu.MoteursOccupes, 0u);
+        EXPECT_FALSE(jeu.ExpertPense());
         EXPECT_TRUE(plateforme.sons.empty());
         EXPECT_TRUE(plateforme.casesDessinees.empty());
     }

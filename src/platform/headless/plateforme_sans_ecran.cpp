@@ -125,3 +125,16 @@ void PlateformeSansEcran::TraiterSignaux() {
     }
     for (auto& action : recus) action();
 }
+
+void PlateformeSansEcran::Patienter(const std::function<bool()>& fini) {
+    if (!attendreRecherches) return;
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!fini() && std::chrono::steady_clock::now() < limite) {
+        {
+            std::unique_lock garde(verrouSignaux_);
+            reveilSignaux_.wait_for(
+                garde, std::chrono::milliseconds(4), [this] { return !signaux_.empty(); });
+        }
+        TraiterMessages();
+    }
+}

@@ -126,6 +126,10 @@ public:
     void Signaler(std::function<void()> action) override;
     // Waits until a word has come, then handles it; false when none came within a minute.
     bool AttendreSignal();
+    // Whether Patienter waits for the search's end, the messages pumped every few
+    // milliseconds meanwhile, or returns at once as the window does; a minute at most.
+    bool attendreRecherches = true;
+    void Patienter(const std::function<bool()>& fini) override;
 
 private:
     void PendantUneBoite();

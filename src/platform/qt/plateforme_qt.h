@@ -44,6 +44,7 @@ public:
                                                   const std::vector<std::string>& lignes) override;
     std::optional<std::string> DemanderCadence(const std::string& proposee) override;
     void Signaler(std::function<void()> action) override;
+    void Patienter(const std::function<bool()>&) override {}
     std::string NomJoueur() override;
 
     // The longest stretch for which the game kept the event loop from running: from the
