@@ -19,14 +19,15 @@ constexpr const char* Usage =
     "        quadrelle dxp --connecte HOTE:PORT --parties N --temps MINUTES --coups COUPS\n"
     "                      [--positions FICHIER] [--pdn SORTIE.pdn] [--delai SECONDES]\n"
     "                      [--force N]\n"
-    "        (l'un et l'autre : [--livre oui|non] [--finales oui|non])\n"
+    "        (l'un et l'autre : [--livre oui|non] [--finales oui|non] [--fils N])\n"
     "Le moteur expert joue au protocole DamExchange : --ecoute attend les demandes de partie "
     "(sur 127.0.0.1, port 27531, par défaut ; le port 0 en prend un libre) d'un initiateur à "
     "la fois, --connecte demande N parties à un autre programme, chaque position du fichier "
     "(une FEN par ligne) jouée deux fois, une de chaque couleur, chaque camp ayant MINUTES "
     "(2.5 ou .25 en fractions) pour COUPS coups. --delai borne l'attente de chaque message de "
     "l'autre programme, la demande de partie comprise (dix secondes par défaut), --force "
-    "choisit l'échelon de l'expert, de 1 (débutant) à 11 (le moteur entier, par défaut).";
+    "choisit l'échelon de l'expert, de 1 (débutant) à 11 (le moteur entier, par défaut), --fils "
+    "le nombre de fils de sa recherche (1 par défaut).";
 constexpr const char* AdresseParDefaut = "127.0.0.1";
 constexpr int PortMax = 65535;
 constexpr int DelaiMaxSecondes = 86400;
@@ -124,8 +125,14 @@ std::variant<std::vector<Dames::Position>, std::string> LirePositions(const std:
     return positions;
 }
 
-// --livre non, --finales non: the expert without its opening book, without its endgame tables.
+// --livre non, --finales non: the expert without its opening book, without its endgame tables;
+// --fils N: its search on N threads.
 std::string ReglerMoteur(Expert::Moteur& moteur, const Options& options) {
+    if (options.contains("--fils")) {
+        const auto fils = LireEntier(options.at("--fils"), 1, Expert::FilsMax, "Le nombre de fils");
+        if (const auto* erreur = std::get_if<std::string>(&fils)) return *erreur;
+        moteur.ChoisirFils(std::get<int>(fils));
+    }
     for (const char* option : {"--livre", "--finales"}) {
         if (!options.contains(option)) continue;
         const std::string& valeur = options.at(option);

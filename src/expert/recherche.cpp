@@ -205,7 +205,7 @@ int Recherche::Noeud(const Position& position, int alpha, int beta, int profonde
     cles_[static_cast<std::size_t>(passe_ + ply)] = cle;
 
     CoupRange coupTable;
-    if (const Entree* entree = table_.Chercher(cle)) {
+    if (const auto entree = table_.Chercher(cle)) {
         coupTable = entree->coup;
         const int score = DeTable(entree->score, ply);
         if (!principal && ply > 0 && entree->profondeur >= profondeur &&
@@ -275,6 +275,19 @@ int Recherche::Noeud(const Position& position, int alpha, int beta, int profonde
     return meilleur;
 }
 
+// The helping threads pass over some depths, each its own, so that the threads of a search
+// spread over two or three depths at once instead of all searching the same.
+bool Recherche::Passer(int profondeur) const {
+    constexpr int Cycle = 20;
+    constexpr std::array<int, Cycle> Pas = {1, 1, 2, 2, 2, 2, 3, 3, 3, 3,
+                                            3, 3, 4, 4, 4, 4, 4, 4, 4, 4};
+    constexpr std::array<int, Cycle> Phase = {0, 1, 0, 1, 2, 3, 0, 1, 2, 3,
+                                              4, 5, 0, 1, 2, 3, 4, 5, 6, 7};
+    if (fil_ == 0) return false;
+    const auto k = static_cast<std::size_t>((fil_ - 1) % Cycle);
+    return (profondeur + Phase[k]) / Pas[k] % 2 != 0;
+}
+
 // Into a report whose line has room for the longest: nothing is allocated between depths.
 void Recherche::Rapporter(int profondeur, int score, Rapport& rapport) const {
     rapport.profondeur = profondeur;
@@ -293,6 +306,7 @@ Resultat Recherche::IterDepuis(const Position& position, const Limites& limites,
         limites.profondeur > 0 ? std::min(limites.profondeur, ProfondeurMax) : ProfondeurMax;
     int score = 0;
     for (int profondeur = 1; profondeur <= derniere; ++profondeur) {
+        if (Passer(profondeur)) continue;
         iteration_ = profondeur;
         int alpha = -Infini, beta = Infini;
         if (profondeur >= ProfondeurAspiration && !EstGain(score)) {
@@ -313,7 +327,7 @@ Resultat Recherche::IterDepuis(const Position& position, const Limites& limites,
         if (compteRendu) compteRendu(resultat.dernier);
         // A win or loss seen whole needs no deeper look.
         if (EstGain(score) && Gain - std::abs(score) <= profondeur) break;
-        if (controle_->SansTempsPourLaSuite()) break;
+        if (controle_->SansTempsPourLaSuite(resultat.coup, score, profondeur)) break;
     }
     return resultat;
 }
