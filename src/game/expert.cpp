@@ -1,5 +1,6 @@
 #include "board/saut.h"
 #include "draughts/plateau.h"
+#include "expert/temps.h"
 #include "game/feuille_damier.h"
 
 namespace {
@@ -15,13 +16,18 @@ constexpr int PartBarre = 75;
 
 } // namespace
 
-// On the clock, the expert's share of its time left; never more than the slow speed gives,
-// which the watchdog allows.
-std::chrono::milliseconds TFeuilleDamier::TempsExpert() const {
-    if (Pendule.Active())
-        return TempsDuCoup(Pendule.Reste(false), Pendule.Cadence().Increment, TempsLent);
-    if (Vitesse == 0) return TempsRapide;
-    return Vitesse <= Normale1.Tag ? TempsMoyen : TempsLent;
+// On the clock, the engine's time manager shares out the expert's time left; never more than
+// the slow speed gives, which the watchdog allows.
+Expert::Limites TFeuilleDamier::LimitesExpert() const {
+    Expert::Limites limites;
+    if (Pendule.Active()) {
+        const auto position = Dames::PositionDuPlateau(Plateau, CouleurInverse, Dames::Camp::Blanc);
+        return Expert::LimitesDuCoup(
+            {Pendule.Reste(false), Pendule.Cadence().Increment, 0, TempsLent},
+            position.value_or(Dames::PositionDeDepart()));
+    }
+    limites.temps = Vitesse == 0 ? TempsRapide : Vitesse <= Normale1.Tag ? TempsMoyen : TempsLent;
+    return limites;
 }
 
 void TFeuilleDamier::PreparerExpert() {
@@ -44,7 +50,8 @@ bool TFeuilleDamier::FinirSiNulle() {
 std::optional<Expert::Resultat> TFeuilleDamier::ChercherExpert(Dames::Camp trait,
                                                                Dames::Regles regles,
                                                                std::chrono::milliseconds temps,
-                                                               int force) {
+                                                               int force,
+                                                               std::chrono::milliseconds vise) {
     const auto position = Dames::PositionDuPlateau(Plateau, CouleurInverse, trait);
     if (!position) return std::nullopt;
     const Dames::SuiviNulle suivi = SuiviDeLaPartie();
@@ -60,7 +67,7 @@ std::optional<Expert::Resultat> TFeuilleDamier::ChercherExpert(Dames::Camp trait
     const auto debut = std::chrono::steady_clock::now();
     const auto pompe = [&] {
         const auto part = PartBarre * (std::chrono::steady_clock::now() - debut) /
-                          std::max(temps, std::chrono::milliseconds(1));
+                          std::max(vise.count() > 0 ? vise : temps, std::chrono::milliseconds(1));
         ProgressBar1.Position =
             DebutBarre + static_cast<int>(std::min<std::int64_t>(PartBarre, part));
         plateforme_.TraiterMessages();
@@ -68,6 +75,7 @@ std::optional<Expert::Resultat> TFeuilleDamier::ChercherExpert(Dames::Camp trait
     };
     Expert::Limites limites;
     limites.temps = temps;
+    limites.vise = vise;
     Expert::Resultat resultat = moteur.Chercher(*position, regles, historique, limites, {}, pompe);
     --MoteursOccupes;
     return resultat;
@@ -84,8 +92,9 @@ void TFeuilleDamier::TourExpert(std::uint32_t partie) {
     ProgressBar1.Position = DebutBarre;
     const auto debut = std::chrono::steady_clock::now();
     const auto camp = Dames::Adversaire(Dames::CampDuJoueur(CouleurInverse));
+    const Expert::Limites limites = LimitesExpert();
     const auto resultat =
-        ChercherExpert(camp, Dames::Regles::Officielles, TempsExpert(), ForceExpert);
+        ChercherExpert(camp, Dames::Regles::Officielles, limites.temps, ForceExpert, limites.vise);
     if (PartieChangee(partie)) return;
     DureeRecherche = std::chrono::steady_clock::now() - debut;
     ProgressBar1.Position = DebutBarre + PartBarre;

@@ -183,7 +183,7 @@ public:
     std::vector<std::unique_ptr<Expert::Moteur>> Moteurs;
     std::size_t MoteursOccupes = 0;
     // The search's budget for the computer's move, longer at the slower speeds.
-    std::chrono::milliseconds TempsExpert() const;
+    Expert::Limites LimitesExpert() const;
     // The step of the ladder the expert plays ("Force de l'expert"), the whole engine unless
     // told; the hints and the draw offer always think with the whole engine.
     int ForceExpert = Expert::ForceComplete;
@@ -192,10 +192,12 @@ public:
     // so that no turn keeps the window waiting for it.
     void PreparerExpert();
     // The expert's move for this side on the board; nothing when the board is no position of
-    // the rules. The window's events are handled meanwhile; a new game stops the search.
+    // the rules. The window's events are handled meanwhile; a new game stops the search. On a
+    // clock, vise is the time aimed at within temps.
     std::optional<Expert::Resultat> ChercherExpert(Dames::Camp trait, Dames::Regles regles,
                                                    std::chrono::milliseconds temps,
-                                                   int force = Expert::ForceComplete);
+                                                   int force = Expert::ForceComplete,
+                                                   std::chrono::milliseconds vise = {});
     // The draw counters of the game, replayed from its record.
     Dames::SuiviNulle SuiviDeLaPartie() const;
     Dames::Coup CoupQuiGarde(const Dames::Coup& coup) const;
