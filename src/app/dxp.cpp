@@ -153,6 +153,9 @@ int Ecouter(const Options& options) {
     if (const auto* erreur = std::get_if<std::string>(&delai)) return Refuser(*erreur);
     const auto force = LireForceDxp(options);
     if (const auto* erreur = std::get_if<std::string>(&force)) return Refuser(*erreur);
+    Expert::Moteur moteur;
+    if (const std::string erreur = ReglerMoteur(moteur, options); !erreur.empty())
+        return Refuser(erreur);
     auto ouverte = Protocoles::Ecoute::Ouvrir(std::get<Lieu>(lieu).hote, std::get<Lieu>(lieu).port);
     if (const auto* erreur = std::get_if<std::string>(&ouverte)) return Refuser(*erreur);
     auto& ecoute = std::get<Protocoles::Ecoute>(ouverte);
@@ -161,9 +164,6 @@ int Ecouter(const Options& options) {
             nlohmann::json{{"adresse", std::get<Lieu>(lieu).hote}, {"port", ecoute.Port()}}
                 .dump()) != 0)
         return 1;
-    Expert::Moteur moteur;
-    if (const std::string erreur = ReglerMoteur(moteur, options); !erreur.empty())
-        return Refuser(erreur);
     moteur.ChoisirForce(std::get<int>(force), 0);
     Protocoles::Servir(ecoute, moteur, std::get<0>(delai), Journaliser);
     return 0;
@@ -280,6 +280,7 @@ int CommandeDxp(const std::vector<std::string>& arguments) {
                                                   {"--livre", true},
                                                   {"--finales", true},
                                                   {"--force", true},
+                                                  {"--fils", true},
                                                   {"--connecte", false},
                                                   {"--parties", false},
                                                   {"--temps", false},
