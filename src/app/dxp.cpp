@@ -125,14 +125,14 @@ std::variant<std::vector<Dames::Position>, std::string> LirePositions(const std:
     return positions;
 }
 
-// --livre non, --finales non: the expert without its opening book, without its endgame tables;
-// --fils N: its search on N threads.
+// The threads of the engine's search, one unless told.
+std::variant<int, std::string> LireFilsDxp(const Options& options) {
+    if (!options.contains("--fils")) return 1;
+    return LireEntier(options.at("--fils"), 1, Expert::FilsMax, "Le nombre de fils");
+}
+
+// --livre non, --finales non: the expert without its opening book, without its endgame tables.
 std::string ReglerMoteur(Expert::Moteur& moteur, const Options& options) {
-    if (options.contains("--fils")) {
-        const auto fils = LireEntier(options.at("--fils"), 1, Expert::FilsMax, "Le nombre de fils");
-        if (const auto* erreur = std::get_if<std::string>(&fils)) return *erreur;
-        moteur.ChoisirFils(std::get<int>(fils));
-    }
     for (const char* option : {"--livre", "--finales"}) {
         if (!options.contains(option)) continue;
         const std::string& valeur = options.at(option);
@@ -153,9 +153,8 @@ int Ecouter(const Options& options) {
     if (const auto* erreur = std::get_if<std::string>(&delai)) return Refuser(*erreur);
     const auto force = LireForceDxp(options);
     if (const auto* erreur = std::get_if<std::string>(&force)) return Refuser(*erreur);
-    Expert::Moteur moteur;
-    if (const std::string erreur = ReglerMoteur(moteur, options); !erreur.empty())
-        return Refuser(erreur);
+    const auto fils = LireFilsDxp(options);
+    if (const auto* erreur = std::get_if<std::string>(&fils)) return Refuser(*erreur);
     auto ouverte = Protocoles::Ecoute::Ouvrir(std::get<Lieu>(lieu).hote, std::get<Lieu>(lieu).port);
     if (const auto* erreur = std::get_if<std::string>(&ouverte)) return Refuser(*erreur);
     auto& ecoute = std::get<Protocoles::Ecoute>(ouverte);
@@ -164,7 +163,11 @@ int Ecouter(const Options& options) {
             nlohmann::json{{"adresse", std::get<Lieu>(lieu).hote}, {"port", ecoute.Port()}}
                 .dump()) != 0)
         return 1;
+    Expert::Moteur moteur;
+    if (const std::string erreur = ReglerMoteur(moteur, options); !erreur.empty())
+        return Refuser(erreur);
     moteur.ChoisirForce(std::get<int>(force), 0);
+    moteur.ChoisirFils(std::get<int>(fils));
     Protocoles::Servir(ecoute, moteur, std::get<0>(delai), Journaliser);
     return 0;
 }
@@ -230,6 +233,8 @@ int Connecter(const Options& options) {
     if (const auto* erreur = std::get_if<std::string>(&delai)) return Refuser(*erreur);
     const auto force = LireForceDxp(options);
     if (const auto* erreur = std::get_if<std::string>(&force)) return Refuser(*erreur);
+    const auto fils = LireFilsDxp(options);
+    if (const auto* erreur = std::get_if<std::string>(&fils)) return Refuser(*erreur);
     Protocoles::ReglagesMatch reglages;
     reglages.delai = std::get<0>(delai);
     const std::pair<const char*, int*> nombres[] = {{"--parties", &reglages.parties},
@@ -252,6 +257,7 @@ int Connecter(const Options& options) {
     if (const std::string erreur = ReglerMoteur(moteur, options); !erreur.empty())
         return Refuser(erreur);
     moteur.ChoisirForce(std::get<int>(force), 0);
+    moteur.ChoisirFils(std::get<int>(fils));
     const auto& [hote, port] = std::get<Lieu>(lieu);
     const auto debut = std::chrono::steady_clock::now();
     auto liaison = Protocoles::Connecter(hote, port, std::chrono::seconds(10));

@@ -52,8 +52,7 @@ Limites LimitesDuCoup(const Pendule& pendule, const Dames::Position& position) {
     return limites;
 }
 
-bool Allure::Suffit(milliseconds ecoule, const Dames::Coup& meilleur, int score,
-                    int profondeur) {
+bool Allure::Suffit(milliseconds ecoule, const Dames::Coup& meilleur, int score, int profondeur) {
     if (limites_.vise.count() == 0)
         return limites_.temps.count() > 0 && 2 * ecoule >= limites_.temps;
     Juger(meilleur, score, profondeur);

@@ -73,9 +73,13 @@ TEST(Table, LesEcrituresSimultaneesNeSeMelangentPas) {
             fils.emplace_back([&, f] {
                 for (int tour = 0; tour < Tours; ++tour)
                     for (std::uint64_t k = 0; k < Cles; ++k) {
-                        const std::uint64_t cle = melanger((k * 7 + static_cast<std::uint64_t>(f)) % Cles);
+                        const std::uint64_t cle =
+                            melanger((k * 7 + static_cast<std::uint64_t>(f)) % Cles);
                         if ((k + static_cast<std::uint64_t>(tour)) % 2 == 0) {
-                            table.Ranger(cle, score(cle), profondeur(cle), Borne::Exacte,
+                            table.Ranger(cle,
+                                         score(cle),
+                                         profondeur(cle),
+                                         Borne::Exacte,
                                          {static_cast<std::uint8_t>(cle % 50), 0, 0});
                         } else if (const auto lue = table.Chercher(cle)) {
                             if (lue->score != score(cle) || lue->profondeur != profondeur(cle) ||

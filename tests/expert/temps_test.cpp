@@ -4,9 +4,9 @@
 namespace {
 
 using namespace std::chrono_literals;
-using std::chrono::milliseconds;
 using Expert::LimitesDuCoup;
 using Expert::Pendule;
+using std::chrono::milliseconds;
 
 const Dames::Position Depart = Dames::PositionDeDepart();
 
@@ -14,8 +14,14 @@ const Dames::Position Depart = Dames::PositionDeDepart();
 // ceiling and within a third of the time left.
 TEST(Temps, LaLimiteTientToujours) {
     const Pendule pendules[] = {
-        {60s, 0s, 200, 0ms}, {180s, 2s, 0, 0ms}, {15s, 0s, 0, 0ms}, {300s, 0s, 0, 3s},
-        {4s, 10s, 0, 3s},    {90ms, 0s, 0, 0ms}, {1s, 0s, 1, 0ms},  {200s, 0s, 40, 0ms},
+        {60s, 0s, 200, 0ms},
+        {180s, 2s, 0, 0ms},
+        {15s, 0s, 0, 0ms},
+        {300s, 0s, 0, 3s},
+        {4s, 10s, 0, 3s},
+        {90ms, 0s, 0, 0ms},
+        {1s, 0s, 1, 0ms},
+        {200s, 0s, 40, 0ms},
     };
     for (const Pendule& pendule : pendules)
         for (const char* fen : {"W:W31-50:B1-20", "W:W28,K50:B12,13"}) {
@@ -65,9 +71,8 @@ TEST(Temps, UnePartieEntiereTientSurLaPendule) {
         Pendule pendule = c.pendule;
         milliseconds utilise{0};
         for (int coup = 0; coup < Coups; ++coup) {
-            pendule.coupsAvantControle = c.pendule.coupsAvantControle == 0
-                                             ? 0
-                                             : c.pendule.coupsAvantControle - coup;
+            pendule.coupsAvantControle =
+                c.pendule.coupsAvantControle == 0 ? 0 : c.pendule.coupsAvantControle - coup;
             const auto pris = LimitesDuCoup(pendule, Depart).vise + Depassement;
             pendule.reste -= pris;
             ASSERT_GT(pendule.reste, 0ms) << c.quoi << ", move " << coup + 1;
@@ -82,8 +87,10 @@ TEST(Temps, UnePartieEntiereTientSurLaPendule) {
 // is stretched when the best move changes late or its score drops, and shortened when one
 // reply holds depth after depth.
 TEST(Temps, LAllureSuitLaRecherche) {
-    const Dames::Coup a = std::get<Dames::Coup>(Dames::LireCoup("32-28", Depart, Dames::Regles::Officielles));
-    const Dames::Coup b = std::get<Dames::Coup>(Dames::LireCoup("33-28", Depart, Dames::Regles::Officielles));
+    const Dames::Coup a =
+        std::get<Dames::Coup>(Dames::LireCoup("32-28", Depart, Dames::Regles::Officielles));
+    const Dames::Coup b =
+        std::get<Dames::Coup>(Dames::LireCoup("33-28", Depart, Dames::Regles::Officielles));
     struct Profondeur {
         const Dames::Coup* coup;
         int score;
@@ -96,12 +103,15 @@ TEST(Temps, LAllureSuitLaRecherche) {
     } cas[] = {
         {"steady, before half the aim", {{&a, 10}, {&a, 12}}, 240ms, false},
         {"steady, past half the aim", {{&a, 10}, {&a, 12}}, 260ms, true},
-        {"the best move changes late", {{&a, 10}, {&a, 10}, {&a, 10}, {&a, 10}, {&b, 10}, {&a, 10}},
-         400ms, false},
+        {"the best move changes late",
+         {{&a, 10}, {&a, 10}, {&a, 10}, {&a, 10}, {&b, 10}, {&a, 10}},
+         400ms,
+         false},
         {"the score drops", {{&a, 10}, {&a, 10}, {&a, -60}}, 400ms, false},
         {"one reply stands out",
          {{&a, 10}, {&a, 10}, {&a, 10}, {&a, 10}, {&a, 10}, {&a, 10}, {&a, 10}},
-         200ms, true},
+         200ms,
+         true},
     };
     for (const Cas& c : cas) {
         Expert::Limites limites;
@@ -110,8 +120,8 @@ TEST(Temps, LAllureSuitLaRecherche) {
         Expert::Allure allure(limites);
         bool suffit = false;
         for (std::size_t k = 0; k < c.profondeurs.size(); ++k)
-            suffit = allure.Suffit(c.ecoule, *c.profondeurs[k].coup, c.profondeurs[k].score,
-                                   static_cast<int>(k) + 1);
+            suffit = allure.Suffit(
+                c.ecoule, *c.profondeurs[k].coup, c.profondeurs[k].score, static_cast<int>(k) + 1);
         EXPECT_EQ(suffit, c.suffit) << c.quoi;
     }
     Expert::Limites fixe;
