@@ -4,9 +4,9 @@
 #include "board/passerelle.h"
 #include "expert/force.h"
 #include "expert/poids.h"
+#include "expert/temps.h"
 #include "game/tas.h"
 #include "match/joueur_hub.h"
-#include "protocoles/temps.h"
 
 #include <charconv>
 #include <chrono>
@@ -20,45 +20,72 @@ struct Sans {
 
 using Millisecondes = std::chrono::milliseconds;
 
+// A clock for the game: so much time, given again every so many moves if told, and so much
+// added after each move.
+struct Cadence {
+    Millisecondes temps{0};
+    int coups = 0;
+    Millisecondes increment{0};
+};
+
 class JoueurExpert : public Joueur {
 public:
-    JoueurExpert(Expert::Limites limites, std::optional<Millisecondes> pendule,
-                 Dames::Regles regles, std::string nom, std::unique_ptr<Expert::Poids> poids,
-                 bool aLaMain, Sans sans, int force)
+    JoueurExpert(Expert::Limites limites, std::optional<Cadence> pendule, Dames::Regles regles,
+                 std::string nom, std::unique_ptr<Expert::Poids> poids, bool aLaMain, Sans sans,
+                 int force, int fils)
         : moteur_(TailleTableMo), limites_(limites), pendule_(pendule), regles_(regles),
           nom_(std::move(nom)), poids_(std::move(poids)), force_(force) {
         if (poids_ || aLaMain) moteur_.ChoisirPoids(poids_.get());
         if (sans.finales) moteur_.UtiliserFinales(nullptr);
         if (sans.livre) moteur_.UtiliserLivre(nullptr);
+        moteur_.ChoisirFils(fils);
     }
 
     // The game's number sets the step's noise: each game replays whichever thread plays it.
     void NouvellePartie(std::uint32_t graine) override {
         moteur_.NouvellePartie();
         moteur_.ChoisirForce(force_, graine);
-        reste_ = pendule_.value_or(Millisecondes{0});
+        reste_ = pendule_ ? pendule_->temps : Millisecondes{0};
+        joues_ = 0;
+        tombe_ = false;
     }
     // On a clock, each move takes its share of what is left, as in a game over Hub.
     std::optional<Dames::Coup> Jouer(const Dames::SuiviNulle& partie) override {
         Expert::Limites limites = limites_;
-        if (pendule_) limites.temps = Protocoles::TempsDuCoup(reste_, 0, Millisecondes{0});
+        if (pendule_) {
+            const int avantControle =
+                pendule_->coups > 0 ? pendule_->coups - joues_ % pendule_->coups : 0;
+            limites = Expert::LimitesDuCoup({reste_, pendule_->increment, avantControle},
+                                            partie.Actuelle());
+        }
         const auto debut = std::chrono::steady_clock::now();
         const auto resultat =
             moteur_.Chercher(partie.Actuelle(), regles_, partie.Historique(), limites);
-        reste_ -=
-            std::chrono::duration_cast<Millisecondes>(std::chrono::steady_clock::now() - debut);
+        if (pendule_) Decompter(std::chrono::steady_clock::now() - debut);
         if (!resultat.trouve) return std::nullopt;
         return resultat.coup;
     }
     std::string Nom() const override { return nom_; }
-    bool HorsDuTemps() const override { return pendule_ && reste_ < Millisecondes{0}; }
+    bool HorsDuTemps() const override { return tombe_; }
 
 private:
+    // The flag falls when the move ends past the time left; then come the increment and, at
+    // the control, the next period's time.
+    void Decompter(std::chrono::steady_clock::duration duree) {
+        reste_ -= std::chrono::duration_cast<Millisecondes>(duree);
+        if (reste_ < Millisecondes{0}) tombe_ = true;
+        reste_ += pendule_->increment;
+        ++joues_;
+        if (pendule_->coups > 0 && joues_ % pendule_->coups == 0) reste_ += pendule_->temps;
+    }
+
     static constexpr std::size_t TailleTableMo = 32;
     Expert::Moteur moteur_;
     Expert::Limites limites_;
-    std::optional<Millisecondes> pendule_; // the whole game's time, if it plays on a clock
+    std::optional<Cadence> pendule_; // if it plays on a clock
     Millisecondes reste_{0};
+    int joues_ = 0;
+    bool tombe_ = false;
     Dames::Regles regles_;
     std::string nom_;
     std::unique_ptr<Expert::Poids> poids_;
@@ -70,6 +97,39 @@ std::pair<std::string, std::string> Couper(const std::string& texte) {
     const auto fin = texte.find(':');
     if (fin == std::string::npos) return {texte, ""};
     return {texte.substr(0, fin), texte.substr(fin + 1)};
+}
+
+// "MS", "MS/COUPS", "MS+INC" or "MS/COUPS+INC", all above 0.
+std::optional<Cadence> LireCadence(std::string texte) {
+    Cadence cadence;
+    if (const auto plus = texte.find('+'); plus != std::string::npos) {
+        const auto increment = Valeur(texte.substr(plus + 1), "");
+        if (!increment) return std::nullopt;
+        cadence.increment = Millisecondes(*increment);
+        texte.erase(plus);
+    }
+    if (const auto barre = texte.find('/'); barre != std::string::npos) {
+        const auto coups = Valeur(texte.substr(barre + 1), "");
+        if (!coups) return std::nullopt;
+        cadence.coups = *coups;
+        texte.erase(barre);
+    }
+    const auto temps = Valeur(texte, "");
+    if (!temps) return std::nullopt;
+    cadence.temps = Millisecondes(*temps);
+    return cadence;
+}
+
+// ":fils=N" taken out of the text, 1 when it is not there; nothing when N is not a number of
+// threads.
+std::optional<int> OterFils(std::string& texte) {
+    const auto ici = texte.find(":fils=");
+    if (ici == std::string::npos) return 1;
+    const auto fin = std::min(texte.find(':', ici + 1), texte.size());
+    const auto fils = Valeur(texte.substr(ici + 1, fin - ici - 1), "fils=");
+    texte.erase(ici, fin - ici);
+    if (!fils || *fils > Expert::FilsMax) return std::nullopt;
+    return fils;
 }
 
 std::optional<Expert::Limites> LireLimite(const std::string& limite) {
@@ -84,20 +144,23 @@ std::optional<Expert::Limites> LireLimite(const std::string& limite) {
     return limites;
 }
 
-// "expert:[force=N:]LIMITE[:main|:poids=FICHIER][:sans-finales][:sans-livre]": the engine at
-// a step of its ladder (the whole engine unless told), at a time, a depth or a number of nodes
-// a move or on a clock of so many milliseconds for the whole game, with the weights built in, the
-// hand-written evaluation, or the weights of a file; without the endgame tables, without the
-// opening book. A step with a budget of its own needs no limit.
+// "expert:[force=N:]LIMITE[:main|:poids=FICHIER][:sans-finales][:sans-livre][:fils=N]": the
+// engine at a step of its ladder (the whole engine unless told), at a time, a depth or a number
+// of nodes a move or on a clock (pendule=MS[/COUPS][+INC]: so many milliseconds for the game or
+// for so many moves, so many added after each), with the weights built in, the hand-written
+// evaluation, or the weights of a file; without the endgame tables, without the opening book;
+// on N threads. A step with a budget of its own needs no limit.
 std::variant<std::unique_ptr<Joueur>, std::string> CreerExpert(const std::string& nom,
                                                                Dames::Regles regles) {
     const std::string forme =
         "Un joueur expert est « expert:temps=MS », « expert:profondeur=N », "
-        "« expert:noeuds=N » ou « expert:pendule=MS », précédé ou non de « force=N: » et suivi "
-        "ou non de « :main » ou « :poids=FICHIER », de « :sans-finales », "
-        "« :sans-livre », pas « " +
-        nom + " ».";
+        "« expert:noeuds=N » ou « expert:pendule=MS[/COUPS][+INC] », précédé ou non de "
+        "« force=N: » et suivi ou non de « :main » ou « :poids=FICHIER », de « :sans-finales », "
+        "« :sans-livre », « :fils=N » (de 1 à " +
+        std::to_string(Expert::FilsMax) + "), pas « " + nom + " ».";
     std::string texte = nom;
+    const auto fils = OterFils(texte);
+    if (!fils) return forme;
     Sans sans;
     for (auto [option, drapeau] :
          {std::pair{":sans-finales", &sans.finales}, std::pair{":sans-livre", &sans.livre}})
@@ -114,7 +177,8 @@ std::variant<std::unique_ptr<Joueur>, std::string> CreerExpert(const std::string
         std::tie(limite, suite) = Couper(suite);
     }
     const bool borne = Expert::ForceDe(force).noeuds > 0 || Expert::ForceDe(force).profondeur > 0;
-    const auto pendule = Valeur(limite, "pendule=");
+    const auto pendule =
+        limite.starts_with("pendule=") ? LireCadence(limite.substr(8)) : std::nullopt;
     const auto limites = (limite.empty() && borne) || pendule ? std::optional(Expert::Limites{})
                                                               : LireLimite(limite);
     if (!limites) return forme;
@@ -126,15 +190,8 @@ std::variant<std::unique_ptr<Joueur>, std::string> CreerExpert(const std::string
     } else if (!suite.empty() && suite != "main") {
         return forme;
     }
-    return std::make_unique<JoueurExpert>(*limites,
-                                          pendule ? std::optional(Millisecondes(*pendule))
-                                                  : std::nullopt,
-                                          regles,
-                                          nom,
-                                          std::move(poids),
-                                          suite == "main",
-                                          sans,
-                                          force);
+    return std::make_unique<JoueurExpert>(
+        *limites, pendule, regles, nom, std::move(poids), suite == "main", sans, force, *fils);
 }
 
 // The classic computer plays its turn in a game object without a screen, as "analyse ordi"

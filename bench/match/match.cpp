@@ -23,11 +23,12 @@
 //   quadrelle_match --generer N [--graine G]     (openings, one FEN a line)
 //   quadrelle_match --finales N [--graine G]     (ending starts, one FEN a line)
 // A and B: niveau=1..3, expert:temps=MS, expert:profondeur=N, expert:noeuds=N,
-// expert:pendule=MS (a clock for the whole game, its time shared as over Hub) (each after
-// force=N:, a step of the ladder, or not, and followed or not by :main, the hand-written
-// evaluation, or :poids=FICHIER, a weights file, then by :sans-finales, :sans-livre: without
-// the endgame tables, the opening book; expert:force=N alone for a step with a node budget of
-// its own), or another
+// expert:pendule=MS[/COUPS][+INC] (a clock for the whole game or for COUPS moves, INC added
+// after each move, its time shared by the engine's time manager) (each after force=N:, a step
+// of the ladder, or not, and followed or not by :main, the hand-written evaluation, or
+// :poids=FICHIER, a weights file, then by :sans-finales, :sans-livre: without the endgame
+// tables, the opening book, :fils=N: on N threads; expert:force=N alone for a step with a node
+// budget of its own), or another
 // program that speaks Hub, hub:temps=MS:PROGRAMME, hub:profondeur=N:PROGRAMME or
 // hub:noeuds=N:PROGRAMME (an earlier build, to measure a change of the engine against it;
 // official rules). --fils plays that many games at once.
@@ -40,9 +41,10 @@ constexpr const char* Usage =
     "        quadrelle_match --generer N [--graine G]\n"
     "        quadrelle_match --finales N [--graine G]\n"
     "A, B : niveau=1..3, expert:temps=MS, expert:profondeur=N, expert:noeuds=N,\n"
-    "       expert:pendule=MS\n"
+    "       expert:pendule=MS[/COUPS][+INC]\n"
     "       (précédés ou non de force=N:, un échelon de l'expert, suivis ou non de :main\n"
-    "       ou :poids=FICHIER, de :sans-finales, :sans-livre), expert:force=N seul pour un\n"
+    "       ou :poids=FICHIER, de :sans-finales, :sans-livre, :fils=N), expert:force=N seul pour "
+    "un\n"
     "       échelon qui a sa propre borne,\n"
     "       hub:temps=MS:PROGRAMME, hub:profondeur=N:PROGRAMME,\n"
     "       hub:noeuds=N:PROGRAMME";

@@ -19,14 +19,15 @@ constexpr const char* Usage =
     "        quadrelle dxp --connecte HOTE:PORT --parties N --temps MINUTES --coups COUPS\n"
     "                      [--positions FICHIER] [--pdn SORTIE.pdn] [--delai SECONDES]\n"
     "                      [--force N]\n"
-    "        (l'un et l'autre : [--livre oui|non] [--finales oui|non])\n"
+    "        (l'un et l'autre : [--livre oui|non] [--finales oui|non] [--fils N])\n"
     "Le moteur expert joue au protocole DamExchange : --ecoute attend les demandes de partie "
     "(sur 127.0.0.1, port 27531, par défaut ; le port 0 en prend un libre) d'un initiateur à "
     "la fois, --connecte demande N parties à un autre programme, chaque position du fichier "
     "(une FEN par ligne) jouée deux fois, une de chaque couleur, chaque camp ayant MINUTES "
     "(2.5 ou .25 en fractions) pour COUPS coups. --delai borne l'attente de chaque message de "
     "l'autre programme, la demande de partie comprise (dix secondes par défaut), --force "
-    "choisit l'échelon de l'expert, de 1 (débutant) à 11 (le moteur entier, par défaut).";
+    "choisit l'échelon de l'expert, de 1 (débutant) à 11 (le moteur entier, par défaut), --fils "
+    "le nombre de fils de sa recherche (1 par défaut).";
 constexpr const char* AdresseParDefaut = "127.0.0.1";
 constexpr int PortMax = 65535;
 constexpr int DelaiMaxSecondes = 86400;
@@ -124,6 +125,12 @@ std::variant<std::vector<Dames::Position>, std::string> LirePositions(const std:
     return positions;
 }
 
+// The threads of the engine's search, one unless told.
+std::variant<int, std::string> LireFilsDxp(const Options& options) {
+    if (!options.contains("--fils")) return 1;
+    return LireEntier(options.at("--fils"), 1, Expert::FilsMax, "Le nombre de fils");
+}
+
 // --livre non, --finales non: the expert without its opening book, without its endgame tables.
 std::string ReglerMoteur(Expert::Moteur& moteur, const Options& options) {
     for (const char* option : {"--livre", "--finales"}) {
@@ -146,6 +153,8 @@ int Ecouter(const Options& options) {
     if (const auto* erreur = std::get_if<std::string>(&delai)) return Refuser(*erreur);
     const auto force = LireForceDxp(options);
     if (const auto* erreur = std::get_if<std::string>(&force)) return Refuser(*erreur);
+    const auto fils = LireFilsDxp(options);
+    if (const auto* erreur = std::get_if<std::string>(&fils)) return Refuser(*erreur);
     auto ouverte = Protocoles::Ecoute::Ouvrir(std::get<Lieu>(lieu).hote, std::get<Lieu>(lieu).port);
     if (const auto* erreur = std::get_if<std::string>(&ouverte)) return Refuser(*erreur);
     auto& ecoute = std::get<Protocoles::Ecoute>(ouverte);
@@ -158,6 +167,7 @@ int Ecouter(const Options& options) {
     if (const std::string erreur = ReglerMoteur(moteur, options); !erreur.empty())
         return Refuser(erreur);
     moteur.ChoisirForce(std::get<int>(force), 0);
+    moteur.ChoisirFils(std::get<int>(fils));
     Protocoles::Servir(ecoute, moteur, std::get<0>(delai), Journaliser);
     return 0;
 }
@@ -223,6 +233,8 @@ int Connecter(const Options& options) {
     if (const auto* erreur = std::get_if<std::string>(&delai)) return Refuser(*erreur);
     const auto force = LireForceDxp(options);
     if (const auto* erreur = std::get_if<std::string>(&force)) return Refuser(*erreur);
+    const auto fils = LireFilsDxp(options);
+    if (const auto* erreur = std::get_if<std::string>(&fils)) return Refuser(*erreur);
     Protocoles::ReglagesMatch reglages;
     reglages.delai = std::get<0>(delai);
     const std::pair<const char*, int*> nombres[] = {{"--parties", &reglages.parties},
@@ -245,6 +257,7 @@ int Connecter(const Options& options) {
     if (const std::string erreur = ReglerMoteur(moteur, options); !erreur.empty())
         return Refuser(erreur);
     moteur.ChoisirForce(std::get<int>(force), 0);
+    moteur.ChoisirFils(std::get<int>(fils));
     const auto& [hote, port] = std::get<Lieu>(lieu);
     const auto debut = std::chrono::steady_clock::now();
     auto liaison = Protocoles::Connecter(hote, port, std::chrono::seconds(10));
@@ -273,6 +286,7 @@ int CommandeDxp(const std::vector<std::string>& arguments) {
                                                   {"--livre", true},
                                                   {"--finales", true},
                                                   {"--force", true},
+                                                  {"--fils", true},
                                                   {"--connecte", false},
                                                   {"--parties", false},
                                                   {"--temps", false},

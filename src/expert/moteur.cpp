@@ -9,8 +9,16 @@
 
 #include <algorithm>
 #include <optional>
+#include <thread>
 
 namespace Expert {
+
+// A helping thread's own lessons and lists: only the table is shared.
+struct Aide {
+    Aide(Table& table, int fil) : recherche(table, memoire) { recherche.Numeroter(fil); }
+    Memoire memoire;
+    Recherche recherche;
+};
 
 class Etat {
 public:
@@ -33,9 +41,16 @@ public:
         return true;
     }
 
+    // The helpers search beside the main thread until it has its move; they stop with it.
+    Resultat Paralleler(const Dames::Position& position, Dames::Regles regles,
+                        std::span<const Dames::Position> historique, const Limites& limites,
+                        const std::atomic<bool>& arret, const std::function<void()>& pompe,
+                        const std::function<void(const Rapport&)>& compteRendu, bool aider);
+
     Table table;
     Memoire memoire;
     Recherche recherche;
+    std::vector<std::unique_ptr<Aide>> aides;
     const Poids* poids = PoidsIntegres();
     const Finales::Tables* finales = &Finales::TablesCommunes();
     // The program's book unless told otherwise, read at its first use: not when a game begins.
@@ -44,6 +59,40 @@ public:
     int force = ForceComplete;
     std::uint64_t graine = 0;
 };
+
+Resultat Etat::Paralleler(const Dames::Position& position, Dames::Regles regles,
+                          std::span<const Dames::Position> historique, const Limites& limites,
+                          const std::atomic<bool>& arret, const std::function<void()>& pompe,
+                          const std::function<void(const Rapport&)>& compteRendu, bool aider) {
+    std::atomic<std::uint64_t> noeuds = 0;
+    std::atomic<bool> fin = false;
+    // The helpers have no clock of their own: the main thread's end is theirs.
+    Limites sansFin;
+    sansFin.profondeur = limites.profondeur;
+    sansFin.noeuds = limites.noeuds;
+    const std::function<void()> sansPompe;
+    const std::size_t nombre = aider ? aides.size() : 0;
+    std::vector<std::jthread> fils;
+    fils.reserve(nombre);
+    for (std::size_t k = 0; k < nombre; ++k) {
+        Aide* aide = aides[k].get();
+        aide->memoire.Attenuer();
+        fils.emplace_back([&, aide] {
+            Controle controle(fin, sansFin, sansPompe, noeuds);
+            aide->recherche.Iterer(position, regles, historique, sansFin, controle, poids, {});
+        });
+    }
+    Controle controle(arret, limites, pompe, noeuds);
+    Resultat resultat =
+        recherche.Iterer(position, regles, historique, limites, controle, poids, compteRendu);
+    fin.store(true, std::memory_order_relaxed);
+    fils.clear();
+    if (!resultat.trouve) {
+        resultat.dernier.noeuds = controle.Noeuds();
+        resultat.dernier.duree = controle.Ecoule();
+    }
+    return resultat;
+}
 
 Moteur::Moteur(std::size_t tailleTableMo) : etat_(std::make_unique<Etat>(tailleTableMo)) {}
 
@@ -60,6 +109,15 @@ void Moteur::UtiliserLivre(const Livre* livre) { etat_->livre = livre; }
 void Moteur::NouvellePartie() {
     etat_->table.Vider();
     etat_->memoire.Oublier();
+    for (auto& aide : etat_->aides) aide->memoire.Oublier();
+}
+
+void Moteur::ChoisirFils(int nombre) {
+    const auto aides = static_cast<std::size_t>(std::clamp(nombre, 1, FilsMax) - 1);
+    while (etat_->aides.size() > aides) etat_->aides.pop_back();
+    while (etat_->aides.size() < aides)
+        etat_->aides.push_back(
+            std::make_unique<Aide>(etat_->table, static_cast<int>(etat_->aides.size()) + 1));
 }
 
 void Moteur::ChoisirPoids(const Poids* poids) { etat_->poids = poids; }
@@ -109,7 +167,6 @@ Resultat Moteur::Chercher(const Dames::Position& position, Dames::Regles regles,
     etat_->graine = Melanger(etat_->graine + 1);
     etat_->recherche.Affaiblir(AffaiblissementDe(etat_->force, etat_->graine));
     const Limites bornees = Borner(limites);
-    Controle controle(arret_, bornees, pompe);
     // At the root of an ending the tables hold, the search goes without them, so that it
     // makes the progress their win only promises; a move that would give up the value is
     // replaced by one that keeps it.
@@ -118,8 +175,9 @@ Resultat Moteur::Chercher(const Dames::Position& position, Dames::Regles regles,
     if (finales && regles == Dames::Regles::Officielles)
         jugement = Finales::Juger(position, *finales);
     etat_->recherche.UtiliserFinales(jugement ? nullptr : finales);
-    Resultat trouve = etat_->recherche.Iterer(
-        position, regles, historique, bornees, controle, etat_->poids, compteRendu);
+    for (auto& aide : etat_->aides) aide->recherche.UtiliserFinales(jugement ? nullptr : finales);
+    Resultat trouve = etat_->Paralleler(
+        position, regles, historique, bornees, arret_, pompe, compteRendu, entier);
     if (jugement && trouve.trouve && !jugement->coups.empty() &&
         std::find(jugement->coups.begin(), jugement->coups.end(), trouve.coup) ==
             jugement->coups.end()) {
@@ -128,8 +186,8 @@ Resultat Moteur::Chercher(const Dames::Position& position, Dames::Regles regles,
     }
     // Stopped before its first depth, the search still answers a legal move.
     if (!trouve.trouve) {
-        resultat.dernier.noeuds = controle.Noeuds();
-        resultat.dernier.duree = controle.Ecoule();
+        resultat.dernier.noeuds = trouve.dernier.noeuds;
+        resultat.dernier.duree = trouve.dernier.duree;
         return resultat;
     }
     return trouve;

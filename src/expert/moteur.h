@@ -22,6 +22,8 @@ namespace Expert {
 
 // The deepest search asked of the engine, in plies.
 inline constexpr int ProfondeurMax = 64;
+// The most threads one search takes.
+inline constexpr int FilsMax = 64;
 
 // When a search stops; all zero searches until Arreter, or to ProfondeurMax.
 struct Limites {
@@ -29,6 +31,9 @@ struct Limites {
     std::uint64_t noeuds = 0;           // 0 = no limit
     std::chrono::milliseconds temps{0}; // budget for this move, 0 = none
     bool livre = true;                  // the opening book may answer: a move, not an analysis
+    // On a clock (expert/temps.h): the time aimed at, which the search stretches or shortens
+    // by what it finds; temps is then the hard limit. 0: temps is the move's whole budget.
+    std::chrono::milliseconds vise{0};
 };
 
 // What a finished depth found.
@@ -79,6 +84,9 @@ public:
     // The step of the ladder (expert/force.h) of the next searches, and the graine of its noise;
     // each search draws the next graine from it, so that a game replays with the same graine.
     void ChoisirForce(int numero, std::uint64_t graine);
+    // The threads of the whole engine's next searches, one by default: the others help the
+    // main one through the table they share, and its move is played. From 1 to FilsMax.
+    void ChoisirFils(int nombre);
     // Forgets the table, the killers and the history.
     void NouvellePartie();
     // From any thread: Chercher returns within a few milliseconds with what it has. A stop

@@ -218,7 +218,7 @@ int Recherche::Noeud(const Position& position, int alpha, int beta, int profonde
     const CoupRange exclu = exclus_[static_cast<std::size_t>(ply)];
     CoupRange coupTable;
     bool singulier = false;
-    if (const Entree* entree = table_.Chercher(cle); entree && !exclu.Existe()) {
+    if (const auto entree = table_.Chercher(cle); entree && !exclu.Existe()) {
         coupTable = entree->coup;
         const int score = DeTable(entree->score, ply);
         singulier =
@@ -328,6 +328,19 @@ bool Recherche::Seul(const Position& position, CoupRange coupTable, int seuil, i
     return score < seuil;
 }
 
+// The helping threads pass over some depths, each its own, so that the threads of a search
+// spread over two or three depths at once instead of all searching the same.
+bool Recherche::Passer(int profondeur) const {
+    constexpr int Cycle = 20;
+    constexpr std::array<int, Cycle> Pas = {1, 1, 2, 2, 2, 2, 3, 3, 3, 3,
+                                            3, 3, 4, 4, 4, 4, 4, 4, 4, 4};
+    constexpr std::array<int, Cycle> Phase = {0, 1, 0, 1, 2, 3, 0, 1, 2, 3,
+                                              4, 5, 0, 1, 2, 3, 4, 5, 6, 7};
+    if (fil_ == 0) return false;
+    const auto k = static_cast<std::size_t>((fil_ - 1) % Cycle);
+    return (profondeur + Phase[k]) / Pas[k] % 2 != 0;
+}
+
 // Into a report whose line has room for the longest: nothing is allocated between depths.
 void Recherche::Rapporter(int profondeur, int score, Rapport& rapport) const {
     rapport.profondeur = profondeur;
@@ -346,6 +359,7 @@ Resultat Recherche::IterDepuis(const Position& position, const Limites& limites,
         limites.profondeur > 0 ? std::min(limites.profondeur, ProfondeurMax) : ProfondeurMax;
     int score = 0;
     for (int profondeur = 1; profondeur <= derniere; ++profondeur) {
+        if (Passer(profondeur)) continue;
         iteration_ = profondeur;
         int alpha = -Infini, beta = Infini;
         if (profondeur >= ProfondeurAspiration && !EstGain(score)) {
@@ -366,7 +380,7 @@ Resultat Recherche::IterDepuis(const Position& position, const Limites& limites,
         if (compteRendu) compteRendu(resultat.dernier);
         // A win or loss seen whole needs no deeper look.
         if (EstGain(score) && Gain - std::abs(score) <= profondeur) break;
-        if (controle_->SansTempsPourLaSuite()) break;
+        if (controle_->SansTempsPourLaSuite(resultat.coup, score, profondeur)) break;
     }
     return resultat;
 }

@@ -44,6 +44,8 @@ public:
                     std::span<const Dames::Position> historique, const Limites& limites,
                     Controle& controle, const Poids* poids,
                     const std::function<void(const Rapport&)>& compteRendu);
+    // The thread's number in a parallel search: 0 the main one, whose move is played.
+    void Numeroter(int fil) { fil_ = fil; }
     // The step of the ladder that the next searches play; none weakens nothing.
     void Affaiblir(const Affaiblissement& affaiblissement) {
         affaiblissement_ = affaiblissement;
@@ -68,6 +70,7 @@ private:
     void Noter(const Dames::ListeCoups& coups, int ply, CoupRange coupTable, Dames::Camp camp);
     int Suivant(const Dames::ListeCoups& coups, int ply);
     bool Repetition(std::uint64_t cle, int ply) const;
+    bool Passer(int profondeur) const;
     void Descendre(const Dames::Position& avant, const Dames::Coup& coup, int ply);
     void Retenir(int ply, const Dames::Coup& coup);
     void Recompenser(Dames::Camp camp, const Dames::Coup& coup, int ply, int profondeur);
@@ -89,6 +92,7 @@ private:
     Affaiblissement affaiblissement_;
     bool affaibli_ = false; // the whole engine keeps its own path
     int horizon_ = 0;       // the ply where the captures' search began
+    int fil_ = 0;
 
     std::array<Dames::ListeCoups, PlyMax> listes_;
     std::array<std::vector<int>, PlyMax> notes_;

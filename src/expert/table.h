@@ -2,8 +2,10 @@
 
 #include "draughts/coup.h"
 
+#include <atomic>
 #include <cstdint>
-#include <vector>
+#include <memory>
+#include <optional>
 
 namespace Expert {
 
@@ -32,7 +34,6 @@ struct CoupRange {
 };
 
 struct Entree {
-    std::uint32_t verification = 0;
     std::int16_t score = 0;
     std::int8_t profondeur = 0;
     Borne borne = Borne::Aucune;
@@ -40,8 +41,10 @@ struct Entree {
     std::uint8_t age = 0;
 };
 
-// The transposition table: buckets of four entries, one cache line each. A new entry takes
-// the place of the same position, else of the shallowest or oldest one.
+// The transposition table, shared by the threads of a search: buckets of four entries, one
+// cache line each. A new entry takes the place of the same position, else of the shallowest
+// or oldest one. An entry is two words, its contents and the key mixed with them: a word
+// torn by another thread's write no longer matches its key, and is not read at all.
 class Table {
 public:
     explicit Table(std::size_t tailleMo);
@@ -50,22 +53,21 @@ public:
     // A new search: older entries give way first.
     void Vieillir() { ++age_; }
 
-    const Entree* Chercher(std::uint64_t cle) const;
+    std::optional<Entree> Chercher(std::uint64_t cle) const;
     void Ranger(std::uint64_t cle, int score, int profondeur, Borne borne, CoupRange coup);
 
 private:
     static constexpr int ParSeau = 4;
+    struct Case {
+        std::atomic<std::uint64_t> melange{0}; // the key xor the contents
+        std::atomic<std::uint64_t> contenu{0};
+    };
     struct alignas(64) Seau {
-        Entree entrees[ParSeau];
+        Case cases[ParSeau];
     };
 
-    const Seau& SeauDe(std::uint64_t cle) const { return seaux_[cle & masque_]; }
-    static std::uint32_t Verification(std::uint64_t cle) {
-        return static_cast<std::uint32_t>(cle >> 32);
-    }
-
-    std::vector<Seau> seaux_;
-    std::uint64_t masque_ = 0;
+    std::unique_ptr<Seau[]> seaux_;
+    std::uint64_t nombre_ = 0;
     std::uint8_t age_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "board/saut.h"
 #include "board/passerelle.h"
+#include "expert/temps.h"
 #include "game/feuille_damier.h"
 
 namespace {
@@ -15,13 +16,18 @@ constexpr int PartBarre = 75;
 
 } // namespace
 
-// On the clock, the expert's share of its time left; never more than the slow speed gives,
-// which the watchdog allows.
-std::chrono::milliseconds TFeuilleDamier::TempsExpert() const {
-    if (Pendule.Active())
-        return TempsDuCoup(Pendule.Reste(false), Pendule.Cadence().Increment, TempsLent);
-    if (Vitesse == 0) return TempsRapide;
-    return Vitesse <= Normale1.Tag ? TempsMoyen : TempsLent;
+// On the clock, the engine's time manager shares out the expert's time left; never more than
+// the slow speed gives, which the watchdog allows.
+Expert::Limites TFeuilleDamier::LimitesExpert() const {
+    Expert::Limites limites;
+    if (Pendule.Active()) {
+        const auto position = Dames::PositionDuPlateau(Plateau, CouleurInverse, Dames::Camp::Blanc);
+        return Expert::LimitesDuCoup(
+            {Pendule.Reste(false), Pendule.Cadence().Increment, 0, TempsLent},
+            position.value_or(Dames::PositionDeDepart()));
+    }
+    limites.temps = Vitesse == 0 ? TempsRapide : Vitesse <= Normale1.Tag ? TempsMoyen : TempsLent;
+    return limites;
 }
 
 void TFeuilleDamier::PreparerExpert() {
@@ -50,7 +56,8 @@ bool TFeuilleDamier::FinirSiNulle() {
 }
 
 void TFeuilleDamier::ChercherExpert(Dames::Camp trait, Dames::Regles regles,
-                                    std::chrono::milliseconds temps, int force, SuiteExpert suite) {
+                                    std::chrono::milliseconds temps, int force, SuiteExpert suite,
+                                    std::chrono::milliseconds vise) {
     const auto position = Dames::PositionDuPlateau(Plateau, CouleurInverse, trait);
     if (!position) return suite(std::nullopt);
     PreparerExpert();
@@ -62,11 +69,13 @@ void TFeuilleDamier::ChercherExpert(Dames::Camp trait, Dames::Regles regles,
     if (Feuille.Tenue && suivi.Actuelle() == *position)
         demande.historique.assign(suivi.Historique().begin(), suivi.Historique().end());
     demande.limites.temps = temps;
+    demande.limites.vise = vise;
     // The whole engine draws nothing: its games scatter the piles as they always have.
     demande.force = Expert::Demande::Pas{force, force < Expert::ForceComplete ? Hasard() : 0};
     const auto debut = std::chrono::steady_clock::now();
-    demande.pouls = [this, debut, temps](std::uint64_t numero) {
-        plateforme_.Signaler([=, this] { AvancerBarreExpert(numero, debut, temps); });
+    const auto attendu = vise.count() > 0 ? vise : temps;
+    demande.pouls = [this, debut, attendu](std::uint64_t numero) {
+        plateforme_.Signaler([=, this] { AvancerBarreExpert(numero, debut, attendu); });
     };
     const std::uint32_t partie = NumeroPartie;
     demande.fin = [this, partie, suite = std::move(suite)](std::uint64_t numero,
@@ -113,7 +122,8 @@ void TFeuilleDamier::TourExpert(std::uint32_t partie) {
         }
         JouerCoupExpert(resultat->coup, partie);
     };
-    ChercherExpert(camp, Dames::Regles::Officielles, TempsExpert(), ForceExpert, fin);
+    const Expert::Limites limites = LimitesExpert();
+    ChercherExpert(camp, Dames::Regles::Officielles, limites.temps, ForceExpert, fin, limites.vise);
 }
 
 // The move goes on the board as the classic levels' moves do: jump after jump through its

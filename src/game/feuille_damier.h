@@ -188,7 +188,7 @@ public:
     // The search waited for is dropped: its result will be heard by nobody.
     void AbandonnerExpert();
     // The search's budget for the computer's move, longer at the slower speeds.
-    std::chrono::milliseconds TempsExpert() const;
+    Expert::Limites LimitesExpert() const;
     // The step of the ladder the expert plays ("Force de l'expert"), the whole engine unless
     // told; the hints and the draw offer always think with the whole engine.
     int ForceExpert = Expert::ForceComplete;
@@ -199,9 +199,10 @@ public:
     // Starts the expert's search for this side on the board and returns; suite hears its
     // result on the window's thread, or nothing when the board is no position of the rules.
     // A new game, an opened file or a closed window drops it, and suite then hears nothing.
+    // On a clock, vise is the time aimed at within temps.
     using SuiteExpert = std::function<void(const std::optional<Expert::Resultat>&)>;
     void ChercherExpert(Dames::Camp trait, Dames::Regles regles, std::chrono::milliseconds temps,
-                        int force, SuiteExpert suite);
+                        int force, SuiteExpert suite, std::chrono::milliseconds vise = {});
     // The draw counters of the game, replayed from its record.
     Dames::SuiviNulle SuiviDeLaPartie() const;
     Dames::Coup CoupQuiGarde(const Dames::Coup& coup) const;

@@ -1,6 +1,5 @@
 #include "game/pendule.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -101,10 +100,4 @@ milliseconds TPendule::Reste(bool joueur) const {
 std::optional<bool> TPendule::Tombee() const {
     if (!enMarche_ || Reste(joueur_) > milliseconds(0)) return std::nullopt;
     return joueur_;
-}
-
-milliseconds TempsDuCoup(milliseconds reste, milliseconds increment, milliseconds plafond) {
-    constexpr milliseconds Minimum(10);
-    const milliseconds part = reste / 30 + increment * 3 / 4;
-    return std::max(Minimum, std::min({part, reste / 4, plafond}));
 }

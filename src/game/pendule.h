@@ -57,9 +57,3 @@ private:
     int suspensions_ = 0;
     Horloge::time_point depuis_{};
 };
-
-// The expert's share of its time left for one move: a thirtieth, and most of the increment,
-// never more than a quarter of what is left nor than the plafond.
-std::chrono::milliseconds TempsDuCoup(std::chrono::milliseconds reste,
-                                      std::chrono::milliseconds increment,
-                                      std::chrono::milliseconds plafond);

@@ -1,8 +1,8 @@
 #include "protocoles/dxp_partie.h"
 #include "draughts/generation.h"
 #include "draughts/nulles.h"
+#include "expert/temps.h"
 #include "protocoles/dxp_messages.h"
-#include "protocoles/temps.h"
 
 namespace Protocoles {
 
@@ -115,8 +115,9 @@ private:
 
     bool JouerNotreCoup() {
         const auto debut = Horloge::now();
-        Expert::Limites limites;
-        limites.temps = TempsDuCoup(notre_.Restant(), notre_.CoupsRestants(), Millisecondes{0});
+        const Expert::Limites limites = Expert::LimitesDuCoup(
+            {.reste = notre_.Restant(), .coupsAvantControle = notre_.CoupsRestants()},
+            suivi_.Actuelle());
         const Expert::Resultat resultat = moteur_.Chercher(
             suivi_.Actuelle(), Dames::Regles::Officielles, suivi_.Historique(), limites);
         const Millisecondes duree = Depuis(debut);

@@ -3,8 +3,8 @@
 #include "draughts/nulles.h"
 #include "expert/livre.h"
 #include "expert/recherche.h"
+#include "expert/temps.h"
 #include "protocoles/cases_texte.h"
-#include "protocoles/temps.h"
 
 #include <charconv>
 #include <cmath>
@@ -21,6 +21,7 @@ constexpr const char* TailleTable = "tt-size";
 constexpr const char* Livre = "book";
 constexpr const char* Finales = "endgame-tables";
 constexpr const char* Force = "force";
+constexpr const char* Fils = "threads";
 constexpr std::size_t TailleTableMaxMo = 1024;
 
 using Millisecondes = std::chrono::milliseconds;
@@ -115,6 +116,8 @@ void SessionHub::Presenter() {
         Ecrire(std::string("param name=") + nom + " value=true type=bool");
     Ecrire(std::string("param name=") + Force + " value=" + std::to_string(force_) +
            " type=int min=1 max=" + std::to_string(Expert::NbForces));
+    Ecrire(std::string("param name=") + Fils +
+           " value=1 type=int min=1 max=" + std::to_string(Expert::FilsMax));
     Ecrire("wait");
 }
 
@@ -142,6 +145,16 @@ void SessionHub::Regler(const LigneHub& ligne) {
         return;
     }
     if (nom == Force) return ReglerForce(valeur);
+    if (nom == Fils) {
+        const auto fils = Entier(valeur, 1, Expert::FilsMax);
+        if (!fils)
+            return Erreur("Le nombre de fils va de 1 à " + std::to_string(Expert::FilsMax) + ".");
+        Attendre();
+        service_.Regler([fils = static_cast<int>(*fils)](Expert::Moteur& moteur) {
+            moteur.ChoisirFils(fils);
+        });
+        return;
+    }
     if (nom != TailleTable) return;
     const auto taille = Entier(valeur, 1, static_cast<long long>(TailleTableMaxMo));
     if (!taille) {
@@ -219,7 +232,8 @@ void SessionHub::Lancer(const LigneHub& ligne) {
     const bool reflexion = ligne.Drapeau("ponder");
     Expert::Limites limites = niveau_.limites;
     if (niveau_.pendule)
-        limites.temps = TempsDuCoup(niveau_.restant, niveau_.coups, niveau_.increment);
+        limites =
+            Expert::LimitesDuCoup({niveau_.restant, niveau_.increment, niveau_.coups}, position_);
     // An analysis goes on until it is stopped, whatever the level.
     if (analyse) limites = {};
     // The book answers a move with a limit; an analysis, pondering or thinking without end

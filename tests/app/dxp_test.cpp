@@ -49,4 +49,20 @@ TEST(CommandeDxp, UneForceHorsDeLEchelleEstRefusee) {
     }
 }
 
+// A number of threads out of range is refused with the range, on either side of a match.
+TEST(CommandeDxp, UnNombreDeFilsHorsDesBornesEstRefuse) {
+    const std::vector<std::string> connecte = {
+        "dxp", "--connecte", "127.0.0.1:9", "--parties", "2", "--temps", "5", "--coups", "50"};
+    for (const char* fils : {"0", "65", "deux"}) {
+        SCOPED_TRACE(fils);
+        const std::string message =
+            std::string("Le nombre de fils doit être un nombre entier de 1 à 64, pas « ") + fils +
+            " ».";
+        VerifierRefus({"dxp", "--ecoute", "127.0.0.1:0", "--fils", fils}, message);
+        auto arguments = connecte;
+        arguments.insert(arguments.end(), {"--fils", fils});
+        VerifierRefus(arguments, message);
+    }
+}
+
 } // namespace

@@ -111,27 +111,79 @@ TEST(Expert, CoupUniqueOuAucun) {
     }
 }
 
-// Asked from another thread, a search without limits stops and still gives a legal move.
+// Asked from another thread, a search without limits stops, its helping threads with it, and
+// still gives a legal move.
 TEST(Expert, ArreterDepuisUnAutreFil) {
     const Position position = PositionDeDepart();
-    for (auto attente : {std::chrono::milliseconds(0), std::chrono::milliseconds(50)}) {
-        Expert::Moteur moteur(4);
-        Expert::Resultat resultat;
-        std::atomic<bool> fini = false;
-        std::thread recherche([&] {
-            resultat = moteur.Chercher(position, Regles::Officielles, {}, {});
-            fini = true;
-        });
-        std::this_thread::sleep_for(attente);
-        // Until the search has begun, a stop would be forgotten by its start.
-        while (!fini) {
-            moteur.Arreter();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    for (int fils : {1, 4})
+        for (auto attente : {std::chrono::milliseconds(0), std::chrono::milliseconds(50)}) {
+            Expert::Moteur moteur(4);
+            moteur.ChoisirFils(fils);
+            Expert::Resultat resultat;
+            std::atomic<bool> fini = false;
+            std::thread recherche([&] {
+                resultat = moteur.Chercher(position, Regles::Officielles, {}, {});
+                fini = true;
+            });
+            std::this_thread::sleep_for(attente);
+            // Until the search has begun, a stop would be forgotten by its start.
+            while (!fini) {
+                moteur.Arreter();
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            recherche.join();
+            EXPECT_TRUE(resultat.trouve);
+            EXPECT_TRUE(EstLegal(position, Regles::Officielles, resultat.coup));
         }
-        recherche.join();
-        EXPECT_TRUE(resultat.trouve);
-        EXPECT_TRUE(EstLegal(position, Regles::Officielles, resultat.coup));
+}
+
+// One thread searches exactly as the engine always has, however many it had before: the same
+// move, score, line and nodes, search after search.
+TEST(Expert, UnFilChercheCommeAvant) {
+    const char* fens[] = {"W:W31-50:B1-20",
+                          "W:W25,27,28,30,32,33,34,35,37,38:B12,13,14,16,18,19,21,23,24,26",
+                          "B:W27,34,35,39,40,41,42,46,47,48,49,50:B1,2,3,4,6,8,9,10,11,12,17,23"};
+    for (const char* fen : fens) {
+        SCOPED_TRACE(fen);
+        const Position position = Fen(fen);
+        const Expert::Limites limites{.profondeur = 8, .livre = false};
+        Expert::Moteur seul(4);
+        const auto attendu = seul.Chercher(position, Regles::Officielles, {}, limites);
+        Expert::Moteur revenu(4);
+        revenu.ChoisirFils(4);
+        revenu.Chercher(position, Regles::Officielles, {}, limites);
+        revenu.ChoisirFils(1);
+        revenu.NouvellePartie();
+        const auto trouve = revenu.Chercher(position, Regles::Officielles, {}, limites);
+        EXPECT_TRUE(trouve.coup == attendu.coup);
+        EXPECT_EQ(trouve.dernier.score, attendu.dernier.score);
+        EXPECT_EQ(trouve.dernier.noeuds, attendu.dernier.noeuds);
+        EXPECT_TRUE(trouve.dernier.variante == attendu.dernier.variante);
     }
+}
+
+// On four threads the main one still reports each depth in turn, and its line begins with
+// the move played.
+TEST(Expert, QuatreFilsCherchentEnsemble) {
+    const Position position =
+        Fen("W:W25,27,28,30,32,33,34,35,37,38:B12,13,14,16,18,19,21,23,24,26");
+    Expert::Moteur moteur(4);
+    moteur.ChoisirFils(4);
+    std::vector<int> profondeurs;
+    const auto resultat = moteur.Chercher(
+        position,
+        Regles::Officielles,
+        {},
+        {.profondeur = 10, .livre = false},
+        [&](const Expert::Rapport& rapport) { profondeurs.push_back(rapport.profondeur); });
+    EXPECT_EQ(profondeurs, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    ASSERT_TRUE(resultat.trouve);
+    EXPECT_TRUE(EstLegal(position, Regles::Officielles, resultat.coup));
+    EXPECT_TRUE(resultat.dernier.variante.front() == resultat.coup);
+    // A capture the rules force is found whatever the threads write into the table.
+    const Position prise = Fen("W:W38,43:B32,33,22,12");
+    const auto force = moteur.Chercher(prise, Regles::Officielles, {}, {.profondeur = 8});
+    EXPECT_EQ(force.coup.NbPrises(), 3);
 }
 
 // A move back to a position of the game's past draws: behind in material, the side to move

@@ -47,7 +47,7 @@ TEST(Cadence, LueCommeLesReglagesLaGardent) {
     EXPECT_EQ(TexteCadence({}), "-");
 }
 
-TEST(Cadence, LeTempsMontreEtLaPartDuCoup) {
+TEST(Cadence, LeTempsMontre) {
     const std::pair<milliseconds, const char*> temps[] = {{0ms, "0:00.0"},
                                                           {-500ms, "0:00.0"},
                                                           {9450ms, "0:09.4"},
@@ -55,13 +55,6 @@ TEST(Cadence, LeTempsMontreEtLaPartDuCoup) {
                                                           {65s, "1:05"},
                                                           {3600s, "60:00"}};
     for (auto [reste, texte] : temps) EXPECT_EQ(TexteTemps(reste), texte);
-    // A thirtieth and three quarters of the increment, within a quarter of the time left and
-    // the ceiling, never nothing.
-    EXPECT_EQ(TempsDuCoup(300s, 0s, 3s), 3s);
-    EXPECT_EQ(TempsDuCoup(30s, 0s, 3s), 1s);
-    EXPECT_EQ(TempsDuCoup(30s, 2s, 3s), 2500ms);
-    EXPECT_EQ(TempsDuCoup(4s, 10s, 3s), 1s);
-    EXPECT_EQ(TempsDuCoup(0s, 0s, 3s), 10ms);
 }
 
 TEST(Cadence, LaPenduleCourtPourUnCampALaFois) {
@@ -142,13 +135,18 @@ TEST_F(Pendule, LExpertPartageSonTempsEtSansPenduleRien) {
     jeu.DebutPartie();
     EXPECT_FALSE(jeu.MinuteriePendule.Enabled);
     EXPECT_EQ(jeu.PanelPendule.Caption, "");
-    EXPECT_EQ(jeu.TempsExpert(), 1s);
-    jeu.ChoisirCadence({90s, 0s});
+    EXPECT_EQ(jeu.LimitesExpert().temps, 1s);
+    EXPECT_EQ(jeu.LimitesExpert().vise, 0s) << "no clock, a fixed time";
+    // On a clock, never more than three seconds, and less with less time left.
+    jeu.ChoisirCadence({15min, 0s});
     jeu.DebutPartie();
-    EXPECT_EQ(jeu.TempsExpert(), 3s) << "a thirtieth of the computer's time";
+    EXPECT_EQ(jeu.LimitesExpert().temps, 3s);
+    EXPECT_EQ(jeu.LimitesExpert().vise, 3s);
     jeu.ChoisirCadence({30s, 0s});
     jeu.DebutPartie();
-    EXPECT_EQ(jeu.TempsExpert(), 1s);
+    EXPECT_LT(jeu.LimitesExpert().temps, 3s);
+    EXPECT_GT(jeu.LimitesExpert().vise, 0s);
+    EXPECT_LT(jeu.LimitesExpert().vise, 1s);
 }
 
 // A cadence chosen during a game is the next game's, and the player is told so; the one the

@@ -76,6 +76,7 @@ TEST(Hub, LeDebutPresenteLeMoteurEtSesReglages) {
                                         "param name=book value=true type=bool",
                                         "param name=endgame-tables value=true type=bool",
                                         "param name=force value=11 type=int min=1 max=11",
+                                        "param name=threads value=1 type=int min=1 max=64",
                                         "wait",
                                         "ready",
                                         "pong"}));
@@ -151,6 +152,27 @@ TEST(Hub, ChaqueNiveauDonneUnCoup) {
     EXPECT_EQ(profondeur("level depth=4"), "4");
 }
 
+// On several threads, a depth is still reached whole and a time still ends with a move.
+TEST(Hub, PlusieursFilsDonnentUnCoup) {
+    const char* fen = "W:W25,27,28,30,32,33,34,35,37,38:B12,13,14,16,18,19,21,23,24,26";
+    Transcription sortie;
+    Protocoles::SessionHub hub(sortie.Sortie());
+    hub.Traiter("set-param name=threads value=3");
+    hub.Traiter(PositionHub(fen));
+    for (const char* niveau : {"level depth=7", "level time=2 inc=0.1"}) {
+        SCOPED_TRACE(niveau);
+        hub.Traiter(niveau);
+        hub.Traiter("go think");
+        std::string derniere, ligne;
+        while (!(ligne = sortie.Attendre("")).empty() && !ligne.starts_with("done"))
+            derniere = ligne;
+        VerifierCoup(ligne, Fen(fen));
+        if (niveau == std::string_view("level depth=7")) {
+            EXPECT_EQ(Protocoles::LireLigneHub(derniere).Valeur("depth"), "7");
+        }
+    }
+}
+
 TEST(Hub, StopDonneLeCoupDUneRechercheSansFin) {
     for (const char* go : {"go analyze", "go think", "go ponder"}) {
         SCOPED_TRACE(go);
@@ -208,6 +230,9 @@ TEST(Hub, LesMauvaisesLignesNeChangentRien) {
         "set-param name=force value=12",
         "set-param name=force value=fort",
         "set-param name=force",
+        "set-param name=threads value=0",
+        "set-param name=threads value=65",
+        "set-param name=threads value=deux",
     };
     for (const char* ligne : fautives) {
         SCOPED_TRACE(ligne);
