@@ -121,7 +121,8 @@ add_test(NAME SessionHubParUnScript
 set_tests_properties(SessionHubParUnScript PROPERTIES TIMEOUT 120)
 add_test(NAME MatchDxpEntreDeuxProgrammes
     COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/protocoles/match_dxp.py
-            $<TARGET_FILE:quadrelle> ${CMAKE_SOURCE_DIR}/tests/fixtures/dxp/ouvertures.txt 4)
+            $<TARGET_FILE:quadrelle> ${CMAKE_SOURCE_DIR}/tests/fixtures/dxp/ouvertures.txt 4
+            .25 999)
 set_tests_properties(MatchDxpEntreDeuxProgrammes PROPERTIES TIMEOUT 300 COST 60)
 # The time of a quarter of a minute, as match makers write it: asked for by our initiator, and
 # by a match maker of the test's own between two followers, which also refuse a request first.

@@ -1,7 +1,7 @@
 #include "match/joueurs.h"
 #include "app/analyse_commun.h"
-#include "draughts/generation.h"
 #include "board/passerelle.h"
+#include "draughts/generation.h"
 #include "expert/force.h"
 #include "expert/poids.h"
 #include "expert/temps.h"

@@ -1,9 +1,9 @@
 #include "app/analyse_commun.h"
 #include "app/regles_analyse.h"
+#include "board/passerelle.h"
 #include "draughts/fen.h"
 #include "draughts/generation.h"
 #include "draughts/notation.h"
-#include "board/passerelle.h"
 #include "expert/moteur.h"
 
 #include <algorithm>

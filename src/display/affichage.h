@@ -54,6 +54,9 @@ struct TAffichage : Vue {
     const QImage& Sprite(std::uint8_t code, bool couleurInverse) const;
     // One piece of a pile, a man's sprite, on the window's surface; coin in window pixels.
     void DessinerPieceDuTas(TPoint coin, const QImage& sprite);
+    // The piece taken in hand by a click or the keyboard, lifted on its square: its shadow
+    // where it stood, the piece a little up and to the left; (x, y) is the sprite's corner.
+    void DessinerPieceLevee(const TFeuilleDamier& jeu, int x, int y, int sprite);
     // The frame of the computer's landing square, whose corner is at (x, y), of side cote.
     void EncadrerArrivee(int x, int y, int cote);
     // The four sprites, of side cote in screen pixels, on the key colour, aqua.

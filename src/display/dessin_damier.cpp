@@ -48,12 +48,30 @@ void TAffichage::DessinerCase(const TFeuilleDamier& jeu, int carre) {
         CopierTransparent(
             x + marge, y + marge, sprite, sprite, Sprite(code, jeu.CouleurInverse), ImageDessin);
         break;
-    case CaseQuittee: DessinerContour(ImageDessin, x + marge, y, sprite, sprite); break;
+    case CaseQuittee:
+        if (jeu.PieceLevee && carre == jeu.CaseDepart)
+            DessinerPieceLevee(jeu, x + marge, y + marge, sprite);
+        else DessinerContour(ImageDessin, x + marge, y, sprite, sprite);
+        break;
     default: break;
     }
     if (jeu.EstArriveeOrdi(carre)) EncadrerArrivee(x, y, cote);
     if (jeu.MenuCoupsPossibles.Checked && jeu.CoupsPossibles[static_cast<std::size_t>(carre)])
         MarquerCoupPossible(ImageDessin, x, y, cote);
+}
+
+void TAffichage::DessinerPieceLevee(const TFeuilleDamier& jeu, int x, int y, int sprite) {
+    // Within the square's margin, so that no neighbour is drawn over.
+    const int levee = std::clamp(sprite / 12, 1, Geometrie::MargePiece * Echelle - 1);
+    {
+        QPainter peintre(&ImageDessin);
+        peintre.setPen(Qt::NoPen);
+        peintre.setBrush(QColor(0, 0, 0, 110));
+        peintre.drawEllipse(x + levee, y + levee, sprite - levee, sprite - levee);
+    }
+    const std::uint8_t code = jeu.DameEnMain ? DameJoueur : PionJoueur;
+    CopierTransparent(
+        x - levee, y - levee, sprite, sprite, Sprite(code, jeu.CouleurInverse), ImageDessin);
 }
 
 // The computer's landing square: a frame along the square's edges, in the grey of the mark

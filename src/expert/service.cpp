@@ -45,9 +45,12 @@ std::uint64_t ServiceMoteur::Lancer(Demande demande) {
         std::function<void(const Rapport&)> compteRendu;
         if (demande.compteRendu)
             compteRendu = [&](const Rapport& rapport) { demande.compteRendu(numero, rapport); };
-        const Resultat resultat = moteur.Chercher(
-            demande.position, demande.regles, demande.historique, demande.limites, compteRendu,
-            pompe);
+        const Resultat resultat = moteur.Chercher(demande.position,
+                                                  demande.regles,
+                                                  demande.historique,
+                                                  demande.limites,
+                                                  compteRendu,
+                                                  pompe);
         if (demande.fin) demande.fin(numero, resultat);
     });
 }
@@ -65,16 +68,13 @@ std::uint64_t ServiceMoteur::Confier(Travail travail) {
     return numero;
 }
 
-void ServiceMoteur::Arreter() {
-    arrete_.store(dernier_.load());
-}
+void ServiceMoteur::Arreter() { arrete_.store(dernier_.load()); }
 
 void ServiceMoteur::Regler(std::function<void(Moteur&)> reglage) {
     {
         std::lock_guard garde(verrou_);
-        file_.push_back({0, [reglage = std::move(reglage)](Poste& poste) {
-                             reglage(poste.MoteurPret());
-                         }});
+        file_.push_back(
+            {0, [reglage = std::move(reglage)](Poste& poste) { reglage(poste.MoteurPret()); }});
     }
     reveil_.notify_one();
 }

@@ -1,5 +1,5 @@
-#include "draughts/cases.h"
 #include "board/passerelle.h"
+#include "draughts/cases.h"
 #include "game/feuille_damier.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "board/saut.h"
 #include "board/passerelle.h"
+#include "board/saut.h"
 #include "expert/temps.h"
 #include "game/feuille_damier.h"
 

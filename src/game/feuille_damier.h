@@ -513,6 +513,7 @@ private:
     void Restaurer(const TPlateau& depuis);
     bool PrendreEnMain(int carre, int X = 0, int Y = 0);
     void ReposerPieceLevee();
+    void LeverPiece(int carre);
     void MarquerCoupsPossibles(bool montrer);
     void DeplacerFocus(int lignes, int colonnes);
     void JouerSaisie();

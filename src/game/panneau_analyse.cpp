@@ -1,5 +1,5 @@
-#include "draughts/notation.h"
 #include "board/passerelle.h"
+#include "draughts/notation.h"
 #include "etude/chance.h"
 #include "etude/score.h"
 #include "game/feuille_damier.h"

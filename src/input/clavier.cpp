@@ -1,6 +1,6 @@
+#include "board/passerelle.h"
 #include "draughts/cases.h"
 #include "draughts/notation.h"
-#include "board/passerelle.h"
 #include "draughts/rafles.h"
 #include "draughts/texte.h"
 #include "game/feuille_damier.h"

@@ -36,12 +36,14 @@ void TFeuilleDamier::ClicCase(int carre) {
     if (!TourJoueur || !ImageDessin.Enabled) return;
     if (!PieceLevee) {
         if (!PeutPrendre(*this, carre)) return;
-        if (PrendreEnMain(carre)) PieceLevee = true;
+        if (PrendreEnMain(carre)) LeverPiece(carre);
         return;
     }
     const std::uint8_t origine = CaseDepart;
     PieceLevee = false;
     EnGlissement = false;
+    // The piece leaves the hand: its square shows again that it was left.
+    DessinerDamier(origine);
     MarquerCoupsPossibles(false);
     if (carre == origine) return Remettre(DameEnMain ? DameJoueur : PionJoueur, origine);
     const std::uint32_t partie = NumeroPartie;
@@ -49,7 +51,13 @@ void TFeuilleDamier::ClicCase(int carre) {
     JouerCoupJoueur(origine, carre);
     if (PartieChangee(partie) || MainPassee || !TourJoueur) return;
     // A capture that must go on keeps its piece in hand on its landing square.
-    if ((RaflePion == carre || RafleDame == carre) && PrendreEnMain(carre)) PieceLevee = true;
+    if ((RaflePion == carre || RafleDame == carre) && PrendreEnMain(carre)) LeverPiece(carre);
+}
+
+// A piece taken by a click stays in hand on its square, drawn lifted until it is played.
+void TFeuilleDamier::LeverPiece(int carre) {
+    PieceLevee = true;
+    DessinerDamier(carre);
 }
 
 // The press on a piece, wherever it comes from: the marks of the last move go, the piece is

@@ -1,5 +1,5 @@
-#include "draughts/generation.h"
 #include "board/passerelle.h"
+#include "draughts/generation.h"
 #include "game/feuille_damier.h"
 
 #include <cstdlib>

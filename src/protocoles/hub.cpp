@@ -150,9 +150,8 @@ void SessionHub::Regler(const LigneHub& ligne) {
         if (!fils)
             return Erreur("Le nombre de fils va de 1 à " + std::to_string(Expert::FilsMax) + ".");
         Attendre();
-        service_.Regler([fils = static_cast<int>(*fils)](Expert::Moteur& moteur) {
-            moteur.ChoisirFils(fils);
-        });
+        service_.Regler(
+            [fils = static_cast<int>(*fils)](Expert::Moteur& moteur) { moteur.ChoisirFils(fils); });
         return;
     }
     if (nom != TailleTable) return;

@@ -1,5 +1,5 @@
-#include "draughts/outils.h"
 #include "board/passerelle.h"
+#include "draughts/outils.h"
 #include "savegame/fen.h"
 #include "savegame/lecture_dam.h"
 #include "support/fichiers.h"

@@ -132,6 +132,46 @@ TEST_F(DessinDamierTest, UneCaseQuitteeMontreLaTextureEtUnContourGrisCreux) {
               vide.pixel(x0 + T / 2, y0 + 10 * (T - 8) / 16));
 }
 
+// A man taken in hand by a click (or the keyboard) stays visible, lifted on its square, and
+// only there; played or put back, nothing of it is left behind.
+TEST_F(DessinDamierTest, LaPieceLeveeParUnClicResteVisibleSurSaCase) {
+    jeu.PoserPositionDepart();
+    jeu.DebutTourJoueur();
+    jeu.DessinerDamier(ToutLeDamier);
+    const int carre = 63;
+    const QImage pose = Dessin().copy();
+    const QImage avecPiece = Case(carre);
+    jeu.Plateau[carre] = CaseQuittee;
+    jeu.DessinerDamier(carre);
+    const QImage quittee = Case(carre);
+    jeu.Plateau[carre] = PionJoueur;
+    jeu.DessinerDamier(carre);
+
+    jeu.ClicCase(carre);
+    ASSERT_TRUE(jeu.PieceLevee);
+    const QImage levee = Case(carre);
+    int commePiece = 0, commeQuittee = 0;
+    for (int y = 0; y < T; ++y)
+        for (int x = 0; x < T; ++x) {
+            commePiece += levee.pixel(x, y) == avecPiece.pixel(x, y);
+            commeQuittee += levee.pixel(x, y) == quittee.pixel(x, y);
+        }
+    EXPECT_LT(commeQuittee, T * T / 2) << "the piece shows, not the mark of a square left";
+    EXPECT_LT(commePiece, T * T) << "it is drawn lifted, not as if put down";
+    for (int voisin : {52, 54, 72, 74})
+        EXPECT_TRUE(Case(voisin) == pose.copy(voisin % 10 * T, voisin / 10 * T, T, T)) << voisin;
+
+    jeu.ClicCase(carre);
+    EXPECT_TRUE(Dessin() == pose) << "put back, the board is as before";
+    jeu.ClicCase(carre);
+    jeu.ClicCase(52);
+    EXPECT_EQ(jeu.Plateau[52], PionJoueur);
+    EXPECT_FALSE(jeu.PieceLevee);
+    const QImage joue = Case(carre);
+    jeu.DessinerDamier(carre);
+    EXPECT_TRUE(Case(carre) == joue) << "played, nothing of the lifted piece stays on its square";
+}
+
 TEST_F(DessinDamierTest, LeDamierEntierMontreLaProgressionPuisRendLeCurseur) {
     jeu.ProgressBar1.Position = 42;
     jeu.DessinerDamier(45);

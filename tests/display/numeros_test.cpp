@@ -1,5 +1,5 @@
-#include "display/numeros.h"
 #include "board/passerelle.h"
+#include "display/numeros.h"
 #include "support/application_gui.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
+#include "board/passerelle.h"
 #include "draughts/fen.h"
 #include "draughts/generation.h"
-#include "board/passerelle.h"
 #include "input/saisie.h"
 
 #include <random>

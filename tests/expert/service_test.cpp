@@ -59,9 +59,8 @@ protected:
     std::optional<Expert::Resultat> Attendu(std::uint64_t numero) {
         std::unique_lock garde(verrou);
         const auto venu = [&] {
-            return std::find_if(fins.begin(), fins.end(), [&](const Fin& f) {
-                return f.numero == numero;
-            });
+            return std::find_if(
+                fins.begin(), fins.end(), [&](const Fin& f) { return f.numero == numero; });
         };
         if (!reveil.wait_for(garde, 1min, [&] { return venu() != fins.end(); })) return {};
         return venu()->resultat;
@@ -70,16 +69,15 @@ protected:
     void AttendreUneProfondeur(std::uint64_t numero) {
         std::unique_lock garde(verrou);
         ASSERT_TRUE(reveil.wait_for(garde, 1min, [&] {
-            return std::find(profondeurs.begin(), profondeurs.end(), numero) !=
-                   profondeurs.end();
+            return std::find(profondeurs.begin(), profondeurs.end(), numero) != profondeurs.end();
         }));
     }
 
     static Expert::Resultat Direct(const Dames::Position& position, int profondeur) {
         Expert::Moteur moteur(16);
         moteur.UtiliserLivre(nullptr);
-        return moteur.Chercher(position, Dames::Regles::Officielles, {},
-                               {.profondeur = profondeur});
+        return moteur.Chercher(
+            position, Dames::Regles::Officielles, {}, {.profondeur = profondeur});
     }
 };
 

@@ -1,5 +1,5 @@
-#include "draughts/fen.h"
 #include "board/passerelle.h"
+#include "draughts/fen.h"
 #include "input/saisie.h"
 
 #include <string>

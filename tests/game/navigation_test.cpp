@@ -1,5 +1,5 @@
-#include "draughts/outils.h"
 #include "board/passerelle.h"
+#include "draughts/outils.h"
 #include "support/fichiers.h"
 #include "support/jeu_test.h"
 

@@ -1,5 +1,5 @@
-#include "draughts/notation.h"
 #include "board/passerelle.h"
+#include "draughts/notation.h"
 #include "support/fichiers.h"
 #include "support/jeu_test.h"
 

@@ -1,6 +1,6 @@
+#include "board/passerelle.h"
 #include "display/affichage.h"
 #include "draughts/generation.h"
-#include "board/passerelle.h"
 #include "input/souris.h"
 #include "platform/headless/plateforme_sans_ecran.h"
 #include "support/coups_acceptes.h"

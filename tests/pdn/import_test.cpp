@@ -1,5 +1,5 @@
-#include "draughts/outils.h"
 #include "board/passerelle.h"
+#include "draughts/outils.h"
 #include "pdn/import.h"
 #include "savegame/ecriture_dam.h"
 #include "savegame/lecture_dam.h"

@@ -1,6 +1,6 @@
+#include "board/passerelle.h"
 #include "draughts/fen.h"
 #include "draughts/pdn.h"
-#include "board/passerelle.h"
 #include "pdn/export.h"
 #include "savegame/jeu_fichiers.h"
 #include "support/tour_joueur.h"

@@ -1,6 +1,6 @@
+#include "board/passerelle.h"
 #include "draughts/fen.h"
 #include "draughts/outils.h"
-#include "board/passerelle.h"
 #include "input/souris.h"
 #include "savegame/jeu_fichiers.h"
 #include "support/coups_legaux.h"

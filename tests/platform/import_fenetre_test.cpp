@@ -1,5 +1,5 @@
-#include "draughts/outils.h"
 #include "board/passerelle.h"
+#include "draughts/outils.h"
 #include "platform/fenetre_qt.h"
 
 #include <QApplication>

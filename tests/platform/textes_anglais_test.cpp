@@ -124,6 +124,8 @@ TEST_F(TextesAnglais, AucunTexteFrancaisNeResteDansLaFenetre) {
     QTest::keyClick(fenetre->Damier(), Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([this] { return jeu().TourJoueur; }));
     Menu(jeu().MenuConseil);
+    // The hint thinks on the engine's thread; the board is the player's again once it is shown.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !jeu().ExpertPense(); }));
     Menu(jeu().MenuPendule5, {"OK"});
     RepondreAuDialogue(QStringLiteral("Cancel"), vus);
     Menu(jeu().MenuPenduleAutre);
