@@ -100,14 +100,14 @@ FichierTable::~FichierTable() { ::close(fd_); }
 std::variant<std::unique_ptr<FichierTable>, std::string>
 FichierTable::Ouvrir(const std::filesystem::path& chemin, const Materiel& attendu) {
     const std::string nom = "La table de finales « " + chemin.filename().string() + " »";
-    const std::string special = nom + " n'est pas un fichier ordinaire.";
+    const std::string refus = nom + " n'est pas un fichier ordinaire.";
     struct stat etat {};
-    if (::stat(chemin.c_str(), &etat) == 0 && !S_ISREG(etat.st_mode)) return special;
+    if (::stat(chemin.c_str(), &etat) == 0 && !S_ISREG(etat.st_mode)) return refus;
     const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return nom + " ne s'ouvre pas.";
     std::unique_ptr<FichierTable> fichier(new FichierTable(attendu, fd));
     if (::fstat(fd, &etat) != 0) return nom + " ne se lit pas.";
-    if (!S_ISREG(etat.st_mode)) return special;
+    if (!S_ISREG(etat.st_mode)) return refus;
     if (const std::string faute = fichier->Controler(static_cast<std::uint64_t>(etat.st_size));
         !faute.empty())
         return nom + faute;

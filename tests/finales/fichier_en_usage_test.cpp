@@ -39,7 +39,7 @@ Finales::Tables ChargerSansAttendre(const std::filesystem::path& dossier,
 
 // Anything but a regular file under a table's name is refused without being waited on, left
 // where it is, and the other tables are loaded.
-TEST(FichierFinalesSpecial, SeulUnFichierOrdinaireEstLu) {
+TEST(FichierFinalesNonOrdinaire, SeulUnFichierOrdinaireEstLu) {
     const struct {
         const char* quoi;
         std::function<void(const std::filesystem::path&)> faire;
@@ -81,7 +81,7 @@ void Reecrire(const std::filesystem::path& chemin, const std::string& octets) {
 // still to be read no longer match their CRCs, and the table is dropped whole, with no fault
 // and no wrong value, even for the block read before. The same bytes written again change
 // nothing.
-TEST(FichierFinalesSpecial, UnFichierChangeEnUsageEstAbandonne) {
+TEST(FichierFinalesNonOrdinaire, UnFichierChangeEnUsageEstAbandonne) {
     const std::string sain = LireOctets((Livrees() / Nom).string());
     std::string autre = sain;
     autre[autre.size() - 3] ^= 0x10; // in the last block

@@ -14,7 +14,7 @@ namespace {
 // The files QSettings reads for the game, the user's and the system's, the organisation's
 // beside the game's. One that is there but is no regular file (a FIFO, a folder, a device)
 // would be waited on or misread: its path.
-std::optional<QString> FichierSpecial() {
+std::optional<QString> FichierNonOrdinaire() {
     for (const QString& dossier :
          QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation))
         for (const char* nom : {"/Brenvik/Quadrelle v.2.conf", "/Brenvik.conf"}) {
@@ -32,14 +32,14 @@ std::optional<QString> FichierSpecial() {
 // writing the settings would replace it. The game then keeps the defaults, and nothing is
 // written.
 bool MagasinQSettings::Ouvrir() {
-    if (const auto special = FichierSpecial()) {
+    if (const auto nonOrdinaire = FichierNonOrdinaire()) {
         if (avertir_ && !std::exchange(averti_, true))
             avertir_(Traduire(
                 QT_TRANSLATE_NOOP("Quadrelle",
                                   "Le fichier des réglages « %1 » n'est pas un fichier ordinaire : "
                                   "le jeu le laisse tel quel et prend ses réglages par défaut, "
                                   "qui ne seront pas enregistrés."),
-                {special->toStdString()}));
+                {nonOrdinaire->toStdString()}));
         return false;
     }
     reglages_.emplace(QStringLiteral("Brenvik"), QStringLiteral("Quadrelle v.2"));

@@ -55,7 +55,7 @@ private:
 
 // The window opens with a FIFO as its settings file: a box of the game's says the file is
 // left as it is, in the window's language, and the first game begins with the defaults.
-TEST(ReglagesSpeciaux, LaFenetreSOuvreEtDitQuElleLaisseLeFichier) {
+TEST(ReglagesNonOrdinaires, LaFenetreSOuvreEtDitQuElleLaisseLeFichier) {
     AssurerApplicationGui();
     const struct {
         bool anglais;
