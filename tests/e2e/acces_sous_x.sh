@@ -13,15 +13,7 @@ capture=$2
 fixtures=$3
 captures=${4:-}
 ici=$(cd "$(dirname "$0")" && pwd)
-# pyatspi comes with the system's own Python.
-lecteur=""
-for python in python3 /usr/bin/python3; do
-    if "$python" -c "import pyatspi" 2>/dev/null; then lecteur=$python; break; fi
-done
-[ -n "$lecteur" ] || { echo "ÉCHEC : python3-pyatspi manque (scripts/setup l'installe)" >&2; exit 1; }
-command -v dbus-run-session >/dev/null || { echo "ÉCHEC : dbus manque" >&2; exit 1; }
-[ -n "${DBUS_SESSION_BUS_ADDRESS_ACCES:-}" ] ||
-    exec env DBUS_SESSION_BUS_ADDRESS_ACCES=1 dbus-run-session -- bash "$0" "$@"
+source "$ici/bus_acces.sh"
 
 source "$ici/ecran_x.sh"
 # The accessibility bus of this session, before the game asks for it.

@@ -11,15 +11,8 @@ taille=$3
 echelle=${4:-1}
 captures=${5:-}
 ici=$(cd "$(dirname "$0")" && pwd)
-lecteur=""
-for python in python3 /usr/bin/python3; do
-    if "$python" -c "import pyatspi" 2>/dev/null; then lecteur=$python; break; fi
-done
-[ -n "$lecteur" ] || { echo "ÉCHEC : python3-pyatspi manque (scripts/setup l'installe)" >&2; exit 1; }
 command -v openbox >/dev/null && command -v xprop >/dev/null || { echo "ÉCHEC : openbox ou xprop manque (scripts/setup l'installe)" >&2; exit 1; }
-command -v dbus-run-session >/dev/null || { echo "ÉCHEC : dbus manque" >&2; exit 1; }
-[ -n "${DBUS_SESSION_BUS_ADDRESS_ACCES:-}" ] ||
-    exec env DBUS_SESSION_BUS_ADDRESS_ACCES=1 dbus-run-session -- bash "$0" "$@"
+source "$ici/bus_acces.sh"
 
 TAILLE_ECRAN=$taille source "$ici/ecran_x.sh"
 /usr/libexec/at-spi-bus-launcher --launch-immediately 2>/dev/null &

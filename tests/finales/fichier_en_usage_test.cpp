@@ -1,6 +1,7 @@
 #include "finales/index.h"
 #include "finales/tables.h"
 #include "support/fichiers.h"
+#include "support/fifo.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -20,21 +21,14 @@ std::filesystem::path Livrees() {
     return std::filesystem::path(VariableDeTest("QUADRELLE_EXE")).parent_path() / "finales";
 }
 
-// Loads the tables of the folder, and fails rather than hang when the load waits on a FIFO:
-// the FIFO is then opened for writing, which lets the load go on.
+// Loads the tables of the folder, failing rather than hang on a FIFO.
 Finales::Tables ChargerSansAttendre(const std::filesystem::path& dossier,
                                     const std::filesystem::path& fifo) {
-    auto chargees = std::async(std::launch::async, [&] {
+    return SansAttendreLaFifo(fifo, [&] {
         Finales::Tables tables;
         tables.Charger({dossier});
         return tables;
     });
-    if (chargees.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
-        ADD_FAILURE() << "the load waits on the FIFO";
-        const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-        if (fd >= 0) ::close(fd);
-    }
-    return chargees.get();
 }
 
 // Anything but a regular file under a table's name is refused without being waited on, left

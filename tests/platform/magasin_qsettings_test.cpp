@@ -2,6 +2,7 @@
 #include "platform/qt/magasin_qsettings.h"
 
 #include "support/application_gui.h"
+#include "support/fifo.h"
 
 #include <QSettings>
 #include <QStandardPaths>
@@ -41,16 +42,9 @@ TEST(MagasinQSettings, SeulUnTexteSeLit) {
     EffacerReglages();
 }
 
-// Opens the store, and fails rather than hang when it waits on a FIFO: the FIFO is then
-// opened for writing, which lets the store go on.
+// Opens the store, failing rather than hang on a FIFO.
 bool OuvrirSansAttendre(MagasinQSettings& magasin, const std::filesystem::path& fifo) {
-    auto ouvert = std::async(std::launch::async, [&] { return magasin.Ouvrir(); });
-    while (ouvert.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
-        ADD_FAILURE() << "the store waits on the FIFO";
-        const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-        if (fd >= 0) ::close(fd);
-    }
-    return ouvert.get();
+    return SansAttendreLaFifo(fifo, [&] { return magasin.Ouvrir(); });
 }
 
 // A settings file that is no regular file is set aside, never waited on: the player is told

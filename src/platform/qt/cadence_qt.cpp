@@ -2,6 +2,7 @@
 
 #include "game/pendule.h"
 #include "game/textes.h"
+#include "platform/qt/boutons_qt.h"
 #include "platform/qt/traduction.h"
 
 #include <QDialog>
@@ -38,12 +39,7 @@ std::optional<std::string> ChoisirUneCadence(QWidget* parent, const std::string&
     increment->setSuffix(Traduit(QT_TRANSLATE_NOOP("Quadrelle", " s")));
     increment->setValue(
         static_cast<int>(std::chrono::duration_cast<seconds>(cadence.Increment).count()));
-    auto* boutons = new QDialogButtonBox(&boite);
-    boutons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    boutons->addButton(Traduit(QT_TRANSLATE_NOOP("Quadrelle", "Annuler")),
-                       QDialogButtonBox::RejectRole);
-    QObject::connect(boutons, &QDialogButtonBox::accepted, &boite, &QDialog::accept);
-    QObject::connect(boutons, &QDialogButtonBox::rejected, &boite, &QDialog::reject);
+    auto* boutons = BoutonsOkAnnuler(boite);
     auto* disposition = new QFormLayout(&boite);
     disposition->addRow(Traduit(QT_TRANSLATE_NOOP("Quadrelle", "Temps de chaque camp (h:mm:ss) :")),
                         temps);

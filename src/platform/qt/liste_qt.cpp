@@ -1,6 +1,7 @@
 #include "platform/qt/liste_qt.h"
 
 #include "game/textes.h"
+#include "platform/qt/boutons_qt.h"
 #include "platform/qt/ecran.h"
 #include "platform/qt/traduction.h"
 
@@ -18,12 +19,7 @@ std::optional<std::size_t> ChoisirDansUneListe(QWidget* parent, const std::strin
     auto* liste = new QListWidget(&boite);
     for (const std::string& ligne : lignes) liste->addItem(QString::fromStdString(ligne));
     liste->setCurrentRow(0);
-    auto* boutons = new QDialogButtonBox(&boite);
-    boutons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    boutons->addButton(Traduit(QT_TRANSLATE_NOOP("Quadrelle", "Annuler")),
-                       QDialogButtonBox::RejectRole);
-    QObject::connect(boutons, &QDialogButtonBox::accepted, &boite, &QDialog::accept);
-    QObject::connect(boutons, &QDialogButtonBox::rejected, &boite, &QDialog::reject);
+    auto* boutons = BoutonsOkAnnuler(boite);
     // A double click on a line chooses it, as in any list of files.
     QObject::connect(liste, &QListWidget::itemActivated, &boite, &QDialog::accept);
     auto* disposition = new QVBoxLayout(&boite);
