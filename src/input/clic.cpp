@@ -26,7 +26,7 @@ void TFeuilleDamier::ImagePionBClic(TImage& image) {
     if (!EnGlissement) return ImagePionBMouseUp(image);
     image.Visible = false;
     CurseurEcran = Curseur::Defaut;
-    PieceLevee = true;
+    LeverPiece(CaseDepart);
 }
 
 // A click on a square of the board, or Space on the keyboard's frame: takes a piece in hand,

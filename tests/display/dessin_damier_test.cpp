@@ -2,6 +2,9 @@
 #include "support/application_gui.h"
 #include "support/jeu_test.h"
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 const QRgb Noir = qRgb(0, 0, 0);
@@ -132,44 +135,61 @@ TEST_F(DessinDamierTest, UneCaseQuitteeMontreLaTextureEtUnContourGrisCreux) {
               vide.pixel(x0 + T / 2, y0 + 10 * (T - 8) / 16));
 }
 
-// A man taken in hand by a click (or the keyboard) stays visible, lifted on its square, and
-// only there; played or put back, nothing of it is left behind.
+// A man taken in hand by a click, on the board (or Space on the keyboard's frame) or on the
+// picture the pointer shows over it, stays visible, lifted on its square, and only there;
+// played or put back, nothing of it is left behind.
 TEST_F(DessinDamierTest, LaPieceLeveeParUnClicResteVisibleSurSaCase) {
-    jeu.PoserPositionDepart();
-    jeu.DebutTourJoueur();
-    jeu.DessinerDamier(ToutLeDamier);
     const int carre = 63;
-    const QImage pose = Dessin().copy();
-    const QImage avecPiece = Case(carre);
-    jeu.Plateau[carre] = CaseQuittee;
-    jeu.DessinerDamier(carre);
-    const QImage quittee = Case(carre);
-    jeu.Plateau[carre] = PionJoueur;
-    jeu.DessinerDamier(carre);
+    const std::pair<const char*, std::function<void()>> facons[] = {
+        {"a click on the board", [&] { jeu.ClicCase(carre); }},
+        {"a click on the piece's picture",
+         [&] {
+             jeu.ImageDessinMouseMove(carre % 10 * T + T / 2, carre / 10 * T + T / 2);
+             ASSERT_TRUE(jeu.ImagePionB.Visible);
+             jeu.ImagePionBMouseDown(jeu.ImagePionB, 10, 10);
+             jeu.ImagePionBClic(jeu.ImagePionB);
+         }},
+    };
+    for (const auto& [facon, prendre] : facons) {
+        SCOPED_TRACE(facon);
+        jeu.ReinitialiserPartie();
+        jeu.PoserPositionDepart();
+        jeu.DebutTourJoueur();
+        jeu.DessinerDamier(ToutLeDamier);
+        const QImage pose = Dessin().copy();
+        const QImage avecPiece = Case(carre);
+        jeu.Plateau[carre] = CaseQuittee;
+        jeu.DessinerDamier(carre);
+        const QImage quittee = Case(carre);
+        jeu.Plateau[carre] = PionJoueur;
+        jeu.DessinerDamier(carre);
 
-    jeu.ClicCase(carre);
-    ASSERT_TRUE(jeu.PieceLevee);
-    const QImage levee = Case(carre);
-    int commePiece = 0, commeQuittee = 0;
-    for (int y = 0; y < T; ++y)
-        for (int x = 0; x < T; ++x) {
-            commePiece += levee.pixel(x, y) == avecPiece.pixel(x, y);
-            commeQuittee += levee.pixel(x, y) == quittee.pixel(x, y);
-        }
-    EXPECT_LT(commeQuittee, T * T / 2) << "the piece shows, not the mark of a square left";
-    EXPECT_LT(commePiece, T * T) << "it is drawn lifted, not as if put down";
-    for (int voisin : {52, 54, 72, 74})
-        EXPECT_TRUE(Case(voisin) == pose.copy(voisin % 10 * T, voisin / 10 * T, T, T)) << voisin;
+        prendre();
+        ASSERT_TRUE(jeu.PieceLevee);
+        const QImage levee = Case(carre);
+        int commePiece = 0, commeQuittee = 0;
+        for (int y = 0; y < T; ++y)
+            for (int x = 0; x < T; ++x) {
+                commePiece += levee.pixel(x, y) == avecPiece.pixel(x, y);
+                commeQuittee += levee.pixel(x, y) == quittee.pixel(x, y);
+            }
+        EXPECT_LT(commeQuittee, T * T / 2) << "the piece shows, not the mark of a square left";
+        EXPECT_LT(commePiece, T * T) << "it is drawn lifted, not as if put down";
+        for (int voisin : {52, 54, 72, 74})
+            EXPECT_TRUE(Case(voisin) == pose.copy(voisin % 10 * T, voisin / 10 * T, T, T))
+                << voisin;
 
-    jeu.ClicCase(carre);
-    EXPECT_TRUE(Dessin() == pose) << "put back, the board is as before";
-    jeu.ClicCase(carre);
-    jeu.ClicCase(52);
-    EXPECT_EQ(jeu.Plateau[52], PionJoueur);
-    EXPECT_FALSE(jeu.PieceLevee);
-    const QImage joue = Case(carre);
-    jeu.DessinerDamier(carre);
-    EXPECT_TRUE(Case(carre) == joue) << "played, nothing of the lifted piece stays on its square";
+        jeu.ClicCase(carre);
+        EXPECT_TRUE(Dessin() == pose) << "put back, the board is as before";
+        jeu.ClicCase(carre);
+        jeu.ClicCase(52);
+        EXPECT_EQ(jeu.Plateau[52], PionJoueur);
+        EXPECT_FALSE(jeu.PieceLevee);
+        const QImage joue = Case(carre);
+        jeu.DessinerDamier(carre);
+        EXPECT_TRUE(Case(carre) == joue)
+            << "played, nothing of the lifted piece stays on its square";
+    }
 }
 
 TEST_F(DessinDamierTest, LeDamierEntierMontreLaProgressionPuisRendLeCurseur) {
