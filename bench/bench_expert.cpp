@@ -1,5 +1,5 @@
-#include "draughts/fen.h"
 #include "expert/moteur.h"
+#include "rules/fen.h"
 
 #include <benchmark/benchmark.h>
 

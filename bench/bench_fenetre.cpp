@@ -8,7 +8,7 @@
 // words count too. The longest delay of a 1 ms timer's tick, from the first move on, is
 // measured in every run, and with --expert the longest gap between two of its ticks while
 // the expert thinks.
-#include "input/souris.h"
+#include "game/input/souris.h"
 #include "platform/qt/fenetre_jeu.h"
 #include "support/coups_legaux.h"
 

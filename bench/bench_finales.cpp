@@ -1,5 +1,5 @@
-#include "finales/index.h"
-#include "finales/tables.h"
+#include "endgames/index.h"
+#include "endgames/tables.h"
 
 #include <benchmark/benchmark.h>
 

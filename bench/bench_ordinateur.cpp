@@ -1,6 +1,6 @@
 #include "game/feuille_damier.h"
+#include "game/savegame/lecture_dam.h"
 #include "platform/headless/plateforme_sans_ecran.h"
-#include "savegame/lecture_dam.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
-#include "draughts/notation.h"
-#include "draughts/pdn.h"
-#include "pdn/fichiers.h"
-#include "pdn/import.h"
+#include "game/pdn/fichiers.h"
+#include "game/pdn/import.h"
+#include "rules/notation.h"
+#include "rules/pdn.h"
 
 #include <benchmark/benchmark.h>
 

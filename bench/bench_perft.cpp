@@ -1,5 +1,5 @@
-#include "draughts/fen.h"
-#include "draughts/perft.h"
+#include "rules/fen.h"
+#include "rules/perft.h"
 
 #include <benchmark/benchmark.h>
 

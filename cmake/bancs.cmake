@@ -6,7 +6,7 @@ foreach(source ${BENCH_SOURCES})
     get_filename_component(nom ${source} NAME_WE)
     add_executable(${nom} ${source})
     target_compile_options(${nom} PRIVATE ${QUADRELLE_AVERTISSEMENTS})
-    target_link_libraries(${nom} PRIVATE quadrelle_fenetre benchmark::benchmark)
+    target_link_libraries(${nom} PRIVATE quadrelle_platform_qt benchmark::benchmark)
 endforeach()
 # The expert's benchmark needs the expert alone.
 target_link_libraries(bench_expert PRIVATE quadrelle_expert)

@@ -16,8 +16,8 @@ file(GLOB_RECURSE TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
 add_executable(quadrelle_tests ${TEST_SOURCES})
 target_include_directories(quadrelle_tests PRIVATE tests)
 target_compile_options(quadrelle_tests PRIVATE ${QUADRELLE_AVERTISSEMENTS})
-target_link_libraries(quadrelle_tests PRIVATE quadrelle_fenetre quadrelle_protocoles Qt6::Test
-                      quadrelle_expert quadrelle_apprentissage nlohmann_json::nlohmann_json
+target_link_libraries(quadrelle_tests PRIVATE quadrelle_platform_qt quadrelle_protocols Qt6::Test
+                      quadrelle_expert quadrelle_learning nlohmann_json::nlohmann_json
                       GTest::gtest)
 add_dependencies(quadrelle_tests quadrelle)
 # CMake 3.25 keeps only the first entry of a discovered test's ENVIRONMENT list, so the
@@ -116,23 +116,23 @@ set_tests_properties(DocumentationCoherente PROPERTIES TIMEOUT 60)
 # pipes as an analysis interface drives it, and a DamExchange match between two processes on
 # this machine, whose games are written as PDN and replayed.
 add_test(NAME SessionHubParUnScript
-    COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/protocoles/session_hub.py
+    COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/protocols/session_hub.py
             $<TARGET_FILE:quadrelle> 3)
 set_tests_properties(SessionHubParUnScript PROPERTIES TIMEOUT 120)
 add_test(NAME MatchDxpEntreDeuxProgrammes
-    COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/protocoles/match_dxp.py
+    COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/protocols/match_dxp.py
             $<TARGET_FILE:quadrelle> ${CMAKE_SOURCE_DIR}/tests/fixtures/dxp/ouvertures.txt 4
             .25 999)
 set_tests_properties(MatchDxpEntreDeuxProgrammes PROPERTIES TIMEOUT 300 COST 60)
 # The time of a quarter of a minute, as match makers write it: asked for by our initiator, and
 # by a match maker of the test's own between two followers, which also refuse a request first.
 add_test(NAME MatchDxpEnQuartsDeMinute
-    COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/protocoles/match_dxp.py
+    COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/protocols/match_dxp.py
             $<TARGET_FILE:quadrelle> ${CMAKE_SOURCE_DIR}/tests/fixtures/dxp/ouvertures.txt 2
             .25 999)
 set_tests_properties(MatchDxpEnQuartsDeMinute PROPERTIES TIMEOUT 120 COST 10)
 add_test(NAME ArbitreDxpEntreDeuxSuiveurs
-    COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/protocoles/arbitre_dxp.py
+    COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/protocols/arbitre_dxp.py
             $<TARGET_FILE:quadrelle> 2 .25 999)
 set_tests_properties(ArbitreDxpEntreDeuxSuiveurs PROPERTIES TIMEOUT 120 COST 10)
 
@@ -140,7 +140,7 @@ set_tests_properties(ArbitreDxpEntreDeuxSuiveurs PROPERTIES TIMEOUT 120 COST 10)
 # trainer, the held-out loss falling, the weights loading and playing. A few seconds, a minute
 # under the sanitizers.
 add_test(NAME ApprentissageEnMiniature
-    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/apprentissage/pipeline_miniature.sh
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/learning/pipeline_miniature.sh
             ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
 set_tests_properties(ApprentissageEnMiniature PROPERTIES TIMEOUT 300 COST 60)
 # The book's generator in miniature (tools/livre.cpp): the same book on any number of threads,

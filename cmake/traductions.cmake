@@ -17,7 +17,7 @@ foreach(ts IN LISTS QUADRELLE_TS)
     list(APPEND QUADRELLE_QM ${qm})
 endforeach()
 set_source_files_properties(${QUADRELLE_QM} PROPERTIES GENERATED TRUE)
-qt_add_resources(quadrelle_fenetre traductions PREFIX "/traductions"
+qt_add_resources(quadrelle_platform_qt traductions PREFIX "/traductions"
                  BASE ${CMAKE_BINARY_DIR}/traductions FILES ${QUADRELLE_QM})
 
 if(QUADRELLE_LUPDATE)

@@ -1,7 +1,7 @@
-#include "draughts/fen.h"
-#include "draughts/generation.h"
-#include "draughts/notation.h"
 #include "proprietes.h"
+#include "rules/fen.h"
+#include "rules/generation.h"
+#include "rules/notation.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
-#include "savegame/ecriture_dam.h"
-#include "savegame/lecture_dam.h"
+#include "game/savegame/ecriture_dam.h"
+#include "game/savegame/lecture_dam.h"
 
 #include <cstdint>
 #include <cstdlib>

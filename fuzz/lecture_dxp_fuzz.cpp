@@ -1,5 +1,5 @@
 #include "proprietes.h"
-#include "protocoles/dxp_messages.h"
+#include "protocols/dxp_messages.h"
 
 #include <algorithm>
 

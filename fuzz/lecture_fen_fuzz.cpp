@@ -1,5 +1,5 @@
-#include "draughts/fen.h"
 #include "proprietes.h"
+#include "rules/fen.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "proprietes.h"
-#include "protocoles/cases_texte.h"
-#include "protocoles/hub_texte.h"
+#include "protocols/cases_texte.h"
+#include "protocols/hub_texte.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "draughts/fen.h"
-#include "draughts/generation.h"
-#include "draughts/pdn.h"
 #include "proprietes.h"
+#include "rules/fen.h"
+#include "rules/generation.h"
+#include "rules/pdn.h"
 
 #include <algorithm>
 

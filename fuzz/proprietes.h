@@ -3,7 +3,7 @@
 // What the fuzzers check of a reader's answer beyond its not failing. A property broken ends
 // the run as a crash does, so that libFuzzer keeps the input that broke it.
 
-#include "draughts/encodage.h"
+#include "rules/encodage.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,8 +1,8 @@
-#include "apprentissage/autojeu.h"
-#include "apprentissage/options.h"
-#include "apprentissage/ouvertures.h"
-#include "apprentissage/principal.h"
+#include "learning/autojeu.h"
 #include "expert/poids.h"
+#include "learning/options.h"
+#include "learning/ouvertures.h"
+#include "learning/principal.h"
 
 #include <cstdio>
 #include <iostream>

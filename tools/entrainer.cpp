@@ -1,9 +1,9 @@
-#include "apprentissage/entrainement.h"
-#include "apprentissage/options.h"
-#include "apprentissage/principal.h"
-#include "draughts/nulles.h"
 #include "expert/hachage.h"
 #include "expert/poids.h"
+#include "learning/entrainement.h"
+#include "learning/options.h"
+#include "learning/principal.h"
+#include "rules/nulles.h"
 
 #include <cstdio>
 #include <filesystem>

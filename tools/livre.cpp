@@ -9,13 +9,13 @@
 //   quadrelle_livre [--plies N] [--profondeur D] [--marge M] [--largeur L] [--fils F]
 //                   [--tri D] [--candidats N] [--prolonger P] [--noeuds K] [--journal FICHIER]
 
-#include "draughts/fen.h"
-#include "draughts/generation.h"
-#include "draughts/notation.h"
-#include "etude/valeur.h"
 #include "expert/moteur.h"
 #include "livre_journal.h"
 #include "livre_lignes.h"
+#include "rules/fen.h"
+#include "rules/generation.h"
+#include "rules/notation.h"
+#include "study/valeur.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,7 +1,7 @@
 #include "livre_journal.h"
-#include "draughts/fen.h"
-#include "draughts/generation.h"
-#include "draughts/notation.h"
+#include "rules/fen.h"
+#include "rules/generation.h"
+#include "rules/notation.h"
 
 #include <stdexcept>
 #include <variant>

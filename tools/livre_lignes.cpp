@@ -1,6 +1,6 @@
 #include "livre_lignes.h"
-#include "draughts/fen.h"
-#include "draughts/generation.h"
+#include "rules/fen.h"
+#include "rules/generation.h"
 
 #include <algorithm>
 #include <iostream>

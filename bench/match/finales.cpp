@@ -1,9 +1,9 @@
 #include "match/finales.h"
 
-#include "apprentissage/autojeu.h"
-#include "apprentissage/ouvertures.h"
-#include "draughts/fen.h"
 #include "expert/poids.h"
+#include "learning/autojeu.h"
+#include "learning/ouvertures.h"
+#include "rules/fen.h"
 
 #include <bit>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "match/joueur_hub.h"
 #include "match/programme.h"
-#include "protocoles/cases_texte.h"
-#include "protocoles/hub_texte.h"
+#include "protocols/cases_texte.h"
+#include "protocols/hub_texte.h"
 
 #include <cstdio>
 #include <iostream>

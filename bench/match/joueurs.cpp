@@ -1,12 +1,12 @@
 #include "match/joueurs.h"
-#include "app/analyse_commun.h"
-#include "board/passerelle.h"
-#include "draughts/generation.h"
+#include "analysis/commun.h"
 #include "expert/force.h"
 #include "expert/poids.h"
 #include "expert/temps.h"
+#include "game/board/passerelle.h"
 #include "game/tas.h"
 #include "match/joueur_hub.h"
+#include "rules/generation.h"
 
 #include <charconv>
 #include <chrono>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "draughts/nulles.h"
 #include "expert/moteur.h"
+#include "rules/nulles.h"
 
 #include <memory>
 #include <optional>

@@ -1,10 +1,10 @@
-#include "apprentissage/ouvertures.h"
-#include "apprentissage/principal.h"
-#include "draughts/fen.h"
-#include "draughts/generation.h"
+#include "learning/ouvertures.h"
+#include "learning/principal.h"
 #include "match/elo.h"
 #include "match/finales.h"
 #include "match/joueurs.h"
+#include "rules/fen.h"
+#include "rules/generation.h"
 
 #include <algorithm>
 #include <atomic>

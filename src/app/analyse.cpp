@@ -1,5 +1,5 @@
 #include "app/analyse.h"
-#include "app/analyse_commun.h"
+#include "analysis/commun.h"
 #include "app/module_qt.h"
 
 #include <map>

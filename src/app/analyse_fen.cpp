@@ -1,5 +1,5 @@
-#include "app/analyse_commun.h"
-#include "savegame/fen.h"
+#include "analysis/commun.h"
+#include "game/savegame/fen.h"
 
 // quadrelle analyse fen FICHIER.dam: the saved position as a FEN line, to study it with
 // another draughts program.

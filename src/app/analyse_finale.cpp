@@ -1,8 +1,8 @@
-#include "app/analyse_commun.h"
-#include "draughts/fen.h"
-#include "draughts/generation.h"
-#include "draughts/notation.h"
-#include "finales/coups.h"
+#include "analysis/commun.h"
+#include "endgames/coups.h"
+#include "rules/fen.h"
+#include "rules/generation.h"
+#include "rules/notation.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "app/analyse_commun.h"
-#include "input/souris.h"
+#include "analysis/commun.h"
+#include "game/input/souris.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "app/analyse_commun.h"
+#include "analysis/commun.h"
 #include "app/regles_analyse.h"
-#include "board/passerelle.h"
-#include "draughts/fen.h"
-#include "draughts/generation.h"
-#include "draughts/notation.h"
 #include "expert/moteur.h"
+#include "game/board/passerelle.h"
+#include "rules/fen.h"
+#include "rules/generation.h"
+#include "rules/notation.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
-#include "app/analyse_commun.h"
-#include "etude/revue.h"
-#include "pdn/fichiers.h"
+#include "analysis/commun.h"
+#include "game/pdn/fichiers.h"
+#include "study/revue.h"
 
 namespace {
 

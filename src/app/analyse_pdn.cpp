@@ -1,7 +1,7 @@
-#include "app/analyse_commun.h"
-#include "draughts/fen.h"
-#include "draughts/notation.h"
-#include "pdn/fichiers.h"
+#include "analysis/commun.h"
+#include "game/pdn/fichiers.h"
+#include "rules/fen.h"
+#include "rules/notation.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "app/analyse_commun.h"
+#include "analysis/commun.h"
 #include "app/regles_analyse.h"
-#include "draughts/fen.h"
-#include "draughts/perft.h"
+#include "rules/fen.h"
+#include "rules/perft.h"
 
 #include <chrono>
 #include <numeric>

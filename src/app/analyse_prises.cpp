@@ -1,4 +1,4 @@
-#include "app/analyse_commun.h"
+#include "analysis/commun.h"
 
 // quadrelle analyse prises FICHIER.dam: the player's compulsory captures in a saved position.
 int AnalyserPrises(const std::vector<std::string>& arguments) {

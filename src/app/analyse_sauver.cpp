@@ -1,4 +1,4 @@
-#include "app/analyse_commun.h"
+#include "analysis/commun.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "app/analyse_commun.h"
+#include "analysis/commun.h"
 #include "app/protocoles.h"
-#include "draughts/fen.h"
 #include "expert/force.h"
-#include "pdn/export.h"
-#include "pdn/fichiers.h"
-#include "protocoles/dxp_messages.h"
-#include "protocoles/dxp_service.h"
-#include "savegame/lecture_fichier.h"
+#include "game/pdn/export.h"
+#include "game/pdn/fichiers.h"
+#include "game/savegame/lecture_fichier.h"
+#include "protocols/dxp_messages.h"
+#include "protocols/dxp_service.h"
+#include "rules/fen.h"
 
 #include <iostream>
 #include <map>

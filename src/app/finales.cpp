@@ -1,6 +1,6 @@
-#include "app/analyse_commun.h"
-#include "finales/generateur.h"
-#include "finales/tables.h"
+#include "analysis/commun.h"
+#include "endgames/generateur.h"
+#include "endgames/tables.h"
 
 #include <iostream>
 #include <thread>

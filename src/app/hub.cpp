@@ -1,5 +1,5 @@
-#include "protocoles/hub.h"
-#include "app/analyse_commun.h"
+#include "protocols/hub.h"
+#include "analysis/commun.h"
 #include "app/protocoles.h"
 
 #include <iostream>

@@ -1,11 +1,11 @@
 #include "app/importer.h"
-#include "app/analyse_commun.h"
-#include "draughts/fen.h"
-#include "pdn/fichiers.h"
-#include "pdn/import.h"
-#include "savegame/ecriture_dam.h"
-#include "savegame/ecriture_fichier.h"
-#include "savegame/nom_fichier.h"
+#include "analysis/commun.h"
+#include "game/pdn/fichiers.h"
+#include "game/pdn/import.h"
+#include "game/savegame/ecriture_dam.h"
+#include "game/savegame/ecriture_fichier.h"
+#include "game/savegame/nom_fichier.h"
+#include "rules/fen.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "draughts/noms_regles.h"
+#include "rules/noms_regles.h"
 
 #include <string>
 #include <variant>

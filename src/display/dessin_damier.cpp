@@ -4,7 +4,7 @@
 #include "display/toile.h"
 #include "display/utils_damier.h"
 #include "game/feuille_damier.h"
-#include "input/geometrie.h"
+#include "game/input/geometrie.h"
 
 #include <QPainter>
 

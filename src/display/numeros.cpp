@@ -1,7 +1,7 @@
 #include "display/numeros.h"
 
 #include "display/toile.h"
-#include "draughts/cases.h"
+#include "rules/cases.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -1,8 +1,8 @@
 #include "expert/evaluation.h"
-#include "draughts/nulles.h"
-#include "draughts/rafles.h"
 #include "expert/poids.h"
 #include "expert/structure.h"
+#include "rules/nulles.h"
+#include "rules/rafles.h"
 
 #include <algorithm>
 #include <array>

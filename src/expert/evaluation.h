@@ -1,7 +1,7 @@
 #pragma once
 
-#include "draughts/position.h"
 #include "expert/motifs.h"
+#include "rules/position.h"
 
 namespace Expert {
 

@@ -1,9 +1,9 @@
 #include "expert/force.h"
-#include "draughts/nulles.h"
-#include "draughts/traduisible.h"
 #include "expert/evaluation.h"
 #include "expert/hachage.h"
 #include "expert/structure.h"
+#include "rules/nulles.h"
+#include "rules/traduisible.h"
 
 #include <array>
 #include <charconv>

@@ -5,7 +5,7 @@
 // noise (so that it picks among near-best moves) and, at the bottom, follows the captures
 // beyond its horizon only a few plies: it still plays sensible moves, only shallower ones.
 
-#include "draughts/position.h"
+#include "rules/position.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "expert/livre.h"
-#include "commun/dossiers.h"
-#include "draughts/fen.h"
-#include "draughts/notation.h"
+#include "common/dossiers.h"
 #include "expert/hachage.h"
+#include "rules/fen.h"
+#include "rules/notation.h"
 
 #include <algorithm>
 #include <charconv>

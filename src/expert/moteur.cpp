@@ -1,11 +1,11 @@
 #include "expert/moteur.h"
+#include "endgames/coups.h"
 #include "expert/evaluation.h"
 #include "expert/force.h"
 #include "expert/hachage.h"
 #include "expert/livre.h"
 #include "expert/poids.h"
 #include "expert/recherche.h"
-#include "finales/coups.h"
 
 #include <algorithm>
 #include <optional>

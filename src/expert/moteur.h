@@ -4,7 +4,7 @@
 // knows nothing of the game object or of Qt; a position goes in, a move comes out, and the
 // window's events are pumped through a callback while it thinks.
 
-#include "draughts/position.h"
+#include "rules/position.h"
 
 #include <atomic>
 #include <chrono>

@@ -1,5 +1,5 @@
 #include "expert/motifs.h"
-#include "draughts/nulles.h"
+#include "rules/nulles.h"
 
 #include <algorithm>
 

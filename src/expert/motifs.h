@@ -2,10 +2,10 @@
 
 // The learned evaluation: the board seen through sixteen overlapping regions, each region's
 // contents an index into a table of weights, plus the material and a few global terms. The
-// weights come from the trainer (src/apprentissage) and live in a weights file (poids.h).
+// weights come from the trainer (src/learning) and live in a weights file (poids.h).
 
-#include "draughts/position.h"
 #include "expert/structure.h"
+#include "rules/position.h"
 
 #include <array>
 #include <cstdint>

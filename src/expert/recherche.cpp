@@ -1,7 +1,7 @@
 #include "expert/recherche.h"
-#include "draughts/nulles.h"
 #include "expert/evaluation.h"
 #include "expert/hachage.h"
+#include "rules/nulles.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "draughts/generation.h"
+#include "endgames/tables.h"
 #include "expert/controle.h"
 #include "expert/evaluation.h"
 #include "expert/force.h"
 #include "expert/motifs.h"
 #include "expert/table.h"
-#include "finales/tables.h"
+#include "rules/generation.h"
 
 #include <array>
 #include <cstdint>

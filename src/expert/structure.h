@@ -3,8 +3,8 @@
 // What both evaluations, the hand-written and the learned, read of the men: where a man
 // stands seen from its side, its steps, and the men that nothing can stop any more.
 
-#include "draughts/deplacements.h"
-#include "draughts/position.h"
+#include "rules/deplacements.h"
+#include "rules/position.h"
 
 namespace Expert {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "draughts/coup.h"
+#include "rules/coup.h"
 
 #include <atomic>
 #include <cstdint>

@@ -5,9 +5,9 @@
 // each finished depth, whether to go on: longer when the best move changes late or its score
 // drops, shorter when it has held for several depths, never past the hard limit.
 
-#include "draughts/coup.h"
-#include "draughts/position.h"
 #include "expert/moteur.h"
+#include "rules/coup.h"
+#include "rules/position.h"
 
 #include <chrono>
 

@@ -1,6 +1,6 @@
-#include "board/passerelle.h"
-#include "draughts/cases.h"
+#include "game/board/passerelle.h"
 #include "game/feuille_damier.h"
+#include "rules/cases.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "game/feuille_damier.h"
-#include "savegame/montrable.h"
+#include "game/savegame/montrable.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "game/editeur.h"
 
-#include "draughts/fen.h"
-#include "draughts/texte.h"
 #include "game/langue.h"
+#include "rules/fen.h"
+#include "rules/texte.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "draughts/position.h"
+#include "rules/position.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "board/passerelle.h"
-#include "board/saut.h"
 #include "expert/temps.h"
+#include "game/board/passerelle.h"
+#include "game/board/saut.h"
 #include "game/feuille_damier.h"
 
 namespace {

@@ -1,23 +1,23 @@
 #pragma once
 
-#include "board/codes.h"
-#include "draughts/nulles.h"
-#include "engine/fin_tour.h"
-#include "etude/analyste.h"
-#include "etude/revue_en_fond.h"
 #include "expert/force.h"
 #include "expert/moteur.h"
 #include "expert/service.h"
+#include "game/board/codes.h"
 #include "game/composants.h"
+#include "game/computer/fin_tour.h"
 #include "game/editeur.h"
 #include "game/panneau_analyse.h"
 #include "game/pendule.h"
 #include "game/reprise.h"
 #include "game/revue_partie.h"
+#include "game/savegame/partie_sauvegardee.h"
 #include "game/textes.h"
 #include "game/vue.h"
 #include "platform/plateforme.h"
-#include "savegame/partie_sauvegardee.h"
+#include "rules/nulles.h"
+#include "study/analyste.h"
+#include "study/revue_en_fond.h"
 
 #include <array>
 #include <chrono>

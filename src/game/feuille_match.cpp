@@ -1,7 +1,7 @@
 #include "game/feuille_match.h"
 
-#include "draughts/generation.h"
-#include "draughts/notation.h"
+#include "rules/generation.h"
+#include "rules/notation.h"
 
 #include <bit>
 #include <optional>

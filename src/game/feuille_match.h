@@ -1,8 +1,8 @@
 #pragma once
 
-#include "draughts/pdn.h"
-#include "draughts/position.h"
 #include "platform/ligne_feuille.h"
+#include "rules/pdn.h"
+#include "rules/position.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "draughts/traduisible.h"
+#include "rules/traduisible.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "board/passerelle.h"
+#include "game/board/passerelle.h"
 #include "game/feuille_damier.h"
 #include "game/tas.h"
 

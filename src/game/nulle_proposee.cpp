@@ -1,5 +1,5 @@
-#include "board/passerelle.h"
-#include "finales/tables.h"
+#include "endgames/tables.h"
+#include "game/board/passerelle.h"
 #include "game/feuille_damier.h"
 
 #include <cstdlib>

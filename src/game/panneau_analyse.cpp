@@ -1,8 +1,8 @@
-#include "board/passerelle.h"
-#include "draughts/notation.h"
-#include "etude/chance.h"
-#include "etude/score.h"
+#include "game/board/passerelle.h"
 #include "game/feuille_damier.h"
+#include "rules/notation.h"
+#include "study/chance.h"
+#include "study/score.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 #include "game/feuille_damier.h"
-#include "input/geometrie.h"
+#include "game/input/geometrie.h"
 
 #include <algorithm>
 #include <utility>

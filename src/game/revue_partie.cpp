@@ -1,5 +1,5 @@
-#include "etude/score.h"
 #include "game/feuille_damier.h"
+#include "study/score.h"
 
 #include <algorithm>
 

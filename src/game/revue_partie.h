@@ -1,7 +1,7 @@
 #pragma once
 
-#include "etude/revue.h"
 #include "game/feuille_match.h"
+#include "study/revue.h"
 
 #include <string>
 #include <vector>

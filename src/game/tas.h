@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/codes.h"
+#include "game/board/codes.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "game/feuille_damier.h"
+#include "game/savegame/montrable.h"
 #include "game/tas.h"
-#include "savegame/montrable.h"
 
 void TFeuilleDamier::ReinitialiserPartie() {
     // Whatever runs under a handler (the computer's move) belongs to the game that ends here;

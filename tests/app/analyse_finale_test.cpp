@@ -1,4 +1,4 @@
-#include "draughts/outils.h"
+#include "rules/outils.h"
 #include "support/commande.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "draughts/notation.h"
-#include "draughts/pdn.h"
+#include "rules/notation.h"
+#include "rules/pdn.h"
 #include "support/commande.h"
 #include "support/fichiers.h"
 

@@ -1,4 +1,4 @@
-#include "savegame/lecture_dam.h"
+#include "game/savegame/lecture_dam.h"
 #include "support/commande.h"
 #include "support/fichiers.h"
 

@@ -1,5 +1,5 @@
-#include "board/passerelle.h"
 #include "display/numeros.h"
+#include "game/board/passerelle.h"
 #include "support/application_gui.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "draughts/outils.h"
+#include "endgames/tables.h"
 #include "expert/moteur.h"
-#include "finales/tables.h"
+#include "rules/outils.h"
 
 namespace {
 

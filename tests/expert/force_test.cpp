@@ -1,6 +1,6 @@
-#include "draughts/outils.h"
 #include "expert/force.h"
 #include "expert/moteur.h"
+#include "rules/outils.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "draughts/outils.h"
 #include "expert/livre.h"
 #include "expert/moteur.h"
+#include "rules/outils.h"
 #include "support/fichiers.h"
 
 #include <cstdio>

@@ -1,5 +1,5 @@
-#include "draughts/outils.h"
 #include "expert/moteur.h"
+#include "rules/outils.h"
 
 #include <thread>
 

@@ -1,9 +1,9 @@
-#include "apprentissage/entrainement.h"
-#include "draughts/nulles.h"
-#include "draughts/outils.h"
-#include "draughts/rafles.h"
 #include "expert/evaluation.h"
 #include "expert/poids.h"
+#include "learning/entrainement.h"
+#include "rules/nulles.h"
+#include "rules/outils.h"
+#include "rules/rafles.h"
 
 #include <random>
 

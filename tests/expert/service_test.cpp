@@ -1,5 +1,5 @@
-#include "draughts/outils.h"
 #include "expert/service.h"
+#include "rules/outils.h"
 
 #include <condition_variable>
 #include <mutex>

@@ -1,5 +1,5 @@
-#include "draughts/outils.h"
 #include "expert/temps.h"
+#include "rules/outils.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "draughts/fen.h"
-#include "draughts/outils.h"
+#include "rules/fen.h"
+#include "rules/outils.h"
 #include "support/jeu_test.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "board/passerelle.h"
-#include "input/saisie.h"
+#include "game/board/passerelle.h"
+#include "game/input/saisie.h"
 
 #include <span>
 

@@ -1,6 +1,6 @@
-#include "board/passerelle.h"
-#include "draughts/fen.h"
-#include "input/saisie.h"
+#include "game/board/passerelle.h"
+#include "game/input/saisie.h"
+#include "rules/fen.h"
 
 #include <string>
 

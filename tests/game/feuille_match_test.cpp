@@ -1,5 +1,5 @@
-#include "draughts/outils.h"
 #include "game/feuille_match.h"
+#include "rules/outils.h"
 
 namespace {
 

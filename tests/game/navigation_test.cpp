@@ -1,5 +1,5 @@
-#include "board/passerelle.h"
-#include "draughts/outils.h"
+#include "game/board/passerelle.h"
+#include "rules/outils.h"
 #include "support/fichiers.h"
 #include "support/jeu_test.h"
 

@@ -1,5 +1,5 @@
-#include "board/passerelle.h"
-#include "draughts/notation.h"
+#include "game/board/passerelle.h"
+#include "rules/notation.h"
 #include "support/fichiers.h"
 #include "support/jeu_test.h"
 

@@ -1,8 +1,8 @@
-#include "board/passerelle.h"
 #include "display/affichage.h"
-#include "draughts/generation.h"
-#include "input/souris.h"
+#include "game/board/passerelle.h"
+#include "game/input/souris.h"
 #include "platform/headless/plateforme_sans_ecran.h"
+#include "rules/generation.h"
 #include "support/coups_acceptes.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "draughts/fen.h"
-#include "input/saisie.h"
+#include "game/input/saisie.h"
+#include "rules/fen.h"
 #include "support/tour_joueur.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
+#include "game/savegame/lecture_dam.h"
 #include "platform/fenetre_qt.h"
 #include "platform/qt/traduction.h"
-#include "savegame/lecture_dam.h"
 #include "support/application_gui.h"
 #include "support/fichiers.h"
 

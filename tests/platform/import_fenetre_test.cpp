@@ -1,6 +1,6 @@
-#include "board/passerelle.h"
-#include "draughts/outils.h"
+#include "game/board/passerelle.h"
 #include "platform/fenetre_qt.h"
+#include "rules/outils.h"
 
 #include <QApplication>
 #include <QClipboard>

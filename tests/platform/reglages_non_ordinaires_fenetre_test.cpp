@@ -1,7 +1,7 @@
 #include "platform/fenetre_qt.h"
 
-#include "draughts/traduisible.h"
 #include "platform/qt/traduction.h"
+#include "rules/traduisible.h"
 #include "support/application_gui.h"
 
 #include <QLocale>

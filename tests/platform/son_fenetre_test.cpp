@@ -1,4 +1,4 @@
-#include "input/souris.h"
+#include "game/input/souris.h"
 #include "platform/fenetre_qt.h"
 #include "platform/qt/ressources.h"
 #include "support/application_gui.h"

@@ -1,8 +1,8 @@
 #include "platform/fenetre_qt.h"
 
-#include "etude/score.h"
 #include "expert/moteur.h"
 #include "platform/qt/traduction.h"
+#include "study/score.h"
 #include "support/application_gui.h"
 #include "support/fichiers.h"
 

@@ -1,8 +1,8 @@
 #include "platform/qt/traduction.h"
 
-#include "draughts/pdn.h"
-#include "draughts/traduisible.h"
-#include "savegame/lecture_dam.h"
+#include "game/savegame/lecture_dam.h"
+#include "rules/pdn.h"
+#include "rules/traduisible.h"
 #include "support/application_gui.h"
 
 #include <QCoreApplication>

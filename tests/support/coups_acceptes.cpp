@@ -1,6 +1,6 @@
 #include "support/coups_acceptes.h"
 
-#include "input/souris.h"
+#include "game/input/souris.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 #include "support/tour_joueur.h"
-#include "input/souris.h"
+#include "game/input/souris.h"
 #include "support/coups_legaux.h"
 
 testing::AssertionResult JouerPremierCoup(TFeuilleDamier& jeu) {

@@ -1,6 +1,6 @@
-#include "app/analyse_commun.h"
+#include "analysis/commun.h"
 #include "display/affichage.h"
-#include "savegame/ecriture_fichier.h"
+#include "game/savegame/ecriture_fichier.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

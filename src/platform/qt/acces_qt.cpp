@@ -1,6 +1,6 @@
 #include "platform/qt/acces_qt.h"
 
-#include "input/geometrie.h"
+#include "game/input/geometrie.h"
 #include "platform/qt/fenetre_jeu.h"
 #include "platform/qt/traduction.h"
 

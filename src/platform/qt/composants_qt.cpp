@@ -1,7 +1,7 @@
 #include "platform/qt/composants_qt.h"
 
 #include "display/utils_damier.h"
-#include "input/geometrie.h"
+#include "game/input/geometrie.h"
 
 #include <QBitmap>
 #include <QMouseEvent>

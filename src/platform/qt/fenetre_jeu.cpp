@@ -1,6 +1,6 @@
 #include "platform/qt/fenetre_jeu.h"
 
-#include "input/geometrie.h"
+#include "game/input/geometrie.h"
 #include "platform/qt/a_propos.h"
 #include "platform/qt/acces_qt.h"
 #include "platform/qt/aide.h"

@@ -1,6 +1,6 @@
 #include "platform/qt/magasin_qsettings.h"
 
-#include "draughts/traduisible.h"
+#include "rules/traduisible.h"
 
 #include <QFile>
 #include <QStandardPaths>

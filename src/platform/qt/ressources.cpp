@@ -1,6 +1,6 @@
 #include "platform/qt/ressources.h"
 
-#include "commun/dossiers.h"
+#include "common/dossiers.h"
 #include "platform/qt/composants_qt.h"
 
 #include <QCoreApplication>

@@ -1,0 +1,69 @@
+#include "analysis/commun.h"
+
+#include <charconv>
+#include <cmath>
+#include <iostream>
+
+Reponse PlateformeAnalyse::BoiteMessage(TypeBoite type, const std::string& texte, Boutons boutons) {
+    const Reponse reponse = PlateformeSansEcran::BoiteMessage(type, texte, boutons);
+    if (boutons != Boutons::OuiNon) return reponse;
+    jeu->Fermee = true;
+    return Reponse::Non;
+}
+
+std::optional<PartieSauvegardee> LirePourAnalyse(const std::string& chemin) {
+    ResultatLecture lu = LireFichierPartie(chemin);
+    if (auto* raison = std::get_if<std::string>(&lu)) {
+        std::cerr << "Impossible de lire la partie « " << chemin << " » : " << *raison << '\n';
+        return std::nullopt;
+    }
+    return std::get<PartieSauvegardee>(std::move(lu));
+}
+
+nlohmann::json PlateauJson(const TPlateau& plateau) {
+    return nlohmann::json(std::vector<int>(plateau.begin(), plateau.end()));
+}
+
+nlohmann::json TracesJson(const TFeuilleDamier& jeu, const PlateformeSansEcran& plateforme) {
+    nlohmann::json messages = nlohmann::json::array();
+    for (const auto& boite : plateforme.boites) messages.push_back(boite.texte);
+    return {
+        {"sons", plateforme.sons}, {"messages", messages}, {"panneau", jeu.PanelMessage.Caption}};
+}
+
+nlohmann::json FinJson(const PlateformeSansEcran& plateforme) {
+    for (const auto& boite : plateforme.boites) {
+        if (boite.texte.starts_with(Texte::Perdu)) return "perdu";
+        if (boite.texte.starts_with(Texte::Gagne)) return "gagne";
+    }
+    return nullptr;
+}
+
+int Imprimer(const nlohmann::json& resultat) { return ImprimerLigne(resultat.dump()); }
+
+nlohmann::json NoeudsParSeconde(std::uint64_t noeuds, std::chrono::duration<double> duree) {
+    if (duree.count() <= 0) return nullptr;
+    return std::llround(static_cast<double>(noeuds) / duree.count());
+}
+
+int ImprimerLigne(const std::string& ligne) {
+    std::cout << ligne << '\n' << std::flush;
+    // A full disk or a closed output loses the result: whoever reads it must know.
+    if (!std::cout) return Refuser("Impossible d'écrire le résultat sur la sortie standard.");
+    return 0;
+}
+
+std::variant<int, std::string> LireEntier(const std::string& texte, int minimum, int maximum,
+                                          const std::string& quoi) {
+    int valeur = 0;
+    const char* fin = texte.data() + texte.size();
+    const auto [lu, erreur] = std::from_chars(texte.data(), fin, valeur);
+    if (erreur == std::errc() && lu == fin && valeur >= minimum && valeur <= maximum) return valeur;
+    return quoi + " doit être un nombre entier de " + std::to_string(minimum) + " à " +
+           std::to_string(maximum) + ", pas « " + texte + " ».";
+}
+
+int Refuser(const std::string& message) {
+    std::cerr << message << '\n';
+    return 1;
+}

@@ -1,0 +1,79 @@
+#include "game/feuille_damier.h"
+#include "game/pdn/fichiers.h"
+#include "game/pdn/import.h"
+#include "rules/pdn.h"
+#include "rules/rafles.h"
+
+// Importing a game or a position, from a file or the clipboard. As when a saved game is
+// opened, what is read is replayed and checked whole before the game in progress is touched;
+// the player is asked about an unsaved game only then, for a game that can be played: a text
+// refused, or a choice cancelled, leaves that game exactly as it was, unsaved if it was.
+void TFeuilleDamier::MenuImporterClick(TMenuItem*) {
+    if (!ChoisirFichier(DialogueImporter)) return;
+    const std::string chemin = DialogueImporter.FileName;
+    const auto partie = PartieAImporter(LireFichierPdn(chemin), [&](const std::string& raison) {
+        ErreurFichier(Texte::ImportImpossible, chemin, raison);
+    });
+    if (partie && !ConfirmerSansSauvegarde()) ImporterPartie(*partie, chemin);
+}
+
+void TFeuilleDamier::MenuCollerClick(TMenuItem*) {
+    const auto partie = PartieAImporter(
+        Dames::LireFenOuPdn(plateforme_.PressePapiers()), [&](const std::string& raison) {
+            Demander(TypeBoite::Erreur,
+                     Traduire(Texte::PressePapiersImpossible) + "\n" + Traduire(raison.c_str()),
+                     Boutons::OK);
+        });
+    if (partie && !ConfirmerSansSauvegarde()) ImporterPartie(*partie, {});
+}
+
+// The game read, or the one the player chooses among several, replayed to its end; nothing
+// when the player cancels or the game is refused, which refuser has told the player.
+std::optional<Dames::Partie> TFeuilleDamier::PartieAImporter(
+    const std::variant<std::vector<Dames::PartiePdn>, std::string>& lues,
+    const std::function<void(const std::string&)>& refuser) {
+    if (const auto* raison = std::get_if<std::string>(&lues)) {
+        refuser(*raison);
+        return std::nullopt;
+    }
+    const auto& parties = std::get<std::vector<Dames::PartiePdn>>(lues);
+    const std::optional<std::size_t> choisie = ChoisirPartiePdn(parties);
+    if (!choisie) return std::nullopt;
+    Dames::Effort effort(EffortDImport);
+    auto jouee = Dames::PartieJouee(parties[*choisie], effort);
+    if (const auto* raison = std::get_if<std::string>(&jouee)) {
+        // Among several, the player is told which game it was.
+        refuser(parties.size() == 1 ? *raison
+                                    : Traduire(QT_TRANSLATE_NOOP("Quadrelle", "Partie %1 : %2"),
+                                               {std::to_string(*choisie + 1), *raison}));
+        return std::nullopt;
+    }
+    return std::get<Dames::Partie>(std::move(jouee));
+}
+
+std::optional<std::size_t>
+TFeuilleDamier::ChoisirPartiePdn(const std::vector<Dames::PartiePdn>& parties) {
+    if (parties.size() == 1) return 0;
+    std::vector<std::string> titres;
+    for (std::size_t k = 0; k < parties.size(); ++k)
+        titres.push_back(TitrePartie(k + 1, parties[k]));
+    const std::optional<std::size_t> choisie =
+        ChoisirDansLaListe(Traduire(Texte::ChoixPartie), titres);
+    if (choisie && *choisie >= parties.size()) return std::nullopt;
+    return choisie;
+}
+
+// The game goes on from the final position with the player on the side to move, the board
+// turned when that side is the computer's in a new game; its record goes on from the moves
+// imported. The level stays the player's choice, and the game is not saved anywhere yet.
+void TFeuilleDamier::ImporterPartie(const Dames::Partie& partie, const std::string& fichier) {
+    PartieSauvegardee position = PartieImportee(partie);
+    position.Niveau = Niveau;
+    PoserPartie(position, {});
+    NomImporte = fichier;
+    MettreTitre();
+    Feuille = FeuilleDeLaPartie(partie);
+    MontrerFeuille();
+    PartieModifiee = true;
+    DebutTourJoueur();
+}
