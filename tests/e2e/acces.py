@@ -3,7 +3,7 @@
 bus as a screen reader reads it and driven with xdotool:
 
   clics    the board's fifty squares named; 32 picked up by a click, its possible moves
-           marked, 28 clicked; a move typed in notation and Enter; the keyboard's frame
+           marked, 28 clicked; the menu bar's titles read without their padding; a move typed in notation and Enter; the keyboard's frame
   rafle    on the high-contrast board, the man on 32 takes two pieces, a click a landing
   pendule  three seconds on the clock: the flag falls and a box says so
 
@@ -73,6 +73,7 @@ class Scene:
         self.cadre()
 
     def taper(self):
+        self.titres_des_menus()
         plateau = self.pilote.plateau_stable()
         depart, arrivee = candidats(plateau)[0]
         prise = abs(depart // 10 - arrivee // 10) > 1
@@ -90,6 +91,12 @@ class Scene:
         self.lecteur.annonce(f"Vous jouez {texte}." if not prise else f"Vous jouez {numero(depart)}x")
         self.lecteur.annonce("L'ordinateur joue")
         print("annoncé :", " / ".join(self.lecteur.annonces))
+
+    def titres_des_menus(self):
+        barre = self.lecteur.chercher(self.lecteur.application, "menu bar")
+        titres = [barre.getChildAtIndex(i).name for i in range(barre.childCount)]
+        if titres != ["Fichier", "Jeu", "Options", "?"]:
+            echec(f"les titres des menus se lisent {titres}")
 
     def cadre(self):
         self.pilote.plateau_stable()

@@ -83,6 +83,28 @@ TEST_F(AccesFenetreTest, LeDamierEstUnTableauDeCasesNommees) {
                 annonces->text(QAccessible::Name).startsWith("L'ordinateur joue"));
 }
 
+// The bar's titles keep the spaces that lay them out; the screen reader says their names alone,
+// each title still the parent of its menu and the child of the bar.
+TEST_F(AccesFenetreTest, LesTitresDesMenusSeLisentSansLeursEspaces) {
+    const QStringList noms = {"Fichier", "Jeu", "Options", "?"};
+    QAccessibleInterface* barre = QAccessible::queryAccessibleInterface(fenetre->BarreMenus());
+    ASSERT_NE(barre, nullptr);
+    ASSERT_EQ(barre->childCount(), noms.size());
+    for (int i = 0; i < barre->childCount(); ++i) {
+        QAccessibleInterface* titre = barre->child(i);
+        QAction* action = fenetre->BarreMenus()->actions()[i];
+        EXPECT_EQ(titre->text(QAccessible::Name), noms[i]) << action->text().toStdString();
+        EXPECT_NE(action->text(), noms[i]) << "the caption keeps its padding";
+        EXPECT_EQ(titre->role(), QAccessible::MenuItem);
+        EXPECT_EQ(barre->indexOfChild(titre), i);
+        ASSERT_EQ(titre->childCount(), 1);
+        EXPECT_EQ(titre->child(0)->object(), action->menu());
+        EXPECT_EQ(titre->parent()->object(), fenetre->BarreMenus());
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(action->menu())->parent(), titre);
+    }
+    EXPECT_EQ(barre->child(0)->text(QAccessible::Accelerator), QString("Alt+F"));
+}
+
 TEST_F(AccesFenetreTest, LaPenduleSAfficheAGaucheDuDamier) {
     EXPECT_FALSE(fenetre->Pendule()->isVisible());
     jeu().ChoisirCadence({std::chrono::minutes(5), {}});

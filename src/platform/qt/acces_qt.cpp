@@ -1,6 +1,7 @@
 #include "platform/qt/acces_qt.h"
 
 #include "game/input/geometrie.h"
+#include "platform/qt/acces_menus.h"
 #include "platform/qt/fenetre_jeu.h"
 #include "platform/qt/traduction.h"
 
@@ -183,6 +184,7 @@ AccesFenetre::AccesFenetre(FenetreJeu& fenetre, QWidget* damier, QWidget* barre)
     // Once for the program, however many windows the tests make.
     static const bool fabrique = [] {
         QAccessible::installFactory(&Fabrique);
+        QAccessible::installFactory(&FabriqueTitresMenus);
         return true;
     }();
     Q_UNUSED(fabrique);
