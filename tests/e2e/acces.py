@@ -3,7 +3,8 @@
 bus as a screen reader reads it and driven with xdotool:
 
   clics    the board's fifty squares named; 32 picked up by a click, its possible moves
-           marked, 28 clicked; the menu bar's titles read without their padding; a move typed in notation and Enter; the keyboard's frame
+           marked, 28 clicked; the menu bar's titles read without their padding; a move
+           typed in notation and Enter; the keyboard's frame
   rafle    on the high-contrast board, the man on 32 takes two pieces, a click a landing
   pendule  three seconds on the clock: the flag falls and a box says so
 
