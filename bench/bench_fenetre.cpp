@@ -7,7 +7,8 @@
 // turn searches for a second. With --analyse, the analysis panel is on all along, and its
 // words count too. The longest delay of a 1 ms timer's tick, from the first move on, is
 // measured in every run, and with --expert the longest gap between two of its ticks while
-// the expert thinks.
+// the expert thinks, with the window's own work in it (the rest of a gap is the scheduler's,
+// on a busy machine) and the longest event it handled meanwhile.
 #include "game/input/souris.h"
 #include "platform/qt/fenetre_jeu.h"
 #include "support/coups_legaux.h"
@@ -21,7 +22,9 @@
 #include <QTest>
 
 #include <algorithm>
+#include <ctime>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -44,6 +47,39 @@ void RepondreAuxBoites(QTimer& minuteur, int& boites) {
     minuteur.start(1);
 }
 
+// The window's thread's own processor time: a gap between two ticks that it did not spend
+// working was the scheduler's, not the game's.
+qint64 TempsDuFil() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<qint64>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// Times every event the window handles: the longest, and what it was, tells the work that
+// keeps the window from its next event.
+class ApplicationChronometree : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receveur, QEvent* evenement) override {
+        if (!Mesurer) return QApplication::notify(receveur, evenement);
+        const qint64 debut = TempsDuFil();
+        const QEvent::Type type = evenement->type();
+        const char* classe = receveur->metaObject()->className();
+        const bool rendu = QApplication::notify(receveur, evenement);
+        const qint64 duree = TempsDuFil() - debut;
+        // The expert's answer played on the board ends its thinking: not a gap while it thinks.
+        if (duree > PlusLong && Pense()) {
+            PlusLong = duree;
+            QuoiPlusLong = std::string(classe) + ", événement " + std::to_string(type);
+        }
+        return rendu;
+    }
+    bool Mesurer = false;
+    std::function<bool()> Pense;
+    qint64 PlusLong = 0;
+    std::string QuoiPlusLong;
+};
+
 long MemoireResidenteKo() {
     std::ifstream statut("/proc/self/status");
     for (std::string ligne; std::getline(statut, ligne);)
@@ -54,13 +90,14 @@ long MemoireResidenteKo() {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
+    ApplicationChronometree application(argc, argv);
     QSettings(QStringLiteral("Brenvik"), QStringLiteral("Quadrelle v.2")).clear();
     QElapsedTimer chrono;
     chrono.start();
     FenetreJeu fenetre;
     fenetre.show();
     TFeuilleDamier& jeu = fenetre.Jeu();
+    application.Pense = [&jeu] { return jeu.ExpertPense(); };
     if (!QTest::qWaitFor([&] { return jeu.TourJoueur; })) return 1;
     const qint64 premierDessin = chrono.elapsed();
     const auto option = [&](std::string_view nom) {
@@ -82,14 +119,21 @@ int main(int argc, char* argv[]) {
     QElapsedTimer depuisTic;
     qint64 retardMax = 0;
     // The longest wait between two ticks both heard while the expert was thinking.
-    qint64 ecartPensee = 0;
+    qint64 ecartPensee = 0, travailPensee = 0;
+    qint64 filAuTic = TempsDuFil();
     bool pensait = false;
     QObject::connect(&sonde, &QTimer::timeout, [&] {
         const qint64 ecart = depuisTic.nsecsElapsed();
+        const qint64 fil = TempsDuFil();
         retardMax = std::max(retardMax, ecart - 1000000);
         const bool pense = jeu.ExpertPense();
-        if (pense && pensait) ecartPensee = std::max(ecartPensee, ecart);
+        if (pense && pensait) {
+            ecartPensee = std::max(ecartPensee, ecart);
+            travailPensee = std::max(travailPensee, fil - filAuTic);
+        }
         pensait = pense;
+        application.Mesurer = pense;
+        filAuTic = fil;
         depuisTic.restart();
     });
     // From the first move on: the audio opens just after the first board is drawn.
@@ -156,7 +200,11 @@ int main(int argc, char* argv[]) {
               << "Plus long retard d'un tic de 1 ms : " << static_cast<double>(retardMax) / 1e6
               << " ms\n"
               << "Plus long écart entre deux tics pendant que l'expert pense : "
-              << static_cast<double>(ecartPensee) / 1e6 << " ms\n"
+              << static_cast<double>(ecartPensee) / 1e6
+              << " ms (dont au travail : " << static_cast<double>(travailPensee) / 1e6
+              << " ms ; l'événement le plus long : "
+              << static_cast<double>(application.PlusLong) / 1e6 << " ms, "
+              << application.QuoiPlusLong << ")\n"
               << "Mémoire résidente après " << parties
               << " parties : " << static_cast<double>(MemoireResidenteKo()) / 1024.0 << " Mo\n";
     QSettings(QStringLiteral("Brenvik"), QStringLiteral("Quadrelle v.2")).clear();

@@ -74,8 +74,9 @@ private:
     QString Raccourci() const {
         const QString caption = action_->text();
         const qsizetype et = caption.indexOf(u'&');
-        return et >= 0 && et + 1 < caption.size() ? QStringLiteral("Alt+") + caption[et + 1].toUpper()
-                                                  : QString();
+        return et >= 0 && et + 1 < caption.size()
+                   ? QStringLiteral("Alt+") + caption[et + 1].toUpper()
+                   : QString();
     }
 
     QPointer<QMenuBar> barre_;
@@ -94,10 +95,8 @@ QAccessible::State TitreMenu::state() const {
 
 void TitreMenu::doAction(const QString& nom) {
     if (nom != showMenuAction() || !action_->isEnabled()) return;
-    if (action_->menu() && action_->menu()->isVisible())
-        action_->menu()->hide();
-    else
-        barre_->setActiveAction(action_);
+    if (action_->menu() && action_->menu()->isVisible()) action_->menu()->hide();
+    else barre_->setActiveAction(action_);
 }
 
 } // namespace
