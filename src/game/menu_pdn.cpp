@@ -107,8 +107,12 @@ void TFeuilleDamier::MenuExporterClick(TMenuItem*) {
     DialogueExporter.FileName = NomPropose(NomFichier);
     if (!ChoisirFichier(DialogueExporter)) return;
     const std::string fichier = AvecExtension(DialogueExporter.FileName, ".pdn");
-    const std::string cadence = Pendule.Active() ? TexteCadence(Pendule.Cadence()) : "";
-    const TJoueursPartie joueurs{plateforme_.NomJoueur(), Niveau, CouleurInverse, DateDuJour(),
+    const std::string cadence =
+        Horloge.Pendule.Active() ? TexteCadence(Horloge.Pendule.Cadence()) : "";
+    const TJoueursPartie joueurs{plateforme_.NomJoueur(),
+                                 Niveau,
+                                 CouleurInverse,
+                                 DateDuJour(),
                                  cadence,
                                  EstExpert() ? Dames::Regles::Officielles
                                              : Dames::Regles::Classiques};

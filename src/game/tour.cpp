@@ -41,7 +41,7 @@ void TFeuilleDamier::ReinitialiserPartie() {
     ReglerPendule();
     QuitterNavigation();
     ArreterRevuePartie();
-    RevuePartie.Visible = false;
+    Revue.Panneau.Visible = false;
     MettreAJourReprise();
     ViderPlateaux();
     PreparerAffichage();
@@ -68,7 +68,7 @@ void TFeuilleDamier::DebutPartie() {
 
 void TFeuilleDamier::MettreLegendeNiveau() {
     PanelNiveau.Caption = EstExpert() ? Traduire(Texte::DifficulteExpert,
-                                                 {Traduire(Expert::ForceDe(ForceExpert).nom)})
+                                                 {Traduire(Expert::ForceDe(Moteur.Force).nom)})
                                       : Traduire(Texte::Difficulte) + std::to_string(Niveau);
 }
 
@@ -153,7 +153,7 @@ void TFeuilleDamier::TerminerPartie(const char* issue) {
     PartieModifiee = false;
     Minuterie1.Enabled = false;
     Historique.Terminee = true;
-    Pendule.Arreter();
+    Horloge.Pendule.Arreter();
     AfficherPendule();
     Annoncer(Traduire(issue));
     const std::string texte = Traduire(issue) + "\n" + Traduire(Texte::Rejouer);
