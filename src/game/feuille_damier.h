@@ -452,6 +452,9 @@ private:
     bool EnTourLibre() const;
     void NoterDebutTour();
     void MettreAJourReprise();
+    // While the player looks back, no game may be opened or imported over the one in play.
+    bool EnRevue() const { return MenuRevoir.Caption != Texte::RevoirPosition; }
+    void MettreAJourFichiers();
     void GarderOuOublierTours();
     void OublierToursRepris();
     void AllerAuTour(std::size_t tour);

@@ -27,7 +27,7 @@ void TFeuilleDamier::MontrerCoup(std::size_t coups) {
     if (coups > Feuille.Coups.size()) return;
     if (!Navigation.CoupMontre) {
         Navigation.RevoirAvant = MenuRevoir.Enabled;
-        if (MenuRevoir.Caption == Texte::RevoirPosition) EntrerRevue();
+        if (!EnRevue()) EntrerRevue();
         MenuRevoir.Enabled = true;
     }
     Navigation.CoupMontre = coups;

@@ -61,7 +61,7 @@ std::optional<Dames::Position> TFeuilleDamier::PositionMontree() const {
     if (Navigation.CoupMontre) return PositionApres(Feuille, *Navigation.CoupMontre);
     const Dames::Camp joueur = Dames::CampDuJoueur(CouleurInverse);
     // The review shows the board as the computer found it, its side to move.
-    const bool revue = MenuRevoir.Caption != Texte::RevoirPosition;
+    const bool revue = EnRevue();
     return Dames::PositionDuPlateau(
         Plateau, CouleurInverse, revue ? Dames::Adversaire(joueur) : joueur);
 }
@@ -84,8 +84,7 @@ void TFeuilleDamier::SuivreAnalyse() {
     }
     // Repetitions count along the game only for the position in play.
     std::vector<Dames::Position> historique;
-    if (!Navigation.CoupMontre && MenuRevoir.Caption == Texte::RevoirPosition && Feuille.Tenue &&
-        Feuille.Actuelle == *position) {
+    if (!Navigation.CoupMontre && !EnRevue() && Feuille.Tenue && Feuille.Actuelle == *position) {
         const Dames::SuiviNulle suivi = SuiviDeLaPartie();
         historique.assign(suivi.Historique().begin(), suivi.Historique().end());
     }

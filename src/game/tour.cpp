@@ -13,9 +13,7 @@ void TFeuilleDamier::ReinitialiserPartie() {
     NomImporte.clear();
     MenuSauvegarder.Enabled = false;
     MenuRevoir.Caption = Texte::RevoirPosition;
-    MenuOuvrir.Enabled = true;
-    MenuImporter.Enabled = true;
-    MenuColler.Enabled = true;
+    MettreAJourFichiers();
     Minuterie1.Enabled = true;
     MenuRevoir.Enabled = false;
     ImageDessin.Enabled = true;
