@@ -7,7 +7,8 @@ namespace {
 
 constexpr const char* Usage = "Usage : quadrelle analyse explorer PARTIES.pdn [FEN]";
 
-nlohmann::ordered_json CoupJson(const Explorateur::CoupJoue& joue, const Dames::Position& position) {
+nlohmann::ordered_json CoupJson(const Explorateur::CoupJoue& joue,
+                                const Dames::Position& position) {
     nlohmann::ordered_json coup;
     // Among the legal moves of either rules, so that a capture is written in full where the
     // other rules join the same squares another way.
@@ -39,6 +40,7 @@ int AnalyserExplorateur(const std::vector<std::string>& arguments) {
     sortie["fen"] = Dames::EcrireFen(position);
     sortie["parties"] = index.Parties(position);
     sortie["coups"] = nlohmann::ordered_json::array();
-    for (const auto& joue : index.Coups(position)) sortie["coups"].push_back(CoupJson(joue, position));
+    for (const auto& joue : index.Coups(position))
+        sortie["coups"].push_back(CoupJson(joue, position));
     return ImprimerLigne(sortie.dump());
 }

@@ -66,8 +66,8 @@ std::vector<Chercheur::Note> Chercheur::Noter(const Dames::Position& position) {
         apres.Jouer(coup);
         notes.push_back({coup, -Score(apres, reglages_.profondeur - 1)});
     }
-    std::stable_sort(notes.begin(), notes.end(),
-                     [](const Note& a, const Note& b) { return a.score > b.score; });
+    std::stable_sort(
+        notes.begin(), notes.end(), [](const Note& a, const Note& b) { return a.score > b.score; });
     return notes;
 }
 

@@ -92,10 +92,11 @@ std::variant<Exercice, std::string> Collection::LireLigne(const std::string& lig
 
 std::string Collection::EcrireLigne(const Exercice& exercice) {
     std::string coups;
-    for (const std::string& coup : NoterSolution(exercice)) coups += (coups.empty() ? "" : " ") + coup;
+    for (const std::string& coup : NoterSolution(exercice))
+        coups += (coups.empty() ? "" : " ") + coup;
     return std::to_string(exercice.id) + '\t' + Dames::EcrireFen(exercice.position) + '\t' +
-           std::to_string(exercice.difficulte) + '\t' + std::to_string(exercice.profondeur) +
-           '\t' + NomDe(exercice.motif) + '\t' + coups;
+           std::to_string(exercice.difficulte) + '\t' + std::to_string(exercice.profondeur) + '\t' +
+           NomDe(exercice.motif) + '\t' + coups;
 }
 
 bool Collection::Ecrire(const std::filesystem::path& chemin,
@@ -128,8 +129,8 @@ std::variant<Collection, std::string> Collection::Lire(const std::filesystem::pa
     for (int numero = 2; std::getline(fichier, ligne); ++numero) {
         if (ligne.starts_with(Somme)) {
             std::uint64_t attendue = 0;
-            const auto [fin, faute] =
-                std::from_chars(ligne.data() + Somme.size(), ligne.data() + ligne.size(), attendue, 16);
+            const auto [fin, faute] = std::from_chars(
+                ligne.data() + Somme.size(), ligne.data() + ligne.size(), attendue, 16);
             if (faute != std::errc() || fin != ligne.data() + ligne.size() || attendue != somme ||
                 fichier.peek() != EOF)
                 return nom + " sont endommagés (somme de contrôle).";
@@ -138,7 +139,8 @@ std::variant<Collection, std::string> Collection::Lire(const std::filesystem::pa
         somme = Sommer(somme, ligne);
         auto lu = LireLigne(ligne);
         if (const auto* erreur = std::get_if<std::string>(&lu))
-            return nom + " sont endommagés, ligne " + std::to_string(numero) + " : " + *erreur + ".";
+            return nom + " sont endommagés, ligne " + std::to_string(numero) + " : " + *erreur +
+                   ".";
         auto& exercice = std::get<Exercice>(lu);
         if (!ids.insert(exercice.id).second)
             return nom + " sont endommagés, ligne " + std::to_string(numero) + " : le numéro " +

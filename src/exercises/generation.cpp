@@ -104,9 +104,9 @@ std::variant<Journal, std::string> LireJournal(const std::filesystem::path& chem
     return journal;
 }
 
-std::optional<std::string> Generer(const ReglagesGeneration& reglages,
-                                   const std::filesystem::path& chemin,
-                                   const std::function<void(const AvancementGeneration&)>& montrer) {
+std::optional<std::string>
+Generer(const ReglagesGeneration& reglages, const std::filesystem::path& chemin,
+        const std::function<void(const AvancementGeneration&)>& montrer) {
     auto lu = LireJournal(chemin);
     if (const auto* erreur = std::get_if<std::string>(&lu)) return *erreur;
     const Journal& deja = std::get<Journal>(lu);

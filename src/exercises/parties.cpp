@@ -31,7 +31,9 @@ std::vector<Dames::Position> PositionsDeLaPartie(std::uint64_t graine, std::uint
         Dames::GenererCoups(depart, Dames::Regles::Officielles, coups);
         depart.Jouer(coups[static_cast<int>(hasard() % static_cast<unsigned>(coups.Taille()))]);
     }
-    const auto tirerPas = [&] { return PasMin + static_cast<int>(hasard() % (PasMax - PasMin + 1)); };
+    const auto tirerPas = [&] {
+        return PasMin + static_cast<int>(hasard() % (PasMax - PasMin + 1));
+    };
     const int pas[2] = {tirerPas(), tirerPas()};
     const std::uint64_t bruit = hasard();
     joueur.NouvellePartie();
@@ -45,8 +47,8 @@ std::vector<Dames::Position> PositionsDeLaPartie(std::uint64_t graine, std::uint
         if (Dames::Compter(ici.Occupees()) < PiecesMin) break;
         if (Libre(ici)) positions.push_back(ici);
         joueur.ChoisirForce(pas[Dames::Indice(ici.trait)], bruit + static_cast<std::uint64_t>(ply));
-        const auto resultat = joueur.Chercher(ici, Dames::Regles::Officielles,
-                                              partie.Historique(), limites);
+        const auto resultat =
+            joueur.Chercher(ici, Dames::Regles::Officielles, partie.Historique(), limites);
         if (!resultat.trouve) break;
         partie.Jouer(resultat.coup);
     }

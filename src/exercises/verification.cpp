@@ -32,9 +32,11 @@ std::optional<std::string> VerifierAFond(const Exercice& exercice, Chercheur& ch
                                          const Finales::Tables* tables) {
     if (auto faute = VerifierLigne(exercice, tables)) return faute;
     const Examen examen = chercheur.Examiner(exercice.position);
-    if (const auto* raison = std::get_if<std::string>(&examen)) return "plus un exercice : " + *raison;
+    if (const auto* raison = std::get_if<std::string>(&examen))
+        return "plus un exercice : " + *raison;
     const Exercice& revu = std::get<Exercice>(examen);
-    if (revu.solution != exercice.solution) return std::string("la recherche trouve une autre solution");
+    if (revu.solution != exercice.solution)
+        return std::string("la recherche trouve une autre solution");
     if (revu.profondeur != exercice.profondeur)
         return "la recherche voit la solution à la profondeur " + std::to_string(revu.profondeur);
     if (revu.motif != exercice.motif) return std::string("la solution gagne autre chose");

@@ -34,7 +34,8 @@ private:
 };
 
 // One piece's games into the index; the reader's reason when the piece is no PDN.
-std::optional<std::string> AjouterTexte(Index& index, const std::string& texte, Avancement& avancement) {
+std::optional<std::string> AjouterTexte(Index& index, const std::string& texte,
+                                        Avancement& avancement) {
     const auto lues = Dames::LirePdn(texte);
     if (const auto* erreur = std::get_if<std::string>(&lues)) return *erreur;
     Dames::Effort effort(Dames::EffortDeLecture);

@@ -15,8 +15,8 @@
 namespace Explorateur {
 
 struct Avancement {
-    std::uintmax_t lus = 0;    // bytes of the file read so far
-    std::uintmax_t taille = 0; // the file's
+    std::uintmax_t lus = 0;     // bytes of the file read so far
+    std::uintmax_t taille = 0;  // the file's
     std::uint32_t ajoutees = 0; // games added
     std::uint32_t refusees = 0; // games whose tags or moves the reader refused, left out
 };

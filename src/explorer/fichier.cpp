@@ -40,7 +40,8 @@ public:
     template <typename T> bool Prendre(T& valeur) {
         if (fin_ - ici_ < sizeof(T)) return false;
         std::uint64_t lu = 0;
-        for (std::size_t k = 0; k < sizeof(T); ++k) lu |= std::uint64_t{octets_[ici_ + k]} << (8 * k);
+        for (std::size_t k = 0; k < sizeof(T); ++k)
+            lu |= std::uint64_t{octets_[ici_ + k]} << (8 * k);
         ici_ += sizeof(T);
         valeur = static_cast<T>(lu);
         return true;
@@ -70,8 +71,10 @@ std::optional<std::string> Index::Enregistrer(const std::filesystem::path& chemi
     for (const Entree& entree : entrees_) {
         if (entree.cle == 0) continue;
         Poser(octets, entree.cle);
-        for (const std::uint32_t n : {entree.compte.parties, entree.compte.gains,
-                                      entree.compte.nulles, entree.compte.pertes,
+        for (const std::uint32_t n : {entree.compte.parties,
+                                      entree.compte.gains,
+                                      entree.compte.nulles,
+                                      entree.compte.pertes,
                                       entree.compte.derniere})
             Poser(octets, n);
     }
@@ -96,7 +99,8 @@ std::optional<std::string> Index::Enregistrer(const std::filesystem::path& chemi
     }
     std::error_code erreur;
     std::filesystem::rename(provisoire, chemin, erreur);
-    if (erreur) return "Impossible d'écrire « " + chemin.string() + " » : " + erreur.message() + ".";
+    if (erreur)
+        return "Impossible d'écrire « " + chemin.string() + " » : " + erreur.message() + ".";
     return std::nullopt;
 }
 
@@ -104,8 +108,15 @@ std::variant<Index, std::string> Index::Charger(const std::filesystem::path& che
     const std::string nom = "L'index « " + chemin.filename().string() + " »";
     std::ifstream fichier(chemin, std::ios::binary);
     if (!fichier || std::filesystem::is_directory(chemin)) return nom + " ne s'ouvre pas.";
-    const std::vector<unsigned char> octets(std::istreambuf_iterator<char>(fichier), {});
-    if (octets.size() < TailleEntete + 8 || !std::equal(std::begin(Magie), std::end(Magie), octets.begin()))
+    std::error_code erreur;
+    const auto octetsDuFichier = std::filesystem::file_size(chemin, erreur);
+    if (erreur) return nom + " ne s'ouvre pas.";
+    std::vector<unsigned char> octets(static_cast<std::size_t>(octetsDuFichier));
+    fichier.read(reinterpret_cast<char*>(octets.data()),
+                 static_cast<std::streamsize>(octetsDuFichier));
+    if (!fichier) return nom + " ne se lit pas.";
+    if (octets.size() < TailleEntete + 8 ||
+        !std::equal(std::begin(Magie), std::end(Magie), octets.begin()))
         return nom + " n'est pas un index de parties.";
     const std::size_t fin = octets.size() - 8;
     Lecteur queue(octets, fin, octets.size());
@@ -123,11 +134,15 @@ std::variant<Index, std::string> Index::Charger(const std::filesystem::path& che
     lecteur.Prendre(nombre);
     if (nombre > lecteur.Reste() / TailleEntree) return nom + " est tronqué.";
     Index index;
+    index.Preparer(static_cast<std::size_t>(nombre));
     for (std::uint64_t k = 0; k < nombre; ++k) {
         Entree entree;
         lecteur.Prendre(entree.cle);
-        for (std::uint32_t* n : {&entree.compte.parties, &entree.compte.gains, &entree.compte.nulles,
-                                 &entree.compte.pertes, &entree.compte.derniere})
+        for (std::uint32_t* n : {&entree.compte.parties,
+                                 &entree.compte.gains,
+                                 &entree.compte.nulles,
+                                 &entree.compte.pertes,
+                                 &entree.compte.derniere})
             lecteur.Prendre(*n);
         if (entree.cle == 0 || index.Trouver(entree.cle) || entree.compte.derniere > parties)
             return nom + " est endommagé (entrée " + std::to_string(k + 1) + ").";
@@ -136,7 +151,8 @@ std::variant<Index, std::string> Index::Charger(const std::filesystem::path& che
     for (std::uint32_t k = 0; k < parties; ++k) {
         std::uint32_t taille = 0;
         std::string libelle;
-        if (!lecteur.Prendre(taille) || !lecteur.Prendre(libelle, taille)) return nom + " est tronqué.";
+        if (!lecteur.Prendre(taille) || !lecteur.Prendre(libelle, taille))
+            return nom + " est tronqué.";
         index.libelles_.push_back(std::move(libelle));
     }
     if (lecteur.Reste() != 0) return nom + " est endommagé (octets en trop).";

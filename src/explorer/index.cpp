@@ -25,10 +25,12 @@ std::uint64_t CleDe(const Dames::Position& position) {
 // Never 0, the mark of a free entry; the position's own entry (the games that reached it) and
 // each move's differ by their mixing.
 std::uint64_t NonNulle(std::uint64_t cle) { return cle == 0 ? 1 : cle; }
-std::uint64_t CleDePosition(std::uint64_t cle) { return NonNulle(Melanger(cle ^ 0x5851f42d4c957f2d)); }
+std::uint64_t CleDePosition(std::uint64_t cle) {
+    return NonNulle(Melanger(cle ^ 0x5851f42d4c957f2d));
+}
 std::uint64_t CleDeCoup(std::uint64_t cle, const Dames::Coup& coup) {
     return NonNulle(Melanger(cle ^ Melanger(coup.prises + coup.depart * 0x100000001b3ULL +
-                                             coup.arrivee * 0x9e3779b97f4a7c15ULL)));
+                                            coup.arrivee * 0x9e3779b97f4a7c15ULL)));
 }
 
 // 1 White won, 0 drawn, -1 Black won, 2 unknown.
@@ -86,6 +88,14 @@ void Index::Agrandir() {
         if (entree.cle != 0) Inserer(entree.cle).compte = entree.compte;
 }
 
+void Index::Preparer(std::size_t entrees) {
+    entrees_.assign(
+        std::max(TailleDepart,
+                 static_cast<std::size_t>(static_cast<double>(entrees) / ChargeMax) + 1),
+        Entree{});
+    occupees_ = 0;
+}
+
 Index::Entree& Index::Inserer(std::uint64_t cle) {
     if (static_cast<double>(occupees_ + 1) > ChargeMax * static_cast<double>(entrees_.size()))
         Agrandir();
@@ -140,7 +150,8 @@ std::vector<CoupJoue> Index::Coups(const Dames::Position& position) const {
     std::vector<Dames::Coup> possibles;
     CoupsPossibles(position, possibles);
     for (const Dames::Coup& coup : possibles)
-        if (const Entree* entree = Trouver(CleDeCoup(cle, coup))) joues.push_back({coup, entree->compte});
+        if (const Entree* entree = Trouver(CleDeCoup(cle, coup)))
+            joues.push_back({coup, entree->compte});
     std::stable_sort(joues.begin(), joues.end(), [](const CoupJoue& a, const CoupJoue& b) {
         return a.compte.parties > b.compte.parties;
     });

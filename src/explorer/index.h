@@ -21,7 +21,7 @@ inline constexpr int PliesIndexes = 40;
 
 struct Compte {
     std::uint32_t parties = 0;
-    std::uint32_t gains = 0;  // for the side to move
+    std::uint32_t gains = 0; // for the side to move
     std::uint32_t nulles = 0;
     std::uint32_t pertes = 0;
     std::uint32_t derniere = 0; // the number of the last game, from 1 in the order added
@@ -60,6 +60,8 @@ private:
     const Entree* Trouver(std::uint64_t cle) const;
     Entree& Inserer(std::uint64_t cle);
     void Agrandir();
+    // Room for so many entries without growing, on an empty index.
+    void Preparer(std::size_t entrees);
     void Compter(std::uint64_t cle, int resultat);
 
     std::vector<Entree> entrees_;

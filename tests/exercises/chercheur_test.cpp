@@ -21,9 +21,9 @@ TEST(ChercheurExercices, CeQuiNEstPasUnExercice) {
         const char* fen;
         const char* raison;
     } cas[] = {
-        {"W:W28:B22,23", "forcé"},                 // a capture is due
-        {"W:W46:B1", "forcé"},                     // one legal move
-        {"W:W31-50:B1-20", "aucun gain"},          // the opening: nothing to win
+        {"W:W28:B22,23", "forcé"},        // a capture is due
+        {"W:W46:B1", "forcé"},            // one legal move
+        {"W:W31-50:B1-20", "aucun gain"}, // the opening: nothing to win
     };
     for (const Cas& c : cas) {
         const auto examen = LeChercheur().Examiner(Fen(c.fen));
@@ -46,7 +46,8 @@ TEST(SeanceExercice, SeJoueJusquAuGain) {
             Dames::LireCoup(texte, seance.Actuelle(), Dames::Regles::Officielles));
     };
     EXPECT_EQ(seance.Indice(), exercice.solution[0]);
-    EXPECT_EQ(seance.Repliques(), (std::vector<Dames::Coup>{exercice.solution[1], exercice.solution[3]}));
+    EXPECT_EQ(seance.Repliques(),
+              (std::vector<Dames::Coup>{exercice.solution[1], exercice.solution[3]}));
     const auto faux = seance.Jouer(coup("33-28"));
     EXPECT_EQ(faux.verdict, Exercices::Seance::Verdict::Faux);
     EXPECT_EQ(seance.Actuelle(), exercice.position);

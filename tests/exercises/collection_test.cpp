@@ -45,7 +45,8 @@ TEST(CollectionExercices, SeRelitTelleQuelle) {
     DossierTemporaire dossier;
     const std::string ligne = "7\t" + Depart + "\t2\t5\tdame\t32-28 19-23 28x19 14x23";
     EXPECT_EQ(Lire(dossier, Fichier({ligne})), "");
-    const auto lue = std::get<Exercices::Collection>(Exercices::Collection::Lire(dossier / "exercices.txt"));
+    const auto lue =
+        std::get<Exercices::Collection>(Exercices::Collection::Lire(dossier / "exercices.txt"));
     ASSERT_EQ(lue.Tous().size(), 1u);
     const auto& exercice = lue.Tous()[0];
     EXPECT_EQ(exercice.id, 7);
@@ -119,7 +120,8 @@ TEST(CollectionExercices, UnEchantillonSeRetrouveAFond) {
     moteur.UtiliserLivre(nullptr);
     Exercices::Chercheur chercheur(moteur, &Finales::TablesCommunes(), {});
     for (const auto& [difficulte, exercice] : echantillon) {
-        const auto faute = Exercices::VerifierAFond(*exercice, chercheur, &Finales::TablesCommunes());
+        const auto faute =
+            Exercices::VerifierAFond(*exercice, chercheur, &Finales::TablesCommunes());
         EXPECT_FALSE(faute) << exercice->id << " : " << *faute;
     }
 }

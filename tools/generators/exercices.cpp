@@ -88,8 +88,10 @@ int main(int argc, char* argv[]) {
         if (option == "--journal") journal = valeur;
         else if (option == "--sortie") sortie = valeur;
         else if (option == "--verifier") verifier = valeur;
-        else if (option == "--parties" && (nombre = Nombre(valeur, 10'000'000))) reglages.parties = *nombre;
-        else if (option == "--graine" && (nombre = Nombre(valeur, UINT64_MAX))) reglages.graine = *nombre;
+        else if (option == "--parties" && (nombre = Nombre(valeur, 10'000'000)))
+            reglages.parties = *nombre;
+        else if (option == "--graine" && (nombre = Nombre(valeur, UINT64_MAX)))
+            reglages.graine = *nombre;
         else if (option == "--fils" && (nombre = Nombre(valeur, FilsMax)))
             reglages.fils = static_cast<int>(*nombre);
         else return Refuser(Usage);
