@@ -26,6 +26,9 @@ struct ReglagesGeneration {
     std::uint64_t parties = 1000;
     int fils = 1;
     ReglagesChercheur chercheur;
+    // A shallower finder first, whose finds alone the finder above examines: the same
+    // exercises but for those only a deeper search sees, some five times sooner.
+    std::optional<ReglagesChercheur> crible;
 };
 
 struct AvancementGeneration {
@@ -53,8 +56,8 @@ std::optional<std::string> Generer(const ReglagesGeneration& reglages,
                                    const std::filesystem::path& journal,
                                    const std::function<void(const AvancementGeneration&)>& montrer);
 
-// The collection of a journal: its exercises by game and rank, each position once, numbered
-// from 1.
-std::vector<Exercice> Rassembler(const Journal& journal);
+// The collection of some journals: their exercises journal by journal, by game and rank, each
+// position once, numbered from 1.
+std::vector<Exercice> Rassembler(const std::vector<Journal>& journaux);
 
 } // namespace Exercices
