@@ -10,8 +10,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <random>
 
@@ -34,7 +34,8 @@ void EcrireParties(const std::filesystem::path& chemin) {
         for (int ply = 0; ply < plies; ++ply) {
             Dames::GenererCoups(position, Dames::Regles::Officielles, coups);
             if (coups.EstVide()) break;
-            const Dames::Coup& coup = coups[static_cast<int>(hasard() % static_cast<unsigned>(coups.Taille()))];
+            const Dames::Coup& coup =
+                coups[static_cast<int>(hasard() % static_cast<unsigned>(coups.Taille()))];
             if (ply % 2 == 0) fichier << (ply / 2 + 1) << ". ";
             fichier << Dames::NoterCoup(coup, coups) << ' ';
             position.Jouer(coup);
@@ -74,8 +75,10 @@ const Banc& LeBanc() {
             std::fprintf(stderr, "%s\n", erreur->c_str());
             std::exit(1);
         }
-        std::fprintf(stderr, "Index de %u parties fait en %s (%.0f Mo de PDN)\n",
-                     fait.index.NombreParties(), construction.Texte().c_str(),
+        std::fprintf(stderr,
+                     "Index de %u parties fait en %s (%.0f Mo de PDN)\n",
+                     fait.index.NombreParties(),
+                     construction.Texte().c_str(),
                      static_cast<double>(std::filesystem::file_size(pdn)) / 1e6);
         if (const auto erreur = fait.index.Enregistrer(fichier)) {
             std::fprintf(stderr, "%s\n", erreur->c_str());
@@ -88,7 +91,9 @@ const Banc& LeBanc() {
             std::exit(1);
         }
         fait.index = std::move(std::get<Explorateur::Index>(relu));
-        std::fprintf(stderr, "Index relu en %s (%.0f Mo)\n", lecture.Texte().c_str(),
+        std::fprintf(stderr,
+                     "Index relu en %s (%.0f Mo)\n",
+                     lecture.Texte().c_str(),
                      static_cast<double>(std::filesystem::file_size(fichier)) / 1e6);
         // Positions of every depth the index holds, from some games' first plies.
         std::mt19937_64 hasard(7);

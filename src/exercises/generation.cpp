@@ -58,12 +58,11 @@ void Consigner(Partage& partage, std::uint64_t numero, const Journal::Partie& pa
 }
 
 Journal::Partie Examiner(const ReglagesGeneration& reglages, std::uint64_t numero,
-                         Expert::Moteur& joueur, Chercheur& chercheur, Chercheur* crible) {
+                         Expert::Moteur& joueur, Chercheur& chercheur) {
     Journal::Partie partie;
     const auto positions = PositionsDeLaPartie(reglages.graine, numero, joueur);
     partie.positions = positions.size();
     for (std::size_t k = 0; k < positions.size(); ++k) {
-        if (crible && std::holds_alternative<std::string>(crible->Examiner(positions[k]))) continue;
         auto examen = chercheur.Examiner(positions[k]);
         if (auto* exercice = std::get_if<Exercice>(&examen)) {
             exercice->id = static_cast<int>(k + 1);
@@ -129,14 +128,9 @@ Generer(const ReglagesGeneration& reglages, const std::filesystem::path& chemin,
                 Expert::Moteur moteur(TableChercheurMo);
                 moteur.UtiliserLivre(nullptr);
                 Chercheur chercheur(moteur, tables, reglages.chercheur);
-                std::optional<Chercheur> crible;
-                if (reglages.crible) crible.emplace(moteur, tables, *reglages.crible);
                 for (std::uint64_t n; (n = suivante++) < reglages.parties;) {
                     if (deja.parties.contains(n)) continue;
-                    Consigner(partage,
-                              n,
-                              Examiner(reglages, n, joueur, chercheur, crible ? &*crible : nullptr),
-                              montrer);
+                    Consigner(partage, n, Examiner(reglages, n, joueur, chercheur), montrer);
                     const std::lock_guard garde(partage.verrou);
                     if (partage.erreur) suivante = reglages.parties;
                 }
@@ -145,16 +139,15 @@ Generer(const ReglagesGeneration& reglages, const std::filesystem::path& chemin,
     return partage.erreur;
 }
 
-std::vector<Exercice> Rassembler(const std::vector<Journal>& journaux) {
+std::vector<Exercice> Rassembler(const Journal& journal) {
     std::vector<Exercice> collection;
     std::set<std::uint64_t> vues;
-    for (const Journal& journal : journaux)
-        for (const auto& [numero, partie] : journal.parties)
-            for (const Exercice& exercice : partie.exercices) {
-                if (!vues.insert(Expert::Cle(exercice.position)).second) continue;
-                collection.push_back(exercice);
-                collection.back().id = static_cast<int>(collection.size());
-            }
+    for (const auto& [numero, partie] : journal.parties)
+        for (const Exercice& exercice : partie.exercices) {
+            if (!vues.insert(Expert::Cle(exercice.position)).second) continue;
+            collection.push_back(exercice);
+            collection.back().id = static_cast<int>(collection.size());
+        }
     return collection;
 }
 

@@ -26,9 +26,6 @@ struct ReglagesGeneration {
     std::uint64_t parties = 1000;
     int fils = 1;
     ReglagesChercheur chercheur;
-    // A shallower finder first, whose finds alone the finder above examines: the same
-    // exercises but for those only a deeper search sees, some five times sooner.
-    std::optional<ReglagesChercheur> crible;
 };
 
 struct AvancementGeneration {
@@ -56,8 +53,8 @@ std::optional<std::string> Generer(const ReglagesGeneration& reglages,
                                    const std::filesystem::path& journal,
                                    const std::function<void(const AvancementGeneration&)>& montrer);
 
-// The collection of some journals: their exercises journal by journal, by game and rank, each
-// position once, numbered from 1.
-std::vector<Exercice> Rassembler(const std::vector<Journal>& journaux);
+// The collection of a journal: its exercises by game and rank, each position once, numbered
+// from 1.
+std::vector<Exercice> Rassembler(const Journal& journal);
 
 } // namespace Exercices

@@ -78,11 +78,11 @@ TEST(AnalyseExplorer, LesCoupsJouesDepuisUnePosition) {
     EXPECT_EQ(depart["parties"], 3);
     ASSERT_EQ(depart["coups"].size(), 2u);
     EXPECT_EQ(depart["coups"][0],
-              nlohmann::json({{"coup", "32-28"}, {"parties", 2}, {"gains", 1}, {"nulles", 0},
-                              {"pertes", 0}}));
+              nlohmann::json(
+                  {{"coup", "32-28"}, {"parties", 2}, {"gains", 1}, {"nulles", 0}, {"pertes", 0}}));
     EXPECT_EQ(depart["coups"][1],
-              nlohmann::json({{"coup", "33-29"}, {"parties", 1}, {"gains", 0}, {"nulles", 0},
-                              {"pertes", 1}}));
+              nlohmann::json(
+                  {{"coup", "33-29"}, {"parties", 1}, {"gains", 0}, {"nulles", 0}, {"pertes", 1}}));
     Dames::Position apres = Dames::PositionDeDepart();
     apres.Jouer(std::get<Dames::Coup>(Dames::LireCoup("32-28", apres, Dames::Regles::Officielles)));
     const auto suite = AnalyserJson({"explorer", plusieurs, Dames::EcrireFen(apres)});

@@ -28,7 +28,8 @@ void Tenir(Tenu& tenu, const std::string& resultat, Dames::Camp trait, std::uint
     ++tenu.parties;
     const bool blancGagne = resultat == "2-0", noirGagne = resultat == "0-2";
     if (resultat == "1-1") ++tenu.nulles;
-    else if ((blancGagne && trait == Dames::Camp::Blanc) || (noirGagne && trait == Dames::Camp::Noir))
+    else if ((blancGagne && trait == Dames::Camp::Blanc) ||
+             (noirGagne && trait == Dames::Camp::Noir))
         ++tenu.gains;
     else if (blancGagne || noirGagne) ++tenu.pertes;
     tenu.derniere = numero;
@@ -52,8 +53,7 @@ void Relever(Releve& releve, const Dames::Partie& partie) {
 
 std::vector<std::string> FichiersPdn() {
     std::vector<std::string> fichiers;
-    for (const auto& entree :
-         std::filesystem::recursive_directory_iterator(Fixture("pdn")))
+    for (const auto& entree : std::filesystem::recursive_directory_iterator(Fixture("pdn")))
         if (entree.path().extension() == ".pdn") fichiers.push_back(entree.path().string());
     std::sort(fichiers.begin(), fichiers.end());
     return fichiers;
@@ -65,9 +65,11 @@ void Comparer(const Explorateur::Index& index, const Releve& releve) {
         EXPECT_EQ(index.Parties(position), releve.parties.at(fen)) << fen;
         std::map<std::string, Tenu> trouves;
         for (const auto& joue : index.Coups(position))
-            trouves[Dames::NoterCoupDeLaPartie(joue.coup, position)] = {
-                joue.compte.parties, joue.compte.gains, joue.compte.nulles, joue.compte.pertes,
-                joue.compte.derniere};
+            trouves[Dames::NoterCoupDeLaPartie(joue.coup, position)] = {joue.compte.parties,
+                                                                        joue.compte.gains,
+                                                                        joue.compte.nulles,
+                                                                        joue.compte.pertes,
+                                                                        joue.compte.derniere};
         const auto attendus = releve.coups.find(fen);
         const std::map<std::string, Tenu> aucun;
         EXPECT_EQ(trouves, attendus == releve.coups.end() ? aucun : attendus->second) << fen;
@@ -108,7 +110,8 @@ TEST(Explorateur, CompteCommeUnRejeuDesParties) {
 TEST(Explorateur, SonFichierSeRelitEtLesDommagesSeVoient) {
     const auto fichiers = FichiersPdn();
     Explorateur::Index index;
-    for (const auto& fichier : fichiers) ASSERT_FALSE(Explorateur::AjouterFichier(index, fichier, {}));
+    for (const auto& fichier : fichiers)
+        ASSERT_FALSE(Explorateur::AjouterFichier(index, fichier, {}));
     DossierTemporaire dossier;
     ASSERT_FALSE(index.Enregistrer(dossier / "index.qexp"));
     auto relu = Explorateur::Index::Charger(dossier / "index.qexp");
@@ -156,9 +159,14 @@ TEST(Explorateur, LaConstructionAvanceEtSArrete) {
     std::vector<Explorateur::Avancement> vus;
     Explorateur::Index entier;
     Explorateur::Avancement bilan;
-    ASSERT_FALSE(Explorateur::AjouterFichier(entier, dossier / "grand.pdn",
-                                             [&](const auto& a) { vus.push_back(a); return true; },
-                                             &bilan));
+    ASSERT_FALSE(Explorateur::AjouterFichier(
+        entier,
+        dossier / "grand.pdn",
+        [&](const auto& a) {
+            vus.push_back(a);
+            return true;
+        },
+        &bilan));
     ASSERT_GE(vus.size(), 2u);
     EXPECT_EQ(vus.back().lus, texte.size());
     EXPECT_EQ(vus.back().taille, texte.size());
@@ -167,8 +175,8 @@ TEST(Explorateur, LaConstructionAvanceEtSArrete) {
     for (std::size_t k = 1; k < vus.size(); ++k) EXPECT_GT(vus[k].lus, vus[k - 1].lus);
 
     Explorateur::Index arrete;
-    ASSERT_FALSE(Explorateur::AjouterFichier(arrete, dossier / "grand.pdn",
-                                             [](const auto&) { return false; }, &bilan));
+    ASSERT_FALSE(Explorateur::AjouterFichier(
+        arrete, dossier / "grand.pdn", [](const auto&) { return false; }, &bilan));
     EXPECT_GT(arrete.NombreParties(), 0u);
     EXPECT_LT(arrete.NombreParties(), entier.NombreParties());
     EXPECT_EQ(arrete.Parties(Dames::PositionDeDepart()), arrete.NombreParties());

@@ -1,8 +1,7 @@
 // The collection of exercises: self-play games examined, the exercises found written to a
 // journal as they come (a run stopped takes up from it), then gathered into the collection;
 // or the collection checked again, each exercise's line, and with --a-fond its searches.
-//   quadrelle_exercices --journal J [--parties N] [--graine G] [--fils F] [--crible]
-//       [--sortie FICHIER] [--avec JOURNAL ...]
+//   quadrelle_exercices --journal J [--parties N] [--graine G] [--fils F] [--sortie FICHIER]
 //   quadrelle_exercices --verifier FICHIER [--a-fond] [--fils F]
 
 #include "endgames/tables.h"
@@ -23,7 +22,7 @@ namespace {
 
 constexpr const char* Usage =
     "Usage : quadrelle_exercices --journal JOURNAL [--parties N] [--graine G] [--fils F] "
-    "[--crible] [--sortie FICHIER] [--avec JOURNAL ...]\n"
+    "[--sortie FICHIER]\n"
     "        quadrelle_exercices --verifier FICHIER [--a-fond] [--fils F]";
 constexpr int FilsMax = 64;
 
@@ -76,13 +75,11 @@ int main(int argc, char* argv[]) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     Exercices::ReglagesGeneration reglages;
     std::string journal, sortie, verifier;
-    std::vector<std::string> autres; // earlier runs' journals, gathered first
     bool aFond = false;
     for (std::size_t k = 0; k < arguments.size(); ++k) {
         const std::string& option = arguments[k];
-        if (option == "--a-fond" || option == "--crible") {
-            if (option == "--a-fond") aFond = true;
-            else reglages.crible = Exercices::ReglagesChercheur{.tri = 6, .profondeur = 10};
+        if (option == "--a-fond") {
+            aFond = true;
             continue;
         }
         if (k + 1 == arguments.size()) return Refuser(Usage);
@@ -90,7 +87,6 @@ int main(int argc, char* argv[]) {
         std::optional<std::uint64_t> nombre;
         if (option == "--journal") journal = valeur;
         else if (option == "--sortie") sortie = valeur;
-        else if (option == "--avec") autres.push_back(valeur);
         else if (option == "--verifier") verifier = valeur;
         else if (option == "--parties" && (nombre = Nombre(valeur, 10'000'000)))
             reglages.parties = *nombre;
@@ -109,14 +105,9 @@ int main(int argc, char* argv[]) {
     std::cerr << '\n';
     if (erreur) return Refuser(*erreur);
     if (sortie.empty()) return 0;
-    std::vector<Exercices::Journal> journaux;
-    autres.push_back(journal);
-    for (const std::string& chemin : autres) {
-        auto lu = Exercices::LireJournal(chemin);
-        if (const auto* message = std::get_if<std::string>(&lu)) return Refuser(*message);
-        journaux.push_back(std::move(std::get<Exercices::Journal>(lu)));
-    }
-    const auto exercices = Exercices::Rassembler(journaux);
+    auto lu = Exercices::LireJournal(journal);
+    if (const auto* message = std::get_if<std::string>(&lu)) return Refuser(*message);
+    const auto exercices = Exercices::Rassembler(std::get<Exercices::Journal>(lu));
     if (!Exercices::Collection::Ecrire(sortie, exercices))
         return Refuser("Impossible d'écrire « " + sortie + " ».");
     std::cerr << exercices.size() << " exercices écrits dans " << sortie << '\n';
