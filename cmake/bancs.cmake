@@ -19,3 +19,5 @@ set_source_files_properties(bench/bench_ordinateur.cpp bench/bench_expert.cpp PR
 target_sources(bench_fenetre PRIVATE tests/support/coups_legaux.cpp)
 target_include_directories(bench_fenetre PRIVATE tests)
 target_link_libraries(bench_fenetre PRIVATE Qt6::Test)
+# The explorer's benchmark queries an index of 100,000 games.
+target_link_libraries(bench_explorateur PRIVATE quadrelle_explorer)

@@ -8,7 +8,7 @@ set(QUADRELLE_ID org.brenvik.quadrelle)
 install(TARGETS quadrelle RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS quadrelle_qt LIBRARY DESTINATION ${QUADRELLE_DOSSIER_MODULE})
 install(DIRECTORY resources/aide resources/sons resources/finales
-        resources/livre DESTINATION ${CMAKE_INSTALL_DATADIR}/quadrelle)
+        resources/livre resources/exercices DESTINATION ${CMAKE_INSTALL_DATADIR}/quadrelle)
 install(FILES packaging/quadrelle.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications RENAME ${QUADRELLE_ID}.desktop)
 install(FILES packaging/${QUADRELLE_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

@@ -17,7 +17,8 @@ add_executable(quadrelle_tests ${TEST_SOURCES})
 target_include_directories(quadrelle_tests PRIVATE tests)
 target_compile_options(quadrelle_tests PRIVATE ${QUADRELLE_AVERTISSEMENTS})
 target_link_libraries(quadrelle_tests PRIVATE quadrelle_platform_qt quadrelle_protocols Qt6::Test
-                      quadrelle_expert quadrelle_learning nlohmann_json::nlohmann_json
+                      quadrelle_expert quadrelle_learning quadrelle_exercises quadrelle_explorer
+                      nlohmann_json::nlohmann_json
                       GTest::gtest)
 add_dependencies(quadrelle_tests quadrelle)
 # CMake 3.25 keeps only the first entry of a discovered test's ENVIRONMENT list, so the

@@ -4,6 +4,7 @@
 
 #include <map>
 
+int AnalyserExplorateur(const std::vector<std::string>& arguments);
 int AnalyserFen(const std::vector<std::string>& arguments);
 int AnalyserFinale(const std::vector<std::string>& arguments);
 int AnalyserPrises(const std::vector<std::string>& arguments);
@@ -25,6 +26,7 @@ int AnalyserImage(const std::vector<std::string>& arguments) {
 using Commande = int (*)(const std::vector<std::string>&);
 
 const std::map<std::string, Commande> Commandes = {
+    {"explorer", &AnalyserExplorateur},
     {"fen", &AnalyserFen},
     {"finale", &AnalyserFinale},
     {"image", &AnalyserImage},

@@ -32,6 +32,8 @@ int main(int argc, char* argv[]) {
     if (arguments[0] == "importer") return Importer({arguments.begin() + 1, arguments.end()});
     if (arguments[0] == "hub") return CommandeHub({arguments.begin() + 1, arguments.end()});
     if (arguments[0] == "dxp") return CommandeDxp({arguments.begin() + 1, arguments.end()});
+    if (arguments[0] == "exercices")
+        return CommandeExercices({arguments.begin() + 1, arguments.end()});
     if (arguments[0] == "finales") return CommandeFinales({arguments.begin() + 1, arguments.end()});
     // A saved game to resume, as the file manager passes it.
     if (arguments.size() == 1 && !arguments[0].starts_with('-'))

@@ -11,3 +11,7 @@ int CommandeDxp(const std::vector<std::string>& arguments);
 
 // "quadrelle finales --generer N": the endgame tables of up to N pieces, made here.
 int CommandeFinales(const std::vector<std::string>& arguments);
+
+// "quadrelle exercices liste|depuis PARTIES.pdn": the exercises of the program's collection,
+// or those found in some games.
+int CommandeExercices(const std::vector<std::string>& arguments);
