@@ -58,7 +58,8 @@ TEST(AnalysePartie, LaGaffeEtLeMeilleurCoup) {
 
 TEST(AnalysePartie, RefusClairDesMauvaisesEntrees) {
     const std::string usage = "Usage : quadrelle analyse partie FICHIER.pdn "
-                              "[--temps MS | --profondeur N] [--partie N]";
+                              "[--noeuds N | --temps MS | --profondeur N] [--partie N] "
+                              "[--pdn SORTIE.pdn]";
     const std::string gaffe = Fixture("pdn/gaffe.pdn");
     struct Cas {
         std::vector<std::string> arguments;
@@ -70,6 +71,12 @@ TEST(AnalysePartie, RefusClairDesMauvaisesEntrees) {
         {{"analyse", "partie", gaffe, "--niveau", "3"}, usage},
         {{"analyse", "partie", gaffe, "--temps", "0"},
          "Le temps doit être un nombre entier de 1 à 600000, pas « 0 »."},
+        {{"analyse", "partie", gaffe, "--noeuds", "5", "--temps", "5"}, usage},
+        {{"analyse", "partie", gaffe, "--pdn", "a.pdn", "--pdn", "b.pdn"}, usage},
+        {{"analyse", "partie", gaffe, "--noeuds", "0"},
+         "Le nombre de nœuds doit être un nombre entier de 1 à 1000000000, pas « 0 »."},
+        {{"analyse", "partie", gaffe, "--profondeur", "2", "--pdn", "/"},
+         "Impossible d'écrire « / » : Ce n'est pas un fichier"},
         {{"analyse", "partie", gaffe, "--partie", "deux"},
          "Le numéro de la partie doit être un nombre entier de 1 à 1000000, pas « deux »."},
         {{"analyse", "partie", gaffe, "--partie", "2"},

@@ -1,4 +1,6 @@
 #include "game/pdn/fichiers.h"
+#include "rules/notation.h"
+#include "rules/rafles.h"
 #include "study/revue.h"
 #include "study/score.h"
 #include "support/fichiers.h"
@@ -176,13 +178,21 @@ TEST(RevuePartie, ChaquePartieDUnFichierEstRevueCommeSiElleEtaitSeule) {
     }
 }
 
-// The reviewed game written out: each move's mark and score, which any reader passes over.
+// The reviewed game written out: each move's mark and score, the better move as a variation,
+// which any reader passes over.
 TEST(RevuePartie, LExportPdnAnnote) {
     const Dames::Partie partie = PartieDe("gaffe.pdn");
-    const std::string pdn = Dames::EcrirePdn(partie, Etude::NotesDeLaRevue(Revoir(partie)));
-    EXPECT_NE(pdn.find("2. 28-23 $4 {-"), std::string::npos) << pdn;
-    EXPECT_NE(pdn.find("; mieux : "), std::string::npos) << pdn;
-    EXPECT_EQ(std::count(pdn.begin(), pdn.end(), '{'), 6) << pdn;
+    Dames::Effort sansFin(Dames::EffortDeLecture);
+    Dames::PartiePdn ecrite = *Dames::PartieEcrite(partie, sansFin);
+    const std::vector<Etude::CoupRevu> revus = Revoir(partie);
+    Etude::AnnoterPartie(ecrite, revus);
+    const std::string pdn = Dames::EcrirePdn(ecrite);
+    EXPECT_NE(pdn.find("2. 28-23 $4 {[%eval -"), std::string::npos) << pdn;
+    EXPECT_NE(pdn.find("(2. " + revus[2].meilleur + " {[%eval "), std::string::npos) << pdn;
+    const auto marques = std::count_if(revus.begin(), revus.end(), [](const Etude::CoupRevu& c) {
+        return c.marque != Etude::Marque::Aucune;
+    });
+    EXPECT_EQ(std::count(pdn.begin(), pdn.end(), '{'), 6 + marques) << pdn;
     const auto relues = Dames::LirePdn(pdn);
     ASSERT_TRUE(std::holds_alternative<std::vector<Dames::PartiePdn>>(relues));
     const auto relue = Dames::PartieJouee(std::get<std::vector<Dames::PartiePdn>>(relues)[0]);

@@ -2,6 +2,7 @@
 #include "game/pdn/export.h"
 #include "game/pdn/fichiers.h"
 #include "game/savegame/nom_fichier.h"
+#include "study/score.h"
 
 namespace {
 
@@ -32,9 +33,10 @@ void TFeuilleDamier::MenuExporterClick(TMenuItem*) {
     const std::string fichier = AvecExtension(DialogueExporter.FileName, ".pdn");
     const std::string cadence = Pendule.Active() ? TexteCadence(Pendule.Cadence()) : "";
     const TJoueursPartie joueurs{
-        plateforme_.NomJoueur(), Niveau, CouleurInverse, DateDuJour(), cadence};
+        plateforme_.NomJoueur(), Niveau, ForceExpert, CouleurInverse, DateDuJour(), cadence};
+    Dames::PartiePdn partie = PdnExporte(Feuille, joueurs, Importee);
     // A reviewed game is written with its marks and scores.
-    if (const auto raison =
-            EcrireFichierPdn(fichier, PartieExportee(Feuille, joueurs), NotesDeLaRevue()))
+    Etude::AnnoterPartie(partie, CoupsDeLaRevue());
+    if (const auto raison = EcrireFichierPdn(fichier, partie))
         ErreurFichier(Texte::ExportImpossible, fichier, *raison);
 }
