@@ -180,17 +180,18 @@ private:
         std::string_view mot = texte_.substr(i_, fin - i_);
         i_ = fin;
         mot = SansNumeros(ligne, mot);
-        // "$3", or the dots some write for White's move before Black's: "12. ... 28x19".
         if (mot.starts_with('$')) return Annoter(ligne, Nag(mot), mot);
-        if (mot.find_first_not_of('.') == std::string_view::npos) {
-            if (!mot.empty() && ligne.numero && ligne.ligne.coups.empty()) ligne.camp = Camp::Noir;
-            return;
-        }
-        if (const auto resultat = ResultatLu(mot)) return Finir(ligne, *resultat);
         const std::size_t marque = mot.find_last_not_of("!?") + 1;
         const std::string_view marques = mot.substr(marque);
         mot.remove_suffix(marques.size());
-        if (!mot.empty()) Jouer(ligne, mot);
+        // A mark on a result says nothing of a move.
+        if (const auto resultat = ResultatLu(mot)) return Finir(ligne, *resultat);
+        // The dots some write for White's move before Black's: "12. ... 28x19".
+        if (!mot.empty() && mot.find_first_not_of('.') == std::string_view::npos) {
+            if (ligne.numero && ligne.ligne.coups.empty()) ligne.camp = Camp::Noir;
+        } else if (!mot.empty()) {
+            Jouer(ligne, mot);
+        }
         if (!marques.empty()) Annoter(ligne, NagDeLaMarque(marques), marques);
     }
 

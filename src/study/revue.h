@@ -37,8 +37,8 @@ struct CoupRevu {
 
 // A review's budget: the same nodes for each position, one thread, so that a game gets the
 // same marks on every machine and at any load, in the window as on the command line. About
-// a fifth of a second a position on a desktop of 2024.
-inline constexpr std::uint64_t NoeudsParPosition = 300'000;
+// a sixth of a second a position on a desktop of 2024, ten seconds for a game of 60 moves.
+inline constexpr std::uint64_t NoeudsParPosition = 1'000'000;
 Expert::Limites LimitesDeRevue(std::uint64_t noeuds = NoeudsParPosition);
 
 // What a side's moves earned: the count of each mark, and its accuracy from their average
