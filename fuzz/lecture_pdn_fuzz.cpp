@@ -31,7 +31,8 @@ void Relire(const Dames::Partie& partie) {
     const auto* autre = std::get_if<Dames::Partie>(&rejouee);
     Exiger(autre != nullptr && autre->depart == partie.depart && autre->coups == partie.coups &&
            autre->resultat == partie.resultat);
-    const Dames::PartiePdn ecrite{partie.etiquettes, {}, {}};
+    Dames::PartiePdn ecrite;
+    ecrite.etiquettes = partie.etiquettes;
     for (const Dames::Etiquette& etiquette : partie.etiquettes)
         Exiger(parties->front().Valeur(etiquette.nom) == ecrite.Valeur(etiquette.nom));
 }
@@ -45,23 +46,34 @@ void Verifier(const Dames::PartiePdn& lue) {
     const Dames::PartieRejouee& partie = std::get<Dames::PartieRejouee>(rejouee);
     if (partie.refus) {
         Exiger(Lisible(partie.refus->message) && partie.refus->numero >= 1);
-        Exiger(partie.partie.coups.size() < lue.coups.size());
+        Exiger(partie.partie.coups.size() < lue.ligne.coups.size());
     } else {
-        Exiger(partie.partie.coups.size() == lue.coups.size());
+        Exiger(partie.partie.coups.size() == lue.ligne.coups.size());
     }
     Relire(partie.partie);
 }
 
 } // namespace
 
-// Any bytes as a PDN file, and as a paste. A refusal says why in words fit to show; each game
-// read replays up to its end or up to a move refused, and exported, it reads back.
+// The games as read, written out, read back as the same games: comments, annotations,
+// variations and all.
+void RelireLArbre(const Parties& parties) {
+    const auto relues = Dames::LirePdn(Dames::EcrirePdn(parties));
+    const auto* arbres = std::get_if<Parties>(&relues);
+    Exiger(arbres != nullptr && *arbres == parties);
+}
+
+// Any bytes as a PDN file, and as a paste. A refusal says why in words fit to show; the games
+// read make the round trip whole; each replays up to its end or up to a move refused, and
+// exported, it reads back.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
     const std::string_view octets = Octets(donnees, taille);
     const auto lues = Dames::LirePdn(octets);
     if (const auto* raison = std::get_if<std::string>(&lues)) Exiger(Lisible(*raison));
-    else
+    else {
+        RelireLArbre(std::get<Parties>(lues));
         for (const Dames::PartiePdn& partie : std::get<Parties>(lues)) Verifier(partie);
+    }
     if (!Dames::RessembleAFen(octets)) return 0;
     const auto collee = Dames::LireFenOuPdn(octets);
     if (const auto* raison = std::get_if<std::string>(&collee)) {
@@ -69,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         return 0;
     }
     const Parties& parties = std::get<Parties>(collee);
-    Exiger(parties.size() == 1 && parties.front().coups.empty());
+    Exiger(parties.size() == 1 && parties.front().ligne.coups.empty());
     Verifier(parties.front());
     return 0;
 }

@@ -1065,11 +1065,6 @@
         <translation>Expert: %1</translation>
     </message>
     <message>
-        <source>%1 ; mieux : %2</source>
-        <extracomment>a move&apos;s score, then the better move, in a game&apos;s PDN comment</extracomment>
-        <translation>%1; better: %2</translation>
-    </message>
-    <message>
         <source>Le temps de chaque camp pour la partie, et ce qui s&apos;ajoute à chaque coup, à votre choix</source>
         <translation>Each side&apos;s time for the game, and what is added after each move, as you choose</translation>
     </message>
@@ -1104,6 +1099,43 @@
     <message>
         <source>Ajouté à chaque coup :</source>
         <translation>Added after each move:</translation>
+    </message>
+    <message>
+        <source>Quadrelle expert (%1)</source>
+        <extracomment>the expert&apos;s name in a game&apos;s PDN tags, with the name of its step</extracomment>
+        <translation>Quadrelle expert (%1)</translation>
+    </message>
+    <message>
+        <source>, précision %1 %</source>
+        <translation>, accuracy %1%</translation>
+    </message>
+    <message>
+        <source>une variante « ( » ne suit aucun coup.</source>
+        <translation>a variation “(” follows no move.</translation>
+    </message>
+    <message>
+        <source>les variantes s&apos;emboîtent plus de %1 fois : une partie annotée en a bien moins.</source>
+        <translation>variations are nested more than %1 deep: an annotated game has far fewer.</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est pas un numéro de coup (de 1 à %2).</source>
+        <translation>%1 is not a move number (1 to %2).</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est pas une annotation numérique ($0 à $%2).</source>
+        <translation>%1 is not a numeric annotation ($0 to $%2).</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est pas une annotation : !, ?, !!, ??, !? ou ?!.</source>
+        <translation>%1 is not an annotation: !, ?, !!, ??, !? or ?!.</translation>
+    </message>
+    <message>
+        <source>l&apos;annotation %1 ne suit aucun coup.</source>
+        <translation>the annotation %1 follows no move.</translation>
+    </message>
+    <message>
+        <source>le résultat %1 est dans une variante.</source>
+        <translation>the result %1 is inside a variation.</translation>
     </message>
 </context>
 </TS>

@@ -1,20 +1,39 @@
 #include "analysis/commun.h"
 #include "game/pdn/fichiers.h"
 #include "study/revue.h"
+#include "study/score.h"
 
 namespace {
 
 constexpr const char* Usage = "Usage : quadrelle analyse partie FICHIER.pdn "
-                              "[--temps MS | --profondeur N] [--partie N]";
-constexpr int TempsParDefautMs = 500;
+                              "[--noeuds N | --temps MS | --profondeur N] [--partie N] "
+                              "[--pdn SORTIE.pdn]";
 constexpr int TempsMaxMs = 600 * 1000;
+constexpr int NoeudsMax = 1'000'000'000;
 constexpr int PartiesMax = 1000000;
 
 struct Demande {
     std::string fichier;
-    Expert::Limites limites;
+    Expert::Limites limites = Etude::LimitesDeRevue();
     std::size_t partie = 0; // 0: every game of the file
+    std::string sortie;     // the PDN file of the games reviewed; empty: none
 };
+
+// The one limit of the search, into the request; the French reason when it cannot be taken.
+std::optional<std::string> LireLimite(const std::string& option, const std::string& valeur,
+                                      Demande& demande) {
+    const auto lu = option == "--temps" ? LireEntier(valeur, 1, TempsMaxMs, "Le temps")
+                    : option == "--noeuds"
+                        ? LireEntier(valeur, 1, NoeudsMax, "Le nombre de nœuds")
+                        : LireEntier(valeur, 1, Expert::ProfondeurMax, "La profondeur");
+    if (const auto* message = std::get_if<std::string>(&lu)) return *message;
+    demande.limites = {};
+    if (option == "--temps") demande.limites.temps = std::chrono::milliseconds(std::get<int>(lu));
+    else if (option == "--noeuds")
+        demande.limites.noeuds = static_cast<std::uint64_t>(std::get<int>(lu));
+    else demande.limites.profondeur = std::get<int>(lu);
+    return std::nullopt;
+}
 
 // One option and its value, into the request; the French reason when it cannot be taken.
 std::optional<std::string> LireOption(const std::string& option, const std::string& valeur,
@@ -25,15 +44,14 @@ std::optional<std::string> LireOption(const std::string& option, const std::stri
         demande.partie = static_cast<std::size_t>(std::get<int>(lu));
         return std::nullopt;
     }
-    const bool temps = option == "--temps";
-    if ((!temps && option != "--profondeur") || limite) return std::string(Usage);
+    if (option == "--pdn" && demande.sortie.empty() && !valeur.empty()) {
+        demande.sortie = valeur;
+        return std::nullopt;
+    }
+    const bool connue = option == "--temps" || option == "--profondeur" || option == "--noeuds";
+    if (!connue || limite) return std::string(Usage);
     limite = true;
-    const auto lu = temps ? LireEntier(valeur, 1, TempsMaxMs, "Le temps")
-                          : LireEntier(valeur, 1, Expert::ProfondeurMax, "La profondeur");
-    if (const auto* message = std::get_if<std::string>(&lu)) return *message;
-    if (temps) demande.limites.temps = std::chrono::milliseconds(std::get<int>(lu));
-    else demande.limites.profondeur = std::get<int>(lu);
-    return std::nullopt;
+    return LireLimite(option, valeur, demande);
 }
 
 std::variant<Demande, std::string> LireDemande(const std::vector<std::string>& arguments) {
@@ -44,7 +62,6 @@ std::variant<Demande, std::string> LireDemande(const std::vector<std::string>& a
     for (std::size_t k = 1; k < arguments.size(); k += 2)
         if (const auto message = LireOption(arguments[k], arguments[k + 1], demande, limite))
             return *message;
-    if (!limite) demande.limites.temps = std::chrono::milliseconds(TempsParDefautMs);
     return demande;
 }
 
@@ -58,9 +75,25 @@ nlohmann::json CoupsJson(const std::vector<Etude::CoupRevu>& revus) {
     return coups;
 }
 
+// Each side's marks, and its accuracy rounded to a tenth.
+nlohmann::json BilanJson(const std::vector<Etude::CoupRevu>& revus) {
+    nlohmann::json bilan;
+    for (const Dames::Camp camp : {Dames::Camp::Blanc, Dames::Camp::Noir}) {
+        const Etude::BilanCamp de = Etude::BilanDe(revus, camp);
+        bilan[camp == Dames::Camp::Blanc ? "blancs" : "noirs"] = {
+            {"?!", de.imprecisions},
+            {"?", de.erreurs},
+            {"??", de.gaffes},
+            {"precision",
+             de.precision ? nlohmann::json(std::round(*de.precision * 10) / 10) : nullptr}};
+    }
+    return bilan;
+}
+
 // A game reviewed up to its first move refused, if any; a game refused for a tag has no move.
-nlohmann::json PartieJson(std::size_t numero, const Dames::PartiePdn& lue,
-                          const Expert::Limites& limites, Etude::Revue& revue) {
+// The game read takes the review's marks and scores.
+nlohmann::json PartieJson(std::size_t numero, Dames::PartiePdn& lue, const Expert::Limites& limites,
+                          Etude::Revue& revue) {
     nlohmann::json partie = {{"partie", numero}};
     const auto rejouee = Dames::Rejouer(lue);
     if (const auto* erreur = std::get_if<std::string>(&rejouee)) {
@@ -70,25 +103,29 @@ nlohmann::json PartieJson(std::size_t numero, const Dames::PartiePdn& lue,
     }
     const auto& jouee = std::get<Dames::PartieRejouee>(rejouee);
     const bool officielles = Etude::ReglesDeLaPartie(jouee.partie) == Dames::Regles::Officielles;
+    const std::vector<Etude::CoupRevu> revus = *revue.Revoir(jouee.partie, limites);
+    Etude::AnnoterPartie(lue, revus);
     partie.update({{"regles", officielles ? "officielles" : "classiques"},
-                   {"coups", CoupsJson(*revue.Revoir(jouee.partie, limites))},
+                   {"coups", CoupsJson(revus)},
+                   {"bilan", BilanJson(revus)},
                    {"refus", jouee.refus ? nlohmann::json(jouee.refus->message) : nullptr}});
     return partie;
 }
 
 } // namespace
 
-// quadrelle analyse partie FICHIER.pdn [--temps MS | --profondeur N] [--partie N]: each game
-// of the file (or the N-th) reviewed, each move with the best score of its position for the
-// side that played it, the engine's move there and the move's mark.
+// quadrelle analyse partie FICHIER.pdn [--noeuds N | --temps MS | --profondeur N] [--partie N]
+// [--pdn SORTIE.pdn]: each game of the file (or the N-th) reviewed, each move with the best
+// score of its position for the side that played it, the engine's move there and the move's
+// mark, each side's marks and accuracy; the games reviewed written to SORTIE, annotated.
 int AnalyserPartie(const std::vector<std::string>& arguments) {
     const auto lue = LireDemande(arguments);
     if (const auto* message = std::get_if<std::string>(&lue)) return Refuser(*message);
     const Demande& demande = std::get<Demande>(lue);
-    const auto lues = LireFichierPdn(demande.fichier);
+    auto lues = LireFichierPdn(demande.fichier);
     if (const auto* erreur = std::get_if<std::string>(&lues))
         return Refuser("Impossible de lire « " + demande.fichier + " » : " + *erreur);
-    const auto& parties = std::get<std::vector<Dames::PartiePdn>>(lues);
+    auto& parties = std::get<std::vector<Dames::PartiePdn>>(lues);
     if (demande.partie > parties.size())
         return Refuser("« " + demande.fichier + " » ne contient que " +
                        std::to_string(parties.size()) + " partie(s), pas de partie " +
@@ -96,8 +133,14 @@ int AnalyserPartie(const std::vector<std::string>& arguments) {
     // One engine for the file: each game reviewed as if alone, without making a table anew.
     Etude::Revue revue;
     nlohmann::json resultat = nlohmann::json::array();
+    std::vector<Dames::PartiePdn> revues;
     for (std::size_t k = 1; k <= parties.size(); ++k)
-        if (demande.partie == 0 || demande.partie == k)
+        if (demande.partie == 0 || demande.partie == k) {
             resultat.push_back(PartieJson(k, parties[k - 1], demande.limites, revue));
+            revues.push_back(std::move(parties[k - 1]));
+        }
+    if (!demande.sortie.empty())
+        if (const auto erreur = EcrireTextePdn(demande.sortie, Dames::EcrirePdn(revues)))
+            return Refuser("Impossible d'écrire « " + demande.sortie + " » : " + *erreur);
     return Imprimer(resultat);
 }

@@ -2,9 +2,9 @@
 
 #include "expert/moteur.h"
 #include "game/revue_partie.h"
+#include "study/revue.h"
 #include "study/revue_en_fond.h"
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
 
@@ -13,7 +13,8 @@
 struct TEtatRevue {
     TRevuePartie Panneau;
     TCoupsRevus Coups;
-    Expert::Limites Limites{.temps = std::chrono::milliseconds(300)};
+    // A fixed amount of work a position: the same marks on any machine, at any load.
+    Expert::Limites Limites = Etude::LimitesDeRevue();
     std::unique_ptr<Etude::RevueEnFond> EnFond;
     std::uint64_t Numero = 0; // the review under way; its older results are dropped
 };

@@ -10,6 +10,7 @@
 #include "game/etat_analyse.h"
 #include "game/etat_pendule.h"
 #include "game/etat_revue.h"
+#include "game/pdn/import.h"
 #include "game/reprise.h"
 #include "game/savegame/partie_sauvegardee.h"
 #include "game/textes.h"
@@ -87,6 +88,8 @@ public:
     std::string NomFichier;
     // The file a game was imported from, which the caption names until the game is saved.
     std::string NomImporte;
+    // The game imported as it was read: its export keeps it while the record holds its moves.
+    std::optional<TPartieImportee> Importee;
     std::uint8_t CompteurMinuterie = 0;
     std::uint8_t TasJoueur = 0; // pieces in each captured pile, a king counting two
     std::uint8_t TasOrdi = 0;
@@ -366,8 +369,9 @@ public:
     void ArreterRevuePartie();
     // A click on the graph: the board shows the position after that move, from 0.
     void CliquerGraphe(int coup);
-    // What the PDN export writes after each move: nothing unless the record was reviewed.
-    std::vector<Dames::NoteDeCoup> NotesDeLaRevue() const;
+    // The moves of the review that the PDN export annotates: none unless the record was
+    // reviewed.
+    std::vector<Etude::CoupRevu> CoupsDeLaRevue() const;
 
     // Sound.
     void JouerSon(const char* nom);
@@ -433,11 +437,13 @@ private:
     std::optional<PartieSauvegardee> ChoisirPartie();
     std::optional<PartieSauvegardee> LirePartie(const std::string& chemin);
     void MettreEnJeu(const PartieSauvegardee& partie, const std::string& fichier);
-    std::optional<Dames::Partie>
+    std::optional<TPartieImportee>
     PartieAImporter(const std::variant<std::vector<Dames::PartiePdn>, std::string>& lues,
                     const std::function<void(const std::string&)>& refuser);
     std::optional<std::size_t> ChoisirPartiePdn(const std::vector<Dames::PartiePdn>& parties);
-    void ImporterPartie(const Dames::Partie& partie, const std::string& nom);
+    // The game goes on from the game played out; one read from PDN is kept as it was read.
+    void ImporterPartie(const Dames::Partie& partie, const std::string& nom,
+                        const Dames::PartiePdn* lue = nullptr);
     std::optional<std::string> DemanderCadence(const std::string& proposee);
     std::optional<std::size_t> ChoisirDansLaListe(const std::string& question,
                                                   const std::vector<std::string>& lignes);

@@ -5,6 +5,7 @@
 #include "game/savegame/nom_fichier.h"
 #include "rules/pdn.h"
 #include "rules/rafles.h"
+#include "study/score.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ void TFeuilleDamier::MenuImporterClick(TMenuItem*) {
     const auto partie = PartieAImporter(LireFichierPdn(chemin), [&](const std::string& raison) {
         ErreurFichier(Texte::ImportImpossible, chemin, raison);
     });
-    if (partie && !ConfirmerSansSauvegarde()) ImporterPartie(*partie, chemin);
+    if (partie && !ConfirmerSansSauvegarde()) ImporterPartie(partie->Jouee, chemin, &partie->Lue);
 }
 
 void TFeuilleDamier::MenuCollerClick(TMenuItem*) {
@@ -38,12 +39,12 @@ void TFeuilleDamier::MenuCollerClick(TMenuItem*) {
                      Traduire(Texte::PressePapiersImpossible) + "\n" + Traduire(raison.c_str()),
                      Boutons::OK);
         });
-    if (partie && !ConfirmerSansSauvegarde()) ImporterPartie(*partie, {});
+    if (partie && !ConfirmerSansSauvegarde()) ImporterPartie(partie->Jouee, {}, &partie->Lue);
 }
 
 // The game read, or the one the player chooses among several, replayed to its end; nothing
 // when the player cancels or the game is refused, which refuser has told the player.
-std::optional<Dames::Partie> TFeuilleDamier::PartieAImporter(
+std::optional<TPartieImportee> TFeuilleDamier::PartieAImporter(
     const std::variant<std::vector<Dames::PartiePdn>, std::string>& lues,
     const std::function<void(const std::string&)>& refuser) {
     if (const auto* raison = std::get_if<std::string>(&lues)) {
@@ -62,7 +63,7 @@ std::optional<Dames::Partie> TFeuilleDamier::PartieAImporter(
                                                {std::to_string(*choisie + 1), *raison}));
         return std::nullopt;
     }
-    return std::get<Dames::Partie>(std::move(jouee));
+    return TPartieImportee{parties[*choisie], std::get<Dames::Partie>(std::move(jouee))};
 }
 
 std::optional<std::size_t>
@@ -80,11 +81,13 @@ TFeuilleDamier::ChoisirPartiePdn(const std::vector<Dames::PartiePdn>& parties) {
 // The game goes on from the final position with the player on the side to move, the board
 // turned when that side is the computer's in a new game; its record goes on from the moves
 // imported. The level stays the player's choice, and the game is not saved anywhere yet.
-void TFeuilleDamier::ImporterPartie(const Dames::Partie& partie, const std::string& fichier) {
+void TFeuilleDamier::ImporterPartie(const Dames::Partie& partie, const std::string& fichier,
+                                    const Dames::PartiePdn* lue) {
     PartieSauvegardee position = PartieImportee(partie);
     position.Niveau = Niveau;
     PoserPartie(position, {});
     NomImporte = fichier;
+    if (lue) Importee = TPartieImportee{*lue, partie};
     MettreTitre();
     Feuille = FeuilleDeLaPartie(partie);
     MontrerFeuille();
@@ -111,13 +114,15 @@ void TFeuilleDamier::MenuExporterClick(TMenuItem*) {
         Horloge.Pendule.Active() ? TexteCadence(Horloge.Pendule.Cadence()) : "";
     const TJoueursPartie joueurs{plateforme_.NomJoueur(),
                                  Niveau,
+                                 Moteur.Force,
                                  CouleurInverse,
                                  DateDuJour(),
                                  cadence,
                                  EstExpert() ? Dames::Regles::Officielles
                                              : Dames::Regles::Classiques};
     // A reviewed game is written with its marks and scores.
-    if (const auto raison =
-            EcrireFichierPdn(fichier, PartieExportee(Feuille, joueurs), NotesDeLaRevue()))
+    Dames::PartiePdn partie = PdnExporte(Feuille, joueurs, Importee);
+    Etude::AnnoterPartie(partie, CoupsDeLaRevue());
+    if (const auto raison = EcrireFichierPdn(fichier, partie))
         ErreurFichier(Texte::ExportImpossible, fichier, *raison);
 }

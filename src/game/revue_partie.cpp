@@ -2,23 +2,28 @@
 #include "study/score.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace {
 
 // The graph keeps to four men either way: past that, the game is won.
 constexpr int ScoreMaxGraphe = 400;
 
-std::string BilanDe(const std::vector<Etude::CoupRevu>& coups, Dames::Camp camp) {
+// "Blancs : 0 ?! 1 ? 0 ??, précision 87 %".
+std::string TexteBilan(const std::vector<Etude::CoupRevu>& coups, Dames::Camp camp) {
     std::string bilan =
         Traduire(camp == Dames::Camp::Blanc ? QT_TRANSLATE_NOOP("Quadrelle", "Blancs :")
                                             : QT_TRANSLATE_NOOP("Quadrelle", "Noirs :"));
-    for (const Etude::Marque marque :
-         {Etude::Marque::Imprecision, Etude::Marque::Erreur, Etude::Marque::Gaffe}) {
-        const auto n = std::count_if(coups.begin(), coups.end(), [&](const Etude::CoupRevu& c) {
-            return c.camp == camp && c.marque == marque;
-        });
+    const Etude::BilanCamp de = Etude::BilanDe(coups, camp);
+    const std::pair<int, Etude::Marque> marques[] = {{de.imprecisions, Etude::Marque::Imprecision},
+                                                     {de.erreurs, Etude::Marque::Erreur},
+                                                     {de.gaffes, Etude::Marque::Gaffe}};
+    for (const auto& [n, marque] : marques)
         bilan += " " + std::to_string(n) + " " + std::string(Etude::TexteMarque(marque));
-    }
+    if (de.precision)
+        bilan += Traduire(QT_TRANSLATE_NOOP("Quadrelle", ", précision %1 %"),
+                          {std::to_string(static_cast<int>(std::lround(*de.precision)))});
     return bilan;
 }
 
@@ -106,14 +111,14 @@ void TFeuilleDamier::MettreAJourRevue() {
     Revue.Panneau.Montre =
         montre >= 1 && montre <= coups.size() ? static_cast<int>(montre) - 1 : -1;
     Revue.Panneau.Bilan =
-        BilanDe(coups, Dames::Camp::Blanc) + "\n" + BilanDe(coups, Dames::Camp::Noir);
+        TexteBilan(coups, Dames::Camp::Blanc) + "\n" + TexteBilan(coups, Dames::Camp::Noir);
 }
 
 void TFeuilleDamier::CliquerGraphe(int coup) {
     if (coup >= 0) MontrerCoup(static_cast<std::size_t>(coup) + 1);
 }
 
-std::vector<Dames::NoteDeCoup> TFeuilleDamier::NotesDeLaRevue() const {
+std::vector<Etude::CoupRevu> TFeuilleDamier::CoupsDeLaRevue() const {
     if (!Revue.Coups.Suit(Feuille)) return {};
-    return Etude::NotesDeLaRevue(Revue.Coups.Coups);
+    return Revue.Coups.Coups;
 }

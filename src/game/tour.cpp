@@ -11,6 +11,7 @@ void TFeuilleDamier::ReinitialiserPartie() {
     GarderOuOublierTours();
     NomFichier.clear();
     NomImporte.clear();
+    Importee.reset();
     MenuSauvegarder.Enabled = false;
     MenuRevoir.Caption = Texte::RevoirPosition;
     MettreAJourFichiers();

@@ -89,7 +89,7 @@ std::variant<PartieRejouee, std::string> Rejouer(const PartiePdn& lue, Effort& e
     if (auto erreur = TypeRefuse(lue)) return *erreur;
     const auto depart = Depart(lue);
     if (const auto* erreur = std::get_if<std::string>(&depart)) return *erreur;
-    if (lue.coups.size() > MaxDemiCoupsPdn)
+    if (lue.ligne.coups.size() > MaxDemiCoupsPdn)
         return Traduire(
             QT_TRANSLATE_NOOP("Quadrelle",
                               "La partie a plus de %1 coups : une partie jouée en a bien moins."),
@@ -114,7 +114,8 @@ std::variant<PartieRejouee, std::string> Rejouer(const PartiePdn& lue, Effort& e
     partie.resultat = *resultat;
     partie.regles = std::get<std::optional<Regles>>(regles);
     Position position = partie.depart;
-    for (const std::string& texte : lue.coups) {
+    for (const CoupPdn& lu : lue.ligne.coups) {
+        const std::string& texte = lu.texte;
         const auto coup = LireCoupDeLaPartie(texte, position, partie.regles, effort);
         if (const auto* raison = std::get_if<std::string>(&coup)) {
             rejouee.refus = Refus(partie.depart, partie.coups.size(), texte, *raison);

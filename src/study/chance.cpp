@@ -6,6 +6,10 @@ namespace Etude {
 
 double ChanceDeGain(int score) { return 1.0 / (1.0 + std::exp(-score / EchelleChance)); }
 
+double Precision(double perteMoyenne) {
+    return 100.0 * std::exp(-PentePrecisionParPerte * perteMoyenne);
+}
+
 Marque MarqueDeLaPerte(double perte) {
     if (perte >= PerteGaffe) return Marque::Gaffe;
     if (perte >= PerteErreur) return Marque::Erreur;

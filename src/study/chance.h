@@ -20,6 +20,13 @@ inline constexpr double PerteErreur = 0.06;
 inline constexpr double PerteGaffe = 0.14;
 Marque MarqueDeLaPerte(double perte);
 
+// A side's accuracy in a game, in percent, from the chance of winning its moves lost on
+// average (from 0 to 1, each move the engine would have played losing none):
+// 100 × e^(-PentePrecisionParPerte × loss), 100 for a game without a loss, about 82 for a
+// twentieth of a chance lost a move, 67 for a tenth.
+inline constexpr double PentePrecisionParPerte = 4.0;
+double Precision(double perteMoyenne);
+
 // "", "?!", "?" or "??", as players annotate a move.
 std::string_view TexteMarque(Marque marque);
 // The numeric annotation of PDN: 0 for none, $6 "?!", $2 "?", $4 "??".

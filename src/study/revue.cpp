@@ -47,6 +47,28 @@ bool EstLegal(const Dames::Position& position, Dames::Regles regles, const Dames
 
 } // namespace
 
+Expert::Limites LimitesDeRevue(std::uint64_t noeuds) {
+    Expert::Limites limites;
+    limites.noeuds = noeuds;
+    return limites;
+}
+
+BilanCamp BilanDe(const std::vector<CoupRevu>& revus, Dames::Camp camp) {
+    BilanCamp bilan;
+    double pertes = 0.0;
+    int coups = 0;
+    for (const CoupRevu& revu : revus) {
+        if (revu.camp != camp) continue;
+        ++coups;
+        pertes += revu.perte;
+        bilan.imprecisions += revu.marque == Marque::Imprecision;
+        bilan.erreurs += revu.marque == Marque::Erreur;
+        bilan.gaffes += revu.marque == Marque::Gaffe;
+    }
+    if (coups > 0) bilan.precision = Precision(pertes / coups);
+    return bilan;
+}
+
 Dames::Regles ReglesDeLaPartie(const Dames::Partie& partie) {
     Dames::Position position = partie.depart;
     for (const Dames::Coup& coup : partie.coups) {
@@ -128,10 +150,12 @@ std::optional<std::vector<CoupRevu>> Revue::Revoir(const Dames::Partie& partie,
                       .score = avant.score,
                       .apres = -valeurs[k + 1].score,
                       .marque = Marque::Aucune,
+                      .perte = 0.0,
                       .meilleur = {}};
         if (!avant.force && !(revu.coup == avant.meilleur)) {
             const double perte = ChanceDeGain(revu.score) - ChanceDeGain(revu.apres);
             revu.marque = MarqueDeLaPerte(perte);
+            revu.perte = std::max(perte, 0.0);
         }
         revu.meilleur = Dames::NoterCoupDeLaPartie(avant.meilleur, position);
         revus.push_back(std::move(revu));

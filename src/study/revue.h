@@ -25,12 +25,29 @@ struct CoupRevu {
     int score = 0;
     int apres = 0;
     Marque marque = Marque::Aucune;
+    // The chance of winning the move threw away, from 0 to 1: none for the engine's own move
+    // or a forced one.
+    double perte = 0.0;
     // The engine's move in that position, as players write it: the better one when marked.
     std::string meilleur;
 
     // The score after the move from White's side, as the evaluation graph shows it.
     int ApresPourLesBlancs() const { return camp == Dames::Camp::Blanc ? apres : -apres; }
 };
+
+// A review's budget: the same nodes for each position, one thread, so that a game gets the
+// same marks on every machine and at any load, in the window as on the command line. About
+// a sixth of a second a position on a desktop of 2024, ten seconds for a game of 60 moves.
+inline constexpr std::uint64_t NoeudsParPosition = 1'000'000;
+Expert::Limites LimitesDeRevue(std::uint64_t noeuds = NoeudsParPosition);
+
+// What a side's moves earned: the count of each mark, and its accuracy from their average
+// loss (study/chance.h); none for a side that made no move.
+struct BilanCamp {
+    int imprecisions = 0, erreurs = 0, gaffes = 0;
+    std::optional<double> precision;
+};
+BilanCamp BilanDe(const std::vector<CoupRevu>& revus, Dames::Camp camp);
 
 // The rules a game was played under: the official ones when each of its moves is theirs.
 Dames::Regles ReglesDeLaPartie(const Dames::Partie& partie);

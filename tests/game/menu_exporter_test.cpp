@@ -163,3 +163,61 @@ TEST_F(Exportation, UnePartieALaPenduleEcritSaCadence) {
         std::find(etiquettes.begin(), etiquettes.end(), Dames::Etiquette{"TimeControl", "180+2"}),
         etiquettes.end());
 }
+
+// An imported game keeps in its export all it was read with: its players, event, date,
+// result and other tags, its comments, annotations and variations. The moves played since
+// follow its own, and leave it unfinished.
+TEST_F(Exportation, UnePartieImporteeGardeSonIdentite) {
+    const auto lues = Dames::LirePdn(LireOctets(Fixture("pdn/annotees/variantes.pdn")));
+    ASSERT_TRUE(std::holds_alternative<std::vector<Dames::PartiePdn>>(lues));
+    const Dames::PartiePdn importee = std::get<std::vector<Dames::PartiePdn>>(lues).front();
+    plateforme.pressePapiers = Dames::EcrirePdn(importee);
+    jeu.Cliquer(jeu.MenuColler);
+    ASSERT_EQ(TextesBoites(), std::vector<std::string>{});
+
+    const std::string telle = dossier / "telle.pdn";
+    Exporter(telle);
+    EXPECT_EQ(LireOctets(telle), Dames::EcrirePdn(importee));
+
+    JouerTours(1);
+    const std::string suivie = dossier / "suivie.pdn";
+    Exporter(suivie);
+    const auto relues = Dames::LirePdn(LireOctets(suivie));
+    ASSERT_TRUE(std::holds_alternative<std::vector<Dames::PartiePdn>>(relues));
+    const Dames::PartiePdn relue = std::get<std::vector<Dames::PartiePdn>>(relues).front();
+    const auto& coups = relue.ligne.coups;
+    ASSERT_EQ(coups.size(), importee.ligne.coups.size() + 2);
+    EXPECT_TRUE(
+        std::equal(importee.ligne.coups.begin(), importee.ligne.coups.end(), coups.begin()));
+    EXPECT_EQ(relue.fin, "*");
+    for (const Dames::Etiquette& etiquette : importee.etiquettes)
+        EXPECT_EQ(relue.Valeur(etiquette.nom), etiquette.nom == "Result" ? "*" : etiquette.valeur);
+    EXPECT_EQ(relue.etiquettes.size(), importee.etiquettes.size());
+    EXPECT_EQ(Relue(suivie).Finale(), PositionEnJeu());
+}
+
+// The expert is named by its step, a classic level by its number.
+TEST_F(Exportation, LOrdinateurNommeParSonNiveauOuSonPas) {
+    struct Cas {
+        TMenuItem* niveau;
+        int force;
+        const char* nom;
+    } cas[] = {
+        {&jeu.Menuniveau2, Expert::ForceComplete, "Quadrelle niveau 2"},
+        {&jeu.Menuniveau4, 5, "Quadrelle expert (Joueur de club)"},
+        {&jeu.Menuniveau4, Expert::ForceComplete, "Quadrelle expert (Moteur entier)"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        jeu.Cocher(*c.niveau);
+        jeu.Moteur.Force = c.force;
+        plateforme.reponses = {Reponse::Oui};
+        jeu.PartieModifiee = false;
+        jeu.Cliquer(jeu.MenuNouveau);
+        const std::string chemin = dossier / "nom.pdn";
+        Exporter(chemin);
+        EXPECT_NE(LireOctets(chemin).find("[Black \"" + std::string(c.nom) + "\"]"),
+                  std::string::npos)
+            << LireOctets(chemin);
+    }
+}

@@ -40,8 +40,9 @@ TEST_F(RevueDeLaPartie, LesMarquesLeGrapheEtLeBilan) {
     // The blunder is the one mark sure at this depth, whatever the evaluation makes of the
     // quieter moves: White has one "??", Black none.
     EXPECT_TRUE(revue.Bilan.starts_with("Blancs : ")) << revue.Bilan;
-    EXPECT_NE(revue.Bilan.find(" ? 1 ??\nNoirs : "), std::string::npos) << revue.Bilan;
-    EXPECT_TRUE(revue.Bilan.ends_with(" ? 0 ??")) << revue.Bilan;
+    EXPECT_NE(revue.Bilan.find(" ? 1 ??, précision "), std::string::npos) << revue.Bilan;
+    EXPECT_NE(revue.Bilan.find(" ? 0 ??, précision "), std::string::npos) << revue.Bilan;
+    EXPECT_TRUE(revue.Bilan.ends_with(" %")) << revue.Bilan;
 
     const auto& lignes = plateforme.feuilleMatch.value();
     const std::string& gaffe = lignes[1].Blancs;
@@ -61,12 +62,12 @@ TEST_F(RevueDeLaPartie, LExportPorteLesMarques) {
     DossierTemporaire dossier;
     jeu.Cliquer(jeu.MenuAnalyserPartie);
     AttendreLaFin();
-    ASSERT_EQ(jeu.NotesDeLaRevue().size(), 6u);
+    ASSERT_EQ(jeu.CoupsDeLaRevue().size(), 6u);
     plateforme.fichiers = {dossier / "revue.pdn"};
     jeu.Cliquer(jeu.MenuExporter);
     const std::string pdn = LireOctets(dossier / "revue.pdn");
-    EXPECT_NE(pdn.find("28-23 $4 {-"), std::string::npos) << pdn;
-    EXPECT_NE(pdn.find("18x40 {-"), std::string::npos) << pdn;
+    EXPECT_NE(pdn.find("28-23 $4 {[%eval -"), std::string::npos) << pdn;
+    EXPECT_NE(pdn.find("18x40 {[%eval -"), std::string::npos) << pdn;
 }
 
 // Cancelled, by its item or by a new game, the review leaves nothing behind.

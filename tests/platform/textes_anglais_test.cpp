@@ -159,8 +159,8 @@ TEST_F(TextesAnglais, AucunTexteFrancaisNeResteDansLaFenetre) {
     }
 }
 
-// The English window's PDN: the event, the computer and the comments in English, the file's
-// own words (tags, result, rules) as ever.
+// The English window's PDN: the event and the computer in English, the file's own words
+// (tags, result, rules, the scores' decimal point) as ever.
 TEST_F(TextesAnglais, LaPartieExporteeParleAnglais) {
     DossierTemporaire dossier;
     const std::string chemin = dossier / "game.pdn";
@@ -175,17 +175,9 @@ TEST_F(TextesAnglais, LaPartieExporteeParleAnglais) {
                               "[GameType \"20\"]\n",
                               "[Regles \"classiques\"]\n"})
         EXPECT_NE(pdn.find(ligne), std::string::npos) << ligne << pdn;
-    Etude::CoupRevu marque;
-    marque.apres = 30;
-    marque.marque = Etude::Marque::Erreur;
-    marque.meilleur = "33-29";
-    Etude::CoupRevu gagnant;
-    gagnant.camp = Dames::Camp::Noir;
-    gagnant.apres = Expert::Gain;
-    std::vector<std::string> commentaires;
-    for (const Dames::NoteDeCoup& note : Etude::NotesDeLaRevue({marque, gagnant}))
-        commentaires.push_back(note.commentaire);
-    EXPECT_EQ(commentaires, (std::vector<std::string>{"+0.3; better: 33-29", "Black wins"}));
+    for (const auto& [score, commentaire] :
+         {std::pair{30, "[%eval 0.30]"}, std::pair{-125, "[%eval -1.25]"}})
+        EXPECT_EQ(Etude::CommentaireEval(score), commentaire);
 }
 
 } // namespace

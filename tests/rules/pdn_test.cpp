@@ -122,7 +122,7 @@ TEST(Pdn, LesFormesDuTexte) {
     for (const Cas& c : cas) {
         const auto parties = Parties(c.texte);
         ASSERT_EQ(parties.size(), 1u) << c.quoi;
-        EXPECT_EQ(parties[0].coups, c.coups) << c.quoi;
+        EXPECT_EQ(parties[0].ligne.Textes(), c.coups) << c.quoi;
         EXPECT_EQ(parties[0].fin, c.fin) << c.quoi;
     }
 }
@@ -159,12 +159,12 @@ TEST(Pdn, PlusieursParties) {
     EXPECT_EQ(parties[0].fin, "2-0");
     EXPECT_EQ(parties[1].Valeur("Event"), "Un coup de trop");
     EXPECT_EQ(parties[2].etiquettes, std::vector<Etiquette>{});
-    EXPECT_EQ(parties[2].coups.size(), 7u);
+    EXPECT_EQ(parties[2].ligne.coups.size(), 7u);
     EXPECT_EQ(parties[3].Valeur("FEN"), "W:W31-50:B1-21");
 
     const auto sansResultat = Parties("[Event \"a\"]\n1. 32-28\n[Event \"b\"]\n1. 33-28 *");
     ASSERT_EQ(sansResultat.size(), 2u);
-    EXPECT_EQ(sansResultat[0].coups, std::vector<std::string>{"32-28"});
+    EXPECT_EQ(sansResultat[0].ligne.Textes(), std::vector<std::string>{"32-28"});
     EXPECT_EQ(sansResultat[1].Valeur("Event"), "b");
 }
 
@@ -293,6 +293,35 @@ TEST(Pdn, RefusClairs) {
         {"a variation left open",
          "1. 32-28\n\n(1. 33-28 *",
          "Ligne 3 : la variante « ( » n'est jamais fermée."},
+        {"a variation that follows no move",
+         "[Event \"e\"]\n(1. 33-28) 1. 32-28 *",
+         "Ligne 2 : une variante « ( » ne suit aucun coup."},
+        {"a result inside a variation closed after it",
+         "1. 32-28 (1. 33-28 2-0) *",
+         "Ligne 1 : le résultat « 2-0 » est dans une variante."},
+        {"variations nested past reason",
+         [] {
+             std::string texte;
+             for (int k = 0; k <= ProfondeurMaxVariantes; ++k) texte += "32-28 (";
+             return texte;
+         }(),
+         "Ligne 1 : les variantes s'emboîtent plus de 64 fois : une partie annotée en a bien "
+         "moins."},
+        {"an annotation that follows no move",
+         "$1 1. 32-28 *",
+         "Ligne 1 : l'annotation « $1 » ne suit aucun coup."},
+        {"a mark no annotator writes",
+         "1. 32-28!!! *",
+         "Ligne 1 : « !!! » n'est pas une annotation : !, ?, !!, ??, !? ou ?!."},
+        {"a numeric annotation out of range",
+         "1. 32-28 $256 *",
+         "Ligne 1 : « $256 » n'est pas une annotation numérique ($0 à $255)."},
+        {"a numeric annotation that is no number",
+         "1. 32-28 $a *",
+         "Ligne 1 : « $a » n'est pas une annotation numérique ($0 à $255)."},
+        {"a move number past any game",
+         "9999999999. 32-28 *",
+         "Ligne 1 : « 9999999999 » n'est pas un numéro de coup (de 1 à 100\u00A0000)."},
         {"a variation never opened",
          "1. 32-28 ) *",
          "Ligne 1 : « ) » ferme une variante qui n'a pas été ouverte."},

@@ -1,11 +1,17 @@
 #include "game/pdn/fichiers.h"
+#include "rules/notation.h"
+#include "rules/rafles.h"
 #include "study/revue.h"
+#include "study/revue_en_fond.h"
 #include "study/score.h"
 #include "support/fichiers.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <future>
+#include <tuple>
 
 namespace {
 
@@ -176,13 +182,67 @@ TEST(RevuePartie, ChaquePartieDUnFichierEstRevueCommeSiElleEtaitSeule) {
     }
 }
 
-// The reviewed game written out: each move's mark and score, which any reader passes over.
+// A budget of nodes makes the review the same however often it is made, whichever thread
+// makes it and whatever came before: alone, after another game on the same engine, and on
+// the engine service's thread as the window reviews.
+TEST(RevuePartie, UnBudgetDeNoeudsDonneToujoursLaMemeRevue) {
+    const Dames::Partie partie = PartieDe("georgiev_chizhov_2013.pdn");
+    const Expert::Limites budget = Etude::LimitesDeRevue(20'000);
+    Etude::Revue seule;
+    const auto attendu = Dit(seule.Revoir(partie, budget));
+    ASSERT_EQ(attendu.size(), partie.coups.size());
+
+    Etude::Revue apresUneAutre;
+    ASSERT_TRUE(apresUneAutre.Revoir(PartieDe("gaffe.pdn"), budget));
+    EXPECT_EQ(Dit(apresUneAutre.Revoir(partie, budget)), attendu);
+
+    std::promise<std::optional<std::vector<Etude::CoupRevu>>> fin;
+    Etude::RevueEnFond enFond(partie, budget, {}, [&](auto revus) { fin.set_value(revus); });
+    EXPECT_EQ(Dit(fin.get_future().get()), attendu);
+}
+
+// Each side's marks and accuracy, from the chance its moves lost on average.
+TEST(RevuePartie, LeBilanDeChaqueCamp) {
+    const auto coup = [](Dames::Camp camp, Etude::Marque marque, double perte) {
+        Etude::CoupRevu revu;
+        revu.camp = camp;
+        revu.marque = marque;
+        revu.perte = perte;
+        return revu;
+    };
+    const std::vector<Etude::CoupRevu> revus = {
+        coup(Dames::Camp::Blanc, Etude::Marque::Aucune, 0.0),
+        coup(Dames::Camp::Noir, Etude::Marque::Gaffe, 0.3),
+        coup(Dames::Camp::Blanc, Etude::Marque::Erreur, 0.1),
+        coup(Dames::Camp::Noir, Etude::Marque::Imprecision, 0.03),
+        coup(Dames::Camp::Noir, Etude::Marque::Aucune, 0.0),
+    };
+    const Etude::BilanCamp blancs = Etude::BilanDe(revus, Dames::Camp::Blanc);
+    EXPECT_EQ(std::tuple(blancs.imprecisions, blancs.erreurs, blancs.gaffes), std::tuple(0, 1, 0));
+    ASSERT_TRUE(blancs.precision);
+    EXPECT_NEAR(*blancs.precision, 100 * std::exp(-4 * 0.05), 1e-9);
+    const Etude::BilanCamp noirs = Etude::BilanDe(revus, Dames::Camp::Noir);
+    EXPECT_EQ(std::tuple(noirs.imprecisions, noirs.erreurs, noirs.gaffes), std::tuple(1, 0, 1));
+    EXPECT_NEAR(*noirs.precision, 100 * std::exp(-4 * 0.11), 1e-9);
+    EXPECT_FALSE(Etude::BilanDe({revus[0]}, Dames::Camp::Noir).precision);
+    EXPECT_DOUBLE_EQ(Etude::Precision(0.0), 100.0);
+}
+
+// The reviewed game written out: each move's mark and score, the better move as a variation,
+// which any reader passes over.
 TEST(RevuePartie, LExportPdnAnnote) {
     const Dames::Partie partie = PartieDe("gaffe.pdn");
-    const std::string pdn = Dames::EcrirePdn(partie, Etude::NotesDeLaRevue(Revoir(partie)));
-    EXPECT_NE(pdn.find("2. 28-23 $4 {-"), std::string::npos) << pdn;
-    EXPECT_NE(pdn.find("; mieux : "), std::string::npos) << pdn;
-    EXPECT_EQ(std::count(pdn.begin(), pdn.end(), '{'), 6) << pdn;
+    Dames::Effort sansFin(Dames::EffortDeLecture);
+    Dames::PartiePdn ecrite = *Dames::PartieEcrite(partie, sansFin);
+    const std::vector<Etude::CoupRevu> revus = Revoir(partie);
+    Etude::AnnoterPartie(ecrite, revus);
+    const std::string pdn = Dames::EcrirePdn(ecrite);
+    EXPECT_NE(pdn.find("2. 28-23 $4 {[%eval -"), std::string::npos) << pdn;
+    EXPECT_NE(pdn.find("(2. " + revus[2].meilleur + " {[%eval "), std::string::npos) << pdn;
+    const auto marques = std::count_if(revus.begin(), revus.end(), [](const Etude::CoupRevu& c) {
+        return c.marque != Etude::Marque::Aucune;
+    });
+    EXPECT_EQ(std::count(pdn.begin(), pdn.end(), '{'), 6 + marques) << pdn;
     const auto relues = Dames::LirePdn(pdn);
     ASSERT_TRUE(std::holds_alternative<std::vector<Dames::PartiePdn>>(relues));
     const auto relue = Dames::PartieJouee(std::get<std::vector<Dames::PartiePdn>>(relues)[0]);

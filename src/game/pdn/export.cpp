@@ -1,10 +1,14 @@
 #include "game/pdn/export.h"
 
 #include "game/pdn/import.h"
+#include "rules/rafles.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -17,7 +21,7 @@ constexpr const char* HorsRonde = "-";
 Dames::Partie PartieExportee(const TFeuilleMatch& feuille, const TJoueursPartie& joueurs) {
     Dames::Partie partie = PartieDeLaFeuille(feuille);
     partie.regles = joueurs.Regles;
-    const std::string ordinateur = NomOrdinateur(joueurs.Niveau);
+    const std::string ordinateur = NomOrdinateur(joueurs.Niveau, joueurs.Force);
     partie.etiquettes = {
         {"Event", Traduire(Evenement)}, {"Date", joueurs.Date}, {"Round", HorsRonde}};
     const std::string& blancs = joueurs.JoueurNoir ? ordinateur : joueurs.Joueur;
@@ -26,6 +30,50 @@ Dames::Partie PartieExportee(const TFeuilleMatch& feuille, const TJoueursPartie&
     if (!blancs.empty()) partie.etiquettes.push_back({"White", blancs});
     if (!noirs.empty()) partie.etiquettes.push_back({"Black", noirs});
     if (!joueurs.Cadence.empty()) partie.etiquettes.push_back({"TimeControl", joueurs.Cadence});
+    return partie;
+}
+
+namespace {
+
+bool SuitLImport(const TFeuilleMatch& feuille, const Dames::Partie& importee) {
+    if (!(feuille.Depart == importee.depart) || feuille.Coups.size() < importee.coups.size())
+        return false;
+    return std::equal(
+        importee.coups.begin(),
+        importee.coups.end(),
+        feuille.Coups.begin(),
+        [](const Dames::Coup& coup, const TCoupNote& note) { return coup == note.Coup; });
+}
+
+// A game that goes on is unfinished, whatever its file said.
+void Poursuivre(Dames::PartiePdn& partie) {
+    for (Dames::Etiquette& etiquette : partie.etiquettes)
+        if (etiquette.nom == "Result") etiquette.valeur = "*";
+    partie.fin = "*";
+}
+
+} // namespace
+
+Dames::PartiePdn PdnExporte(const TFeuilleMatch& feuille, const TJoueursPartie& joueurs,
+                            const std::optional<TPartieImportee>& importee) {
+    if (!importee || !SuitLImport(feuille, importee->Jouee)) {
+        Dames::Effort sansFin(std::numeric_limits<std::uint64_t>::max());
+        return *Dames::PartieEcrite(PartieExportee(feuille, joueurs), sansFin);
+    }
+    Dames::PartiePdn partie = importee->Lue;
+    const std::size_t importes = importee->Jouee.coups.size();
+    if (feuille.Coups.size() > importes) Poursuivre(partie);
+    Dames::LignePdn& ligne = partie.ligne;
+    for (std::size_t k = importes; k < feuille.Coups.size(); ++k) {
+        Dames::CoupPdn coup;
+        coup.texte = feuille.Coups[k].Texte;
+        // A position imported without a move: its comments go before the first one.
+        if (ligne.coups.empty()) {
+            ligne.camp = feuille.Depart.trait;
+            coup.avant = std::exchange(ligne.commentaires, {});
+        }
+        ligne.coups.push_back(std::move(coup));
+    }
     return partie;
 }
 

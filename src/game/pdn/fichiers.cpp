@@ -19,7 +19,7 @@ std::optional<std::string> EcrireTextePdn(const std::string& chemin, const std::
     return EcrireEnEntier(chemin, texte);
 }
 
-std::optional<std::string> EcrireFichierPdn(const std::string& chemin, const Dames::Partie& partie,
-                                            const std::vector<Dames::NoteDeCoup>& notes) {
-    return EcrireEnEntier(chemin, Dames::EcrirePdn(partie, notes));
+std::optional<std::string> EcrireFichierPdn(const std::string& chemin,
+                                            const Dames::PartiePdn& partie) {
+    return EcrireEnEntier(chemin, Dames::EcrirePdn(partie));
 }

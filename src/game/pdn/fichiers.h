@@ -17,6 +17,6 @@ std::optional<std::string> EcrireFichierPdn(const std::string& chemin,
                                             const std::vector<Dames::Partie>& parties);
 // The same for games already written as PDN.
 std::optional<std::string> EcrireTextePdn(const std::string& chemin, const std::string& texte);
-// One game, each move followed by its note.
-std::optional<std::string> EcrireFichierPdn(const std::string& chemin, const Dames::Partie& partie,
-                                            const std::vector<Dames::NoteDeCoup>& notes);
+// One game as it was read, or as the export makes it.
+std::optional<std::string> EcrireFichierPdn(const std::string& chemin,
+                                            const Dames::PartiePdn& partie);

@@ -1,5 +1,6 @@
 #include "game/pdn/import.h"
 
+#include "expert/force.h"
 #include "game/board/passerelle.h"
 #include "game/tas.h"
 #include "game/textes.h"
@@ -7,12 +8,15 @@
 namespace {
 
 constexpr const char* NomDeLOrdinateur = QT_TRANSLATE_NOOP("Quadrelle", "Quadrelle niveau %1");
+//: the expert's name in a game's PDN tags, with the name of its step
+constexpr const char* NomDeLExpert = QT_TRANSLATE_NOOP("Quadrelle", "Quadrelle expert (%1)");
 // The computer's name in each language the window speaks: a game exported in one is read in
 // the other.
 constexpr std::string_view PrefixesOrdinateur[] = {"Quadrelle niveau ", "Quadrelle level "};
 constexpr std::uint8_t NiveauParDefaut = 1;
 
 bool NommeLOrdinateur(const std::string& nom, int niveau) {
+    if (niveau == Dam::NiveauMax && nom.starts_with("Quadrelle expert (")) return true;
     for (const std::string_view prefixe : PrefixesOrdinateur)
         if (nom == std::string(prefixe) + std::to_string(niveau)) return true;
     return false;
@@ -34,7 +38,9 @@ std::string Etiquette(const Dames::PartiePdn& partie, std::string_view nom) {
 
 } // namespace
 
-std::string NomOrdinateur(int niveau) {
+std::string NomOrdinateur(int niveau, int force) {
+    if (niveau == Dam::NiveauMax)
+        return Traduire(NomDeLExpert, {Traduire(Expert::ForceDe(force).nom)});
     return Traduire(NomDeLOrdinateur, {std::to_string(niveau)});
 }
 

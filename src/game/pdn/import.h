@@ -11,8 +11,15 @@
 inline constexpr std::uint64_t EffortDImport = 2'000'000;
 
 // How a game written by the game names the computer, with its level: "Quadrelle niveau 2", or
-// "Quadrelle level 2" from the English window.
-std::string NomOrdinateur(int niveau);
+// "Quadrelle level 2" from the English window; the expert with its step, "Quadrelle expert
+// (Maître)".
+std::string NomOrdinateur(int niveau, int force);
+
+// A game imported as it was read, and as it was played out.
+struct TPartieImportee {
+    Dames::PartiePdn Lue;
+    Dames::Partie Jouee;
+};
 
 // A saved game of the game's final position, the player's turn beginning: the player takes
 // the side to move, the piles hold what each side lacks of twenty pieces (a king counting
