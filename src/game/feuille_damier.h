@@ -7,6 +7,8 @@
 #include "game/composants.h"
 #include "game/computer/fin_tour.h"
 #include "game/editeur.h"
+#include "game/journal/journal.h"
+#include "game/journal/lecture.h"
 #include "game/panneau_analyse.h"
 #include "game/pendule.h"
 #include "game/reprise.h"
@@ -108,6 +110,18 @@ public:
     // The record of the game's moves, and the window that shows it.
     TFeuilleMatch Feuille;
     void MenuFeuilleMatchClick(TMenuItem* sender);
+    // Every game played, written to the journal as it goes (game/journal).
+    TJournal Journal;
+    void EcrireJournal(const std::optional<std::string>& resultat);
+    std::string ResultatDeLIssue(const char* issue) const;
+    // "Mes parties": the journal's games, to review, go on from, export or delete.
+    TMenuItem MenuMesParties;
+    void DefinirMenuMesParties();
+    void MenuMesPartiesClick(TMenuItem* sender);
+    std::optional<TChoixJournal> MontrerMesParties(const std::vector<TLigneJournal>& lignes,
+                                                   const std::vector<std::string>& erreurs);
+    bool AgirSurLaPartie(const TPartieDuJournal& partie, ActionJournal action);
+    void ExporterPartieDuJournal(const Dames::Partie& partie);
     // Take-back: every player's turn of the game is kept as it began.
     THistorique Historique;
     void MenuAnnulerClick(TMenuItem* sender);
@@ -378,6 +392,8 @@ public:
     std::unique_ptr<Etude::RevueEnFond> RevueEnCours;
     std::uint64_t NumeroRevue = 0;
     void MenuAnalyserPartieClick(TMenuItem* sender);
+    void AnalyserPartieFinie();
+    void LancerRevue();
     void ArreterRevuePartie();
     // A click on the graph: the board shows the position after that move, from 0.
     void CliquerGraphe(int coup);

@@ -39,6 +39,15 @@ void TFeuilleDamier::MenuAnalyserPartieClick(TMenuItem*) {
         Demander(TypeBoite::Information, Texte::RienAAnalyser, Boutons::OK);
         return;
     }
+    LancerRevue();
+}
+
+// "Analyser la partie" of the end of game's box: the game stays on the board, reviewed.
+void TFeuilleDamier::AnalyserPartieFinie() {
+    if (Feuille.Tenue && !Feuille.Coups.empty()) LancerRevue();
+}
+
+void TFeuilleDamier::LancerRevue() {
     const std::uint64_t numero = ++NumeroRevue;
     const TFeuilleMatch feuille = Feuille;
     RevueEnCours = std::make_unique<Etude::RevueEnFond>(
@@ -84,6 +93,7 @@ void TFeuilleDamier::FinirRevue(std::uint64_t numero,
     RevuePartie.Visible = CoupsRevus.Suit(Feuille);
     MettreAJourRevue();
     MontrerFeuille();
+    EcrireJournal(std::nullopt);
 }
 
 // The graph, the marks and the counts of the record reviewed, and the move the board shows.
