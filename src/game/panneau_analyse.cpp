@@ -34,18 +34,18 @@ std::string Ligne(Dames::Position position, const std::vector<Dames::Coup>& coup
 void TFeuilleDamier::MenuAnalyseClick(TMenuItem*) {
     MenuAnalyse.Checked = !MenuAnalyse.Checked;
     MenuFlecheAnalyse.Enabled = MenuAnalyse.Checked;
-    PanneauAnalyse = {};
-    PanneauAnalyse.Visible = MenuAnalyse.Checked;
-    PositionAnalysee.reset();
+    Analyse.Panneau = {};
+    Analyse.Panneau.Visible = MenuAnalyse.Checked;
+    Analyse.Position.reset();
     if (!MenuAnalyse.Checked) {
-        if (Analyste) Analyste->Suspendre();
+        if (Analyse.Analyste) Analyse.Analyste->Suspendre();
         return;
     }
-    if (!Analyste)
-        Analyste = std::make_unique<Etude::Analyste>(
-            [this] { plateforme_.Signaler([this] { RecevoirAnalyse(); }); }, ProfondeurAnalyse);
-    PanneauAnalyse.Etat = Traduire(EnAttente);
-    DemandeAnalyse = 0;
+    if (!Analyse.Analyste)
+        Analyse.Analyste = std::make_unique<Etude::Analyste>(
+            [this] { plateforme_.Signaler([this] { RecevoirAnalyse(); }); }, Analyse.Profondeur);
+    Analyse.Panneau.Etat = Traduire(EnAttente);
+    Analyse.Demande = 0;
     SuivreAnalyse();
 }
 
@@ -58,10 +58,10 @@ std::optional<Dames::Position> TFeuilleDamier::PositionMontree() const {
     if (!TourJoueur || Simulation || EnGlissement || RaflePion != 0 || RafleDame != 0 ||
         RafleOfficielle.Prises != 0)
         return std::nullopt;
-    if (CoupMontre) return PositionApres(Feuille, *CoupMontre);
+    if (Navigation.CoupMontre) return PositionApres(Feuille, *Navigation.CoupMontre);
     const Dames::Camp joueur = Dames::CampDuJoueur(CouleurInverse);
     // The review shows the board as the computer found it, its side to move.
-    const bool revue = MenuRevoir.Caption != Texte::RevoirPosition;
+    const bool revue = EnRevue();
     return Dames::PositionDuPlateau(
         Plateau, CouleurInverse, revue ? Dames::Adversaire(joueur) : joueur);
 }
@@ -69,37 +69,36 @@ std::optional<Dames::Position> TFeuilleDamier::PositionMontree() const {
 // Cheap when nothing changed: one board read after each event.
 void TFeuilleDamier::SuivreAnalyse() {
     MettreAJourRevue();
-    if (!PanneauAnalyse.Visible || !Analyste) return;
+    if (!Analyse.Panneau.Visible || !Analyse.Analyste) return;
     const std::optional<Dames::Position> position = PositionMontree();
-    if (position == PositionAnalysee) return;
-    PositionAnalysee = position;
-    const bool visible = PanneauAnalyse.Visible;
-    PanneauAnalyse = {};
-    PanneauAnalyse.Visible = visible;
+    if (position == Analyse.Position) return;
+    Analyse.Position = position;
+    const bool visible = Analyse.Panneau.Visible;
+    Analyse.Panneau = {};
+    Analyse.Panneau.Visible = visible;
     if (!position) {
-        Analyste->Suspendre();
-        DemandeAnalyse = 0;
-        PanneauAnalyse.Etat = Traduire(EnAttente);
+        Analyse.Analyste->Suspendre();
+        Analyse.Demande = 0;
+        Analyse.Panneau.Etat = Traduire(EnAttente);
         return;
     }
     // Repetitions count along the game only for the position in play.
     std::vector<Dames::Position> historique;
-    if (!CoupMontre && MenuRevoir.Caption == Texte::RevoirPosition && Feuille.Tenue &&
-        Feuille.Actuelle == *position) {
+    if (!Navigation.CoupMontre && !EnRevue() && Feuille.Tenue && Feuille.Actuelle == *position) {
         const Dames::SuiviNulle suivi = SuiviDeLaPartie();
         historique.assign(suivi.Historique().begin(), suivi.Historique().end());
     }
     const auto regles = EstExpert() ? Dames::Regles::Officielles : Dames::Regles::Classiques;
-    DemandeAnalyse = Analyste->Analyser(*position, regles, std::move(historique));
-    PanneauAnalyse.Etat = Traduire(Reflexion);
+    Analyse.Demande = Analyse.Analyste->Analyser(*position, regles, std::move(historique));
+    Analyse.Panneau.Etat = Traduire(Reflexion);
 }
 
 // The analyst's word: the panel shows its last depth, if it is of the position still shown.
 void TFeuilleDamier::RecevoirAnalyse() {
-    if (!Analyste || !PanneauAnalyse.Visible || DemandeAnalyse == 0) return;
-    const Etude::Analyse analyse = Analyste->Derniere();
-    if (analyse.demande != DemandeAnalyse || analyse.profondeur == 0) return;
-    TPanneauAnalyse& p = PanneauAnalyse;
+    if (!Analyse.Analyste || !Analyse.Panneau.Visible || Analyse.Demande == 0) return;
+    const Etude::Analyse analyse = Analyse.Analyste->Derniere();
+    if (analyse.demande != Analyse.Demande || analyse.profondeur == 0) return;
+    TPanneauAnalyse& p = Analyse.Panneau;
     p.Meilleurs.clear();
     p.FlecheDe = p.FlecheA = 0;
     p.Profondeur = Traduire(QT_TRANSLATE_NOOP("Quadrelle", "Profondeur %1"),

@@ -107,7 +107,7 @@ TEST_F(Edition, LaPositionEditeeSeJoueOuSAnalyse) {
     EXPECT_TRUE(jeu.TourJoueur);
     EXPECT_FALSE(jeu.MenuAnalyse.Checked);
 
-    jeu.ProfondeurAnalyse = 2;
+    jeu.Analyse.Profondeur = 2;
     jeu.Cliquer(jeu.MenuEditer);
     EXPECT_EQ(jeu.Editeur.Fen, "B:W33:BK18");
     jeu.ChoisirTraitEdite(Dames::Camp::Blanc);
@@ -115,7 +115,7 @@ TEST_F(Edition, LaPositionEditeeSeJoueOuSAnalyse) {
     jeu.JouerEdition(true);
     EXPECT_EQ(jeu.Feuille.Depart, Fen("W:W33:BK18"));
     EXPECT_TRUE(jeu.MenuAnalyse.Checked);
-    EXPECT_EQ(jeu.PositionAnalysee, Fen("W:W33:BK18"));
+    EXPECT_EQ(jeu.Analyse.Position, Fen("W:W33:BK18"));
 }
 
 } // namespace

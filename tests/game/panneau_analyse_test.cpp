@@ -10,16 +10,16 @@ namespace {
 class PanneauAnalyse : public JeuTest {
 protected:
     PanneauAnalyse() {
-        jeu.ProfondeurAnalyse = 3;
+        jeu.Analyse.Profondeur = 3;
         jeu.DebutPartie();
     }
 
     // Handles the analyst's words until it has finished the position it was last given.
     void AttendreLaFin() {
         for (;;) {
-            const Etude::Analyse analyse = jeu.Analyste->Derniere();
-            if (analyse.demande == jeu.DemandeAnalyse && analyse.finie &&
-                !jeu.PanneauAnalyse.Profondeur.empty())
+            const Etude::Analyse analyse = jeu.Analyse.Analyste->Derniere();
+            if (analyse.demande == jeu.Analyse.Demande && analyse.finie &&
+                !jeu.Analyse.Panneau.Profondeur.empty())
                 return;
             ASSERT_TRUE(plateforme.AttendreSignal());
         }
@@ -28,20 +28,20 @@ protected:
 
 TEST_F(PanneauAnalyse, FermeParDefautSansMoteur) {
     EXPECT_FALSE(jeu.MenuAnalyse.Checked);
-    EXPECT_FALSE(jeu.PanneauAnalyse.Visible);
+    EXPECT_FALSE(jeu.Analyse.Panneau.Visible);
     EXPECT_FALSE(jeu.MenuFlecheAnalyse.Enabled);
     jeu.SuivreAnalyse();
-    EXPECT_FALSE(jeu.Analyste);
+    EXPECT_FALSE(jeu.Analyse.Analyste);
 }
 
 // The opening position: the score from White's side, the gauge, the depth, the line, three
 // moves, and the arrow from one of White's men to an empty square.
 TEST_F(PanneauAnalyse, LaPositionDuDamierEstAnalysee) {
     jeu.Cliquer(jeu.MenuAnalyse);
-    ASSERT_TRUE(jeu.PanneauAnalyse.Visible);
-    EXPECT_EQ(jeu.PositionAnalysee, Dames::PositionDeDepart());
+    ASSERT_TRUE(jeu.Analyse.Panneau.Visible);
+    EXPECT_EQ(jeu.Analyse.Position, Dames::PositionDeDepart());
     AttendreLaFin();
-    const TPanneauAnalyse& p = jeu.PanneauAnalyse;
+    const TPanneauAnalyse& p = jeu.Analyse.Panneau;
     EXPECT_EQ(p.Profondeur, "Profondeur 4");
     EXPECT_FALSE(p.Score.empty());
     EXPECT_GT(p.Jauge, 0);
@@ -54,11 +54,11 @@ TEST_F(PanneauAnalyse, LaPositionDuDamierEstAnalysee) {
     EXPECT_EQ(jeu.Plateau[static_cast<std::size_t>(p.FlecheA)], Vide);
 
     jeu.Cliquer(jeu.MenuFlecheAnalyse);
-    EXPECT_EQ(jeu.PanneauAnalyse.FlecheDe, 0);
-    EXPECT_EQ(jeu.PanneauAnalyse.FlecheA, 0);
+    EXPECT_EQ(jeu.Analyse.Panneau.FlecheDe, 0);
+    EXPECT_EQ(jeu.Analyse.Panneau.FlecheA, 0);
 
     jeu.Cliquer(jeu.MenuAnalyse);
-    EXPECT_FALSE(jeu.PanneauAnalyse.Visible);
+    EXPECT_FALSE(jeu.Analyse.Panneau.Visible);
     EXPECT_FALSE(jeu.MenuFlecheAnalyse.Enabled);
 }
 
@@ -68,19 +68,19 @@ TEST_F(PanneauAnalyse, LePanneauSuitLaPositionMontree) {
     plateforme.pressePapiers = LireOctets(Fixture("pdn/gaffe.pdn"));
     jeu.Cliquer(jeu.MenuColler);
     jeu.SuivreAnalyse();
-    EXPECT_EQ(jeu.PositionAnalysee, jeu.Feuille.Actuelle);
+    EXPECT_EQ(jeu.Analyse.Position, jeu.Feuille.Actuelle);
     jeu.CliquerFeuille(1, 0);
     jeu.SuivreAnalyse();
-    ASSERT_TRUE(jeu.PositionAnalysee);
-    EXPECT_EQ(*jeu.PositionAnalysee, PositionApres(jeu.Feuille, 3));
+    ASSERT_TRUE(jeu.Analyse.Position);
+    EXPECT_EQ(*jeu.Analyse.Position, PositionApres(jeu.Feuille, 3));
     AttendreLaFin();
     // Black to move after 28-23: the capture of two men is all there is, and wins them.
-    EXPECT_EQ(jeu.PanneauAnalyse.Meilleurs.size(), 1u);
-    EXPECT_EQ(jeu.PanneauAnalyse.Meilleurs[0].substr(0, 5), "18x40");
-    EXPECT_EQ(jeu.PanneauAnalyse.Score[0], '-');
+    EXPECT_EQ(jeu.Analyse.Panneau.Meilleurs.size(), 1u);
+    EXPECT_EQ(jeu.Analyse.Panneau.Meilleurs[0].substr(0, 5), "18x40");
+    EXPECT_EQ(jeu.Analyse.Panneau.Score[0], '-');
     jeu.Cliquer(jeu.MenuRevoir);
     jeu.SuivreAnalyse();
-    EXPECT_EQ(jeu.PositionAnalysee, jeu.Feuille.Actuelle);
+    EXPECT_EQ(jeu.Analyse.Position, jeu.Feuille.Actuelle);
 }
 
 // While the computer thinks, the panel waits: the board then holds the computer's trials.
@@ -88,9 +88,9 @@ TEST_F(PanneauAnalyse, RienPendantLeTourDeLOrdinateur) {
     jeu.Cliquer(jeu.MenuAnalyse);
     jeu.TourJoueur = false;
     jeu.SuivreAnalyse();
-    EXPECT_FALSE(jeu.PositionAnalysee);
-    EXPECT_EQ(jeu.DemandeAnalyse, 0u);
-    EXPECT_EQ(jeu.PanneauAnalyse.Etat, "L'analyse attend la position suivante.");
+    EXPECT_FALSE(jeu.Analyse.Position);
+    EXPECT_EQ(jeu.Analyse.Demande, 0u);
+    EXPECT_EQ(jeu.Analyse.Panneau.Etat, "L'analyse attend la position suivante.");
 }
 
 } // namespace
