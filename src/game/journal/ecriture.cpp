@@ -16,7 +16,8 @@ void TFeuilleDamier::EcrireJournal(const std::optional<std::string>& resultat) {
     const std::string dossier = plateforme_.DossierJournal();
     if (dossier.empty() || !Feuille.Tenue || Feuille.Coups.empty()) return;
     if (!Journal.EnCours()) Journal.Commencer(dossier, DateDuJour());
-    const std::string cadence = Horloge.Pendule.Active() ? TexteCadence(Horloge.Pendule.Cadence()) : "";
+    const std::string cadence =
+        Horloge.Pendule.Active() ? TexteCadence(Horloge.Pendule.Cadence()) : "";
     Dames::Partie partie = PartieExportee(
         Feuille, {plateforme_.NomJoueur(), Niveau, CouleurInverse, Journal.Date(), cadence});
     partie.resultat = resultat.value_or(Journal.Resultat());

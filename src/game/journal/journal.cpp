@@ -39,11 +39,10 @@ std::optional<std::string> TJournal::Ecrire(const Dames::Partie& partie,
     return std::nullopt;
 }
 
-std::filesystem::path FichierDuMois(const std::filesystem::path& dossier,
-                                    const std::string& date) {
+std::filesystem::path FichierDuMois(const std::filesystem::path& dossier, const std::string& date) {
     // "2027.01.04": the year and the month, joined as file names of months are.
-    const std::string mois = date.size() >= 7 ? date.substr(0, 4) + "-" + date.substr(5, 2)
-                                              : std::string("0000-00");
+    const std::string mois =
+        date.size() >= 7 ? date.substr(0, 4) + "-" + date.substr(5, 2) : std::string("0000-00");
     return dossier / (mois + ".pdn");
 }
 

@@ -43,8 +43,7 @@ void TFeuilleDamier::MenuMesPartiesClick(TMenuItem*) {
 // True when the list is to be shown again.
 bool TFeuilleDamier::AgirSurLaPartie(const TPartieDuJournal& partie, ActionJournal action) {
     if (action == ActionJournal::Supprimer) {
-        if (Demander(TypeBoite::Confirmation, Traduire(Supprimer), Boutons::OuiNon) !=
-            Reponse::Oui)
+        if (Demander(TypeBoite::Confirmation, Traduire(Supprimer), Boutons::OuiNon) != Reponse::Oui)
             return true;
         if (const auto raison = SupprimerDuJournal(partie))
             ErreurFichier(SuppressionImpossible, partie.Fichier.string(), *raison);

@@ -130,8 +130,9 @@ public:
     std::vector<std::vector<TLigneJournal>> listesJournal;
     std::vector<std::vector<std::string>> erreursJournal;
     std::deque<TChoixJournal> choixJournal;
-    std::optional<TChoixJournal> MontrerMesParties(const std::vector<TLigneJournal>& lignes,
-                                                   const std::vector<std::string>& erreurs) override;
+    std::optional<TChoixJournal>
+    MontrerMesParties(const std::vector<TLigneJournal>& lignes,
+                      const std::vector<std::string>& erreurs) override;
     // Words from other threads, handled at the next pump as the window's queue would.
     void Signaler(std::function<void()> action) override;
     // Waits until a word has come, then handles it; false when none came within a minute.

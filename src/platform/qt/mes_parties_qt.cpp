@@ -56,18 +56,21 @@ public:
         Remplir();
     }
     void Remplir() {
-        ordre_ = ClasserJournal(
-            lignes_, static_cast<ColonneJournal>(colonne_), croissant_, filtre_);
+        ordre_ =
+            ClasserJournal(lignes_, static_cast<ColonneJournal>(colonne_), croissant_, filtre_);
         table_->setRowCount(static_cast<int>(ordre_.size()));
         for (std::size_t r = 0; r < ordre_.size(); ++r) {
             const TLigneJournal& l = lignes_[ordre_[r]];
             const std::array<QString, 6> cases = {
-                Q(l.Date), Q(l.Adversaire), Q(l.Couleur), Q(l.Resultat),
+                Q(l.Date),
+                Q(l.Adversaire),
+                Q(l.Couleur),
+                Q(l.Resultat),
                 QString::number(l.Coups),
                 l.Revue ? Traduit(QT_TRANSLATE_NOOP("Quadrelle", "oui")) : QString()};
             for (std::size_t c = 0; c < cases.size(); ++c)
-                table_->setItem(static_cast<int>(r), static_cast<int>(c),
-                                new QTableWidgetItem(cases[c]));
+                table_->setItem(
+                    static_cast<int>(r), static_cast<int>(c), new QTableWidgetItem(cases[c]));
         }
         table_->horizontalHeader()->setSortIndicator(
             colonne_, croissant_ ? Qt::AscendingOrder : Qt::DescendingOrder);
@@ -92,7 +95,8 @@ private:
 
 QLabel* TexteErreurs(QDialog& boite, const std::vector<std::string>& erreurs) {
     QString texte = Traduit(QT_TRANSLATE_NOOP(
-        "Quadrelle", "Ces parties du journal n'ont pas pu être lues, leurs fichiers sont gardés tels quels :"));
+        "Quadrelle",
+        "Ces parties du journal n'ont pas pu être lues, leurs fichiers sont gardés tels quels :"));
     for (const std::string& erreur : erreurs) texte += "\n" + Q(erreur);
     auto* etiquette = new QLabel(texte, &boite);
     etiquette->setTextFormat(Qt::PlainText);
@@ -115,7 +119,9 @@ std::optional<TChoixJournal> MontrerMesPartiesQt(QWidget* parent,
     QObject::connect(filtre, &QLineEdit::textChanged, &boite, [&](const QString& texte) {
         table.Filtrer(texte);
     });
-    QObject::connect(table.Table()->horizontalHeader(), &QHeaderView::sectionClicked, &boite,
+    QObject::connect(table.Table()->horizontalHeader(),
+                     &QHeaderView::sectionClicked,
+                     &boite,
                      [&](int colonne) { table.Trier(colonne); });
     std::optional<ActionJournal> action;
     auto* boutons = new QDialogButtonBox(&boite);

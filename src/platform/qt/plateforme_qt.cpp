@@ -197,7 +197,9 @@ PlateformeQt::MontrerMesParties(const std::vector<TLigneJournal>& lignes,
     return choix;
 }
 
-std::string PlateformeQt::DossierJournal() { return (Commun::DossierUtilisateur() / "parties").string(); }
+std::string PlateformeQt::DossierJournal() {
+    return (Commun::DossierUtilisateur() / "parties").string();
+}
 
 // Queued to the window, the action dies with it: nothing runs on a window gone.
 void PlateformeQt::Signaler(std::function<void()> action) {

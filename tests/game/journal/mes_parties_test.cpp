@@ -117,7 +117,7 @@ TEST_F(MesParties, LaPartieJoueeSeRevoit) {
     EXPECT_EQ(plateforme.listesJournal[0][0].Coups, 4);
     EXPECT_EQ(plateforme.listesJournal[0][0].Resultat, "En cours");
     EXPECT_EQ(jeu.Feuille.Coups, jouee.Coups);
-    EXPECT_EQ(jeu.CoupMontre, std::optional<std::size_t>(0));
+    EXPECT_EQ(jeu.Navigation.CoupMontre, std::optional<std::size_t>(0));
 }
 
 // Deleting asks first: "Non" keeps the game, "Oui" takes it out and leaves the others as
