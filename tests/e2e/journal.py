@@ -14,7 +14,7 @@ import sys
 import time
 
 import fenetres
-from coups import candidats, numero
+from coups import candidats
 from pilote import Pilote, echec
 
 Tours = 3
@@ -45,6 +45,11 @@ def attendre_coups(chemin, combien, delai=30):
     echec(f"le journal n'a pas {combien} coups : {parties(chemin)}")
 
 
+def numero(indice):
+    """The number of a square as players count it, White at the bottom."""
+    return indice // 10 * 5 + indice % 10 // 2 + 1
+
+
 def garder(pilote, captures, nom):
     if captures:
         shutil.copy(pilote.chemin, f"{captures}/{nom}.ppm")
@@ -56,6 +61,7 @@ def taper(pilote):
     texte = f"{numero(depart)}{'x' if prise else '-'}{numero(arrivee)}"
     pilote.xdotool("mousemove", 20, 400, "click", 1, "type", "--delay", "50", texte)
     pilote.xdotool("key", "Return")
+    print("tapé :", texte)
 
 
 def jouer(pilote, journal, dossier):
@@ -63,9 +69,9 @@ def jouer(pilote, journal, dossier):
     joues = 0
     for _ in range(Tours):
         taper(pilote)
-        partie = attendre_coups(journal, joues + 1)
-        joues = len(partie[1])
-        partie = attendre_coups(journal, joues + 1)
+        # The player's move, then the computer's answer, each written once played.
+        attendre_coups(journal, joues + 1)
+        partie = attendre_coups(journal, joues + 2)
         joues = len(partie[1])
     etiquettes = partie[0]
     for nom, valeur in [("Result", "*"), ("Regles", "classiques"), ("GameType", "20"),

@@ -14,7 +14,7 @@ export XDG_DATA_HOME="$dossier/donnees"
 journal="$XDG_DATA_HOME/quadrelle/parties/$(date +%Y-%m).pdn"
 
 lancer_jeu "$quadrelle"
-python3 "$ici/journal.py" jouer "$capture" "$dossier" "$journal" "$captures"
+python3 "$ici/journal.py" jouer "$capture" "$dossier" "$journal" "$captures" || { [ -n "$captures" ] && "$capture" "$captures/echec.ppm"; exit 1; }
 kill -9 "$jeu"
 wait "$jeu" 2>/dev/null || true
 jeu=""

@@ -42,7 +42,7 @@ TEST(ClasserJournal, Filtre) {
     const std::vector<std::pair<std::string, std::vector<std::size_t>>> cas = {
         {"", {0, 1, 2, 3}},
         {"   ", {0, 1, 2, 3}},
-        {"niveau 1", {1, 3}},
+        {"noirs", {1, 3}},
         {"NOIRS gagnée", {1}},
         {"2027.01.02", {0, 1}},
         {"2026", {3}},

@@ -13,6 +13,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace {
 
 constexpr std::array<const char*, 6> Titres = {
@@ -133,8 +135,9 @@ std::optional<TChoixJournal> MontrerMesPartiesQt(QWidget* parent,
     }};
     for (const auto& [texte, quoi] : actions) {
         QPushButton* bouton = boutons->addButton(Traduit(texte), QDialogButtonBox::ActionRole);
-        QObject::connect(bouton, &QPushButton::clicked, &boite, [&, quoi] {
-            action = quoi;
+        const ActionJournal choisie = quoi;
+        QObject::connect(bouton, &QPushButton::clicked, &boite, [&action, &boite, choisie] {
+            action = choisie;
             boite.accept();
         });
     }

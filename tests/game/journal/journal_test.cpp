@@ -6,6 +6,7 @@
 #include "support/tour_joueur.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -169,4 +170,24 @@ TEST_F(Journal, SansDossierRienNEstEcrit) {
     jeu.DebutPartie();
     ASSERT_TRUE(JouerPremierCoup(jeu));
     EXPECT_EQ(dossier.Contenu(), "");
+}
+
+// "Analyser la partie" at the end: the finished game stays on the board and is reviewed, and
+// the journal's game gets the review's marks, its result kept.
+TEST_F(Journal, AnalyserLaPartieFinie) {
+    jeu.Revue.Limites = {.profondeur = 4};
+    plateforme.reponses = {Reponse::Analyser};
+    jeu.DebutPartie();
+    ASSERT_TRUE(JouerPremierCoup(jeu));
+    ASSERT_TRUE(JouerPremierCoup(jeu));
+    const TFeuilleMatch jouee = jeu.Feuille;
+    jeu.FinDePartie(true);
+    EXPECT_FALSE(plateforme.fenetreFermee);
+    EXPECT_EQ(jeu.Feuille, jouee) << "no new game";
+    ASSERT_TRUE(jeu.Revue.Panneau.EnCours);
+    while (jeu.Revue.Panneau.EnCours) ASSERT_TRUE(plateforme.AttendreSignal());
+    EXPECT_TRUE(jeu.Revue.Panneau.Visible);
+    const auto partie = PartiesDu(FichierDuMoisCourant()).at(0);
+    EXPECT_EQ(partie.fin, "2-0");
+    EXPECT_EQ(Tag(partie, "Annotator"), "Quadrelle");
 }

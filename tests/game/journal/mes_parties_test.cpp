@@ -45,7 +45,7 @@ TEST(DecouperParties, RendLeTexteEntier) {
 // its file and its place, and the others are listed all the same, months in order.
 TEST(LireJournal, PartiesEtErreurs) {
     const DossierTemporaire dossier;
-    EcrireOctets(dossier / "2027-01.pdn", PartieA + "\n[Event \"C\"]\n\n1. 99-98 *\n\n" + PartieB);
+    EcrireOctets(dossier / "2027-01.pdn", PartieA + "\n[Event \"C\"]\n\n1. 32-28 {coupé\n\n" + PartieB);
     EcrireOctets(dossier / "2026-12.pdn", PartieB);
     EcrireOctets(dossier / "notes.txt", "pas un journal");
     const TJournalLu lu = LireJournal(dossier.chemin);
@@ -131,7 +131,7 @@ TEST_F(MesParties, SupprimerDemandeDAbord) {
     ASSERT_EQ(plateforme.listesJournal.size(), 3u);
     EXPECT_EQ(plateforme.listesJournal[1].size(), 2u) << "kept after Non";
     EXPECT_EQ(plateforme.listesJournal[2].size(), 1u);
-    EXPECT_EQ(LireOctets(fichier), "\n" + PartieB);
+    EXPECT_EQ(LireOctets(fichier), PartieB) << "the blank line after a game goes with it";
     EXPECT_EQ(plateforme.boites[0].texte, "Voulez-vous supprimer cette partie du journal ?");
 }
 
