@@ -45,7 +45,8 @@ TEST(DecouperParties, RendLeTexteEntier) {
 // its file and its place, and the others are listed all the same, months in order.
 TEST(LireJournal, PartiesEtErreurs) {
     const DossierTemporaire dossier;
-    EcrireOctets(dossier / "2027-01.pdn", PartieA + "\n[Event \"C\"]\n\n1. 32-28 {coupé\n\n" + PartieB);
+    EcrireOctets(dossier / "2027-01.pdn",
+                 PartieA + "\n[Event \"C\"]\n\n1. 32-28 {coupé\n\n" + PartieB);
     EcrireOctets(dossier / "2026-12.pdn", PartieB);
     EcrireOctets(dossier / "notes.txt", "pas un journal");
     const TJournalLu lu = LireJournal(dossier.chemin);
