@@ -37,12 +37,13 @@ TEST(ClasserJournal, ParColonne) {
             << static_cast<int>(c.colonne) << (c.croissant ? " croissant" : " décroissant");
 }
 
-// Every word of the filter must be found in the line, in any case; blanks alone keep all.
+// Every word of the filter must be found in the line, in any case; blanks alone keep all. The
+// lines kept are sorted by date.
 TEST(ClasserJournal, Filtre) {
     const std::vector<std::pair<std::string, std::vector<std::size_t>>> cas = {
-        {"", {0, 1, 2, 3}},
-        {"   ", {0, 1, 2, 3}},
-        {"noirs", {1, 3}},
+        {"", {3, 0, 1, 2}},
+        {"   ", {3, 0, 1, 2}},
+        {"noirs", {3, 1}},
         {"NOIRS gagnée", {1}},
         {"2027.01.02", {0, 1}},
         {"2026", {3}},
@@ -50,7 +51,5 @@ TEST(ClasserJournal, Filtre) {
         {"en cours", {2}},
     };
     for (const auto& [filtre, ordre] : cas)
-        EXPECT_EQ(ClasserJournal(Lignes, ColonneJournal::Date, true, filtre),
-                  (std::vector<std::size_t>{ordre}))
-            << filtre;
+        EXPECT_EQ(ClasserJournal(Lignes, ColonneJournal::Date, true, filtre), ordre) << filtre;
 }
