@@ -64,6 +64,12 @@ add_test(NAME CollerSousX
     COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/coller_sous_x.sh
             $<TARGET_FILE:quadrelle> $<TARGET_FILE:capture_ecran>)
 set_tests_properties(CollerSousX PROPERTIES TIMEOUT 120)
+# The journal of games: moves typed, each in the month's file once played; the window killed
+# with SIGKILL and the game still whole; "Mes parties" lists it and the game goes on from it.
+add_test(NAME JournalSousX
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/journal_sous_x.sh
+            $<TARGET_FILE:quadrelle> $<TARGET_FILE:capture_ecran>)
+set_tests_properties(JournalSousX PROPERTIES TIMEOUT 180)
 # A game at the expert level to its end with the mouse, the computer thinking while the
 # window shows the player's move.
 add_test(NAME PartieExpertSousX

@@ -1137,5 +1137,121 @@
         <source>le résultat %1 est dans une variante.</source>
         <translation>the result %1 is inside a variation.</translation>
     </message>
+    <message>
+        <source>Le journal des parties n&apos;a pas pu être écrit</source>
+        <translation>The journal of games could not be written</translation>
+    </message>
+    <message>
+        <source>Le fichier est trop grand pour le journal.</source>
+        <translation>The file is too large for the journal.</translation>
+    </message>
+    <message>
+        <source>%1, partie %2</source>
+        <translation>%1, game %2</translation>
+    </message>
+    <message>
+        <source>Nulle</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>Gagnée</source>
+        <translation>Won</translation>
+    </message>
+    <message>
+        <source>Perdue</source>
+        <translation>Lost</translation>
+    </message>
+    <message>
+        <source>En cours</source>
+        <translation>Unfinished</translation>
+    </message>
+    <message>
+        <source>La partie n&apos;est plus dans le journal.</source>
+        <translation>The game is no longer in the journal.</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer cette partie du journal ?</source>
+        <translation>Do you want to delete this game from the journal?</translation>
+    </message>
+    <message>
+        <source>La partie n&apos;a pas pu être supprimée du journal</source>
+        <translation>The game could not be deleted from the journal</translation>
+    </message>
+    <message>
+        <source>Cette partie du journal ne peut pas être rejouée :</source>
+        <translation>This game of the journal cannot be replayed:</translation>
+    </message>
+    <message>
+        <source>&amp;Mes parties...</source>
+        <translation>&amp;My games...</translation>
+    </message>
+    <message>
+        <source>Toutes les parties que vous avez jouées, à revoir</source>
+        <translation>Every game you have played, to review</translation>
+    </message>
+    <message>
+        <source>&amp;Analyser la partie</source>
+        <translation>&amp;Analyse the game</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Adversaire</source>
+        <translation>Opponent</translation>
+    </message>
+    <message>
+        <source>Couleur</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Résultat</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Coups</source>
+        <translation>Moves</translation>
+    </message>
+    <message>
+        <source>Revue</source>
+        <translation>Reviewed</translation>
+    </message>
+    <message>
+        <source>oui</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>Ces parties du journal n&apos;ont pas pu être lues, leurs fichiers sont gardés tels quels :</source>
+        <translation>These games of the journal could not be read; their files are kept as they are:</translation>
+    </message>
+    <message>
+        <source>Mes parties</source>
+        <translation>My games</translation>
+    </message>
+    <message>
+        <source>Chercher (date, adversaire, couleur, résultat)</source>
+        <translation>Search (date, opponent, colour, result)</translation>
+    </message>
+    <message>
+        <source>Chercher</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>&amp;Revoir</source>
+        <translation>&amp;Review</translation>
+    </message>
+    <message>
+        <source>&amp;Continuer la partie</source>
+        <translation>&amp;Continue the game</translation>
+    </message>
+    <message>
+        <source>&amp;Exporter...</source>
+        <translation>&amp;Export...</translation>
+    </message>
+    <message>
+        <source>&amp;Supprimer</source>
+        <translation>&amp;Delete</translation>
+    </message>
 </context>
 </TS>

@@ -6,7 +6,7 @@
 
 Reponse PlateformeAnalyse::BoiteMessage(TypeBoite type, const std::string& texte, Boutons boutons) {
     const Reponse reponse = PlateformeSansEcran::BoiteMessage(type, texte, boutons);
-    if (boutons != Boutons::OuiNon) return reponse;
+    if (boutons == Boutons::OK) return reponse;
     jeu->Fermee = true;
     return Reponse::Non;
 }

@@ -47,6 +47,14 @@ TFeuilleDamier::ChoisirDansLaListe(const std::string& question,
     return plateforme_.ChoisirDansLaListe(question, lignes);
 }
 
+std::optional<TChoixJournal>
+TFeuilleDamier::MontrerMesParties(const std::vector<TLigneJournal>& lignes,
+                                  const std::vector<std::string>& erreurs) {
+    RemettrePieceEnMain();
+    const BoiteOuverte ouverte(*this);
+    return plateforme_.MontrerMesParties(lignes, erreurs);
+}
+
 std::optional<std::string> TFeuilleDamier::DemanderCadence(const std::string& proposee) {
     RemettrePieceEnMain();
     const BoiteOuverte ouverte(*this);

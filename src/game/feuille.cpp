@@ -22,6 +22,7 @@ bool TFeuilleDamier::NoterCoupJoue(Dames::Camp trait) {
     Annoncer(Traduire(duJoueur ? Texte::VousJouez : Texte::OrdiJoue) + Feuille.Coups.back().Texte +
              ".");
     MontrerFeuille();
+    EcrireJournal("*");
     return true;
 }
 

@@ -10,6 +10,8 @@
 #include "game/etat_analyse.h"
 #include "game/etat_pendule.h"
 #include "game/etat_revue.h"
+#include "game/journal/journal.h"
+#include "game/journal/lecture.h"
 #include "game/pdn/import.h"
 #include "game/reprise.h"
 #include "game/savegame/partie_sauvegardee.h"
@@ -109,6 +111,18 @@ public:
     // The record of the game's moves, and the window that shows it.
     TFeuilleMatch Feuille;
     void MenuFeuilleMatchClick(TMenuItem* sender);
+    // Every game played, written to the journal as it goes (game/journal).
+    TJournal Journal;
+    void EcrireJournal(const std::optional<std::string>& resultat);
+    std::string ResultatDeLIssue(const char* issue) const;
+    // "Mes parties": the journal's games, to review, go on from, export or delete.
+    TMenuItem MenuMesParties;
+    void DefinirMenuMesParties();
+    void MenuMesPartiesClick(TMenuItem* sender);
+    std::optional<TChoixJournal> MontrerMesParties(const std::vector<TLigneJournal>& lignes,
+                                                   const std::vector<std::string>& erreurs);
+    bool AgirSurLaPartie(const TPartieDuJournal& partie, ActionJournal action);
+    void ExporterPartieDuJournal(const Dames::Partie& partie);
     // Take-back: every player's turn of the game is kept as it began.
     THistorique Historique;
     void MenuAnnulerClick(TMenuItem* sender);
@@ -366,6 +380,8 @@ public:
     TEtatRevue Revue;
     TMenuItem MenuAnalyserPartie;
     void MenuAnalyserPartieClick(TMenuItem* sender);
+    void AnalyserPartieFinie();
+    void LancerRevue();
     void ArreterRevuePartie();
     // A click on the graph: the board shows the position after that move, from 0.
     void CliquerGraphe(int coup);

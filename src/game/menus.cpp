@@ -271,6 +271,7 @@ void TFeuilleDamier::InitialiserMenus() {
             QT_TRANSLATE_NOOP("Quadrelle", "Un peu d'info"),
             10);
 
+    DefinirMenuMesParties();
     Menus = {
         {&MenuFichier,
          {&MenuOuvrir,
@@ -280,6 +281,8 @@ void TFeuilleDamier::InitialiserMenus() {
           &MenuImporter,
           &MenuColler,
           &MenuExporter,
+          nullptr,
+          &MenuMesParties,
           nullptr,
           &MenuQuitter}},
         {&MenuEdition,

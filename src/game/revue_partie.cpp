@@ -44,6 +44,15 @@ void TFeuilleDamier::MenuAnalyserPartieClick(TMenuItem*) {
         Demander(TypeBoite::Information, Texte::RienAAnalyser, Boutons::OK);
         return;
     }
+    LancerRevue();
+}
+
+// "Analyser la partie" of the end of game's box: the game stays on the board, reviewed.
+void TFeuilleDamier::AnalyserPartieFinie() {
+    if (Feuille.Tenue && !Feuille.Coups.empty()) LancerRevue();
+}
+
+void TFeuilleDamier::LancerRevue() {
     const std::uint64_t numero = ++Revue.Numero;
     const TFeuilleMatch feuille = Feuille;
     Revue.EnFond = std::make_unique<Etude::RevueEnFond>(
@@ -89,6 +98,7 @@ void TFeuilleDamier::FinirRevue(std::uint64_t numero,
     Revue.Panneau.Visible = Revue.Coups.Suit(Feuille);
     MettreAJourRevue();
     MontrerFeuille();
+    EcrireJournal(std::nullopt);
 }
 
 // The graph, the marks and the counts of the record reviewed, and the move the board shows.

@@ -9,6 +9,7 @@ void TFeuilleDamier::ReinitialiserPartie() {
     AbandonnerExpert();
     Simulation = false;
     GarderOuOublierTours();
+    Journal.Arreter();
     NomFichier.clear();
     NomImporte.clear();
     Importee.reset();
@@ -152,10 +153,13 @@ void TFeuilleDamier::TerminerPartie(const char* issue) {
     PartieModifiee = false;
     Minuterie1.Enabled = false;
     Historique.Terminee = true;
+    EcrireJournal(ResultatDeLIssue(issue));
     Horloge.Pendule.Arreter();
     AfficherPendule();
     Annoncer(Traduire(issue));
     const std::string texte = Traduire(issue) + "\n" + Traduire(Texte::Rejouer);
-    if (Demander(TypeBoite::Confirmation, texte, Boutons::OuiNon) == Reponse::Oui) DebutPartie();
+    const Reponse reponse = Demander(TypeBoite::Confirmation, texte, Boutons::OuiNonAnalyser);
+    if (reponse == Reponse::Oui) DebutPartie();
+    else if (reponse == Reponse::Analyser) AnalyserPartieFinie();
     else Close();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ligne_feuille.h"
+#include "platform/ligne_journal.h"
 #include "platform/magasin_reglages.h"
 
 #include <cstdint>
@@ -11,8 +12,9 @@
 
 // The four kinds of message box of the game, each with its fixed title.
 enum class TypeBoite { Confirmation, Avertissement, Information, Erreur };
-enum class Boutons { OuiNon, OK };
-enum class Reponse { Oui, Non, OK };
+// OuiNonAnalyser: the end of a game's question, with "Analyser la partie" beside its answers.
+enum class Boutons { OuiNon, OK, OuiNonAnalyser };
+enum class Reponse { Oui, Non, OK, Analyser };
 
 const char* TitreBoite(TypeBoite type);
 
@@ -98,6 +100,13 @@ public:
     virtual std::optional<std::string> DemanderCadence(const std::string& proposee) = 0;
     // The player's name, as the system account gives it.
     virtual std::string NomJoueur() = 0;
+    // The folder of the journal of games; empty when no journal is kept (the command line).
+    virtual std::string DossierJournal() = 0;
+    // "Mes parties": the journal's games, and what could not be read of it, modal; the game
+    // chosen and what to do with it, nothing when the player closes the list.
+    virtual std::optional<TChoixJournal>
+    MontrerMesParties(const std::vector<TLigneJournal>& lignes,
+                      const std::vector<std::string>& erreurs) = 0;
     // From any thread: the action runs on the window's thread, from its event loop, soon.
     virtual void Signaler(std::function<void()> action) = 0;
     // Called once a search has gone to another thread, whose end comes through Signaler: the

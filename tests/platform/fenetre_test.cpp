@@ -35,6 +35,8 @@ const std::vector<std::pair<const char*, std::vector<ArticleAttendu>>> BarreAtte
       {"&Exporter la partie (PDN)...", ""},
       {"Éditer une position", ""},
       {"-", ""},
+      {"&Mes parties...", "Ctrl+J"},
+      {"-", ""},
       {"&Quitter", "Ctrl+Q"}}},
     {"  &Jeu  ",
      {{"Nouveau jeu...", "F2"},

@@ -7,11 +7,13 @@
 
 namespace {
 
-// The settings and the home of this test program: folders of its own, so that tests run side
-// by side never read or clear each other's settings. Set before anything reads them.
+// The settings, the data (the journal of games) and the home of this test program: folders of its
+// own, so that tests run side by side never read or clear each other's settings. Set before
+// anything reads them.
 void DonnerDossiersPropres(const DossierTemporaire& dossier) {
-    for (const auto& [variable, nom] :
-         {std::pair{"XDG_CONFIG_HOME", "config"}, {"HOME", "maison"}}) {
+    for (const auto& [variable, nom] : {std::pair{"XDG_CONFIG_HOME", "config"},
+                                        {"XDG_DATA_HOME", "donnees"},
+                                        {"HOME", "maison"}}) {
         std::filesystem::create_directory(dossier.chemin / nom);
         ::setenv(variable, (dossier / nom).c_str(), 1);
     }

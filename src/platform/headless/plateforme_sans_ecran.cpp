@@ -49,6 +49,18 @@ PlateformeSansEcran::ChoisirDansLaListe(const std::string&,
     return choisi;
 }
 
+std::optional<TChoixJournal>
+PlateformeSansEcran::MontrerMesParties(const std::vector<TLigneJournal>& lignes,
+                                       const std::vector<std::string>& erreurs) {
+    listesJournal.push_back(lignes);
+    erreursJournal.push_back(erreurs);
+    PendantUneBoite();
+    if (choixJournal.empty()) return std::nullopt;
+    const TChoixJournal choisi = choixJournal.front();
+    choixJournal.pop_front();
+    return choisi;
+}
+
 std::optional<std::string> PlateformeSansEcran::DemanderCadence(const std::string& proposee) {
     cadencesProposees.push_back(proposee);
     PendantUneBoite();

@@ -122,6 +122,17 @@ public:
     std::optional<std::string> DemanderCadence(const std::string& proposee) override;
     std::string nomJoueur = "Joueur";
     std::string NomJoueur() override { return nomJoueur; }
+    // No journal unless a test gives it a folder.
+    std::string dossierJournal;
+    std::string DossierJournal() override { return dossierJournal; }
+    // The lists of "Mes parties" shown, and the choices made in them in order; none left
+    // closes the list.
+    std::vector<std::vector<TLigneJournal>> listesJournal;
+    std::vector<std::vector<std::string>> erreursJournal;
+    std::deque<TChoixJournal> choixJournal;
+    std::optional<TChoixJournal>
+    MontrerMesParties(const std::vector<TLigneJournal>& lignes,
+                      const std::vector<std::string>& erreurs) override;
     // Words from other threads, handled at the next pump as the window's queue would.
     void Signaler(std::function<void()> action) override;
     // Waits until a word has come, then handles it; false when none came within a minute.

@@ -33,9 +33,15 @@ Reponse MontrerBoite(QWidget* parent, TypeBoite type, const std::string& texte, 
         boite.addButton(Traduit(QT_TRANSLATE_NOOP("Quadrelle", "&Oui")), QMessageBox::YesRole);
     QPushButton* non =
         boite.addButton(Traduit(QT_TRANSLATE_NOOP("Quadrelle", "&Non")), QMessageBox::NoRole);
+    QPushButton* analyser =
+        boutons == Boutons::OuiNonAnalyser
+            ? boite.addButton(Traduit(QT_TRANSLATE_NOOP("Quadrelle", "&Analyser la partie")),
+                              QMessageBox::ActionRole)
+            : nullptr;
     boite.setDefaultButton(oui);
     // Escape, like the title bar's close button, answers "Non".
     boite.setEscapeButton(non);
     boite.exec();
+    if (analyser != nullptr && boite.clickedButton() == analyser) return Reponse::Analyser;
     return boite.clickedButton() == oui ? Reponse::Oui : Reponse::Non;
 }

@@ -1,5 +1,6 @@
 #include "platform/qt/plateforme_qt.h"
 
+#include "common/dossiers.h"
 #include "platform/compte.h"
 
 #include "platform/qt/boites_qt.h"
@@ -8,6 +9,7 @@
 #include "platform/qt/dialogues_qt.h"
 #include "platform/qt/fenetre_jeu.h"
 #include "platform/qt/liste_qt.h"
+#include "platform/qt/mes_parties_qt.h"
 #include "platform/qt/ressources.h"
 
 #include <QClipboard>
@@ -184,6 +186,20 @@ std::optional<std::string> PlateformeQt::DemanderCadence(const std::string& prop
 }
 
 std::string PlateformeQt::NomJoueur() { return NomDuCompte(); }
+
+std::optional<TChoixJournal>
+PlateformeQt::MontrerMesParties(const std::vector<TLigneJournal>& lignes,
+                                const std::vector<std::string>& erreurs) {
+    fenetre_.Synchroniser();
+    FinEcart();
+    const auto choix = MontrerMesPartiesQt(&fenetre_, lignes, erreurs);
+    DebutEcart();
+    return choix;
+}
+
+std::string PlateformeQt::DossierJournal() {
+    return (Commun::DossierUtilisateur() / "parties").string();
+}
 
 // Queued to the window, the action dies with it: nothing runs on a window gone.
 void PlateformeQt::Signaler(std::function<void()> action) {

@@ -46,6 +46,10 @@ public:
     void Signaler(std::function<void()> action) override;
     void Patienter(const std::function<bool()>&) override {}
     std::string NomJoueur() override;
+    std::string DossierJournal() override;
+    std::optional<TChoixJournal>
+    MontrerMesParties(const std::vector<TLigneJournal>& lignes,
+                      const std::vector<std::string>& erreurs) override;
 
     // The longest stretch for which the game kept the event loop from running: from the
     // moment a handler gets the hand, or a pass of the loop inside it ends, to the next
