@@ -33,7 +33,8 @@ Expert::Limites TFeuilleDamier::LimitesExpert() const {
 void TFeuilleDamier::PreparerExpert() {
     if (ServiceExpert) return;
     ServiceExpert = std::make_unique<Expert::ServiceMoteur>(TableExpertMo);
-    ServiceExpert->Regler([](Expert::Moteur&) {});
+    ServiceExpert->Regler(
+        [fils = Processeurs](Expert::Moteur& moteur) { moteur.ChoisirFils(fils); });
 }
 
 void TFeuilleDamier::AbandonnerExpert() {

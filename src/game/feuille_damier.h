@@ -13,6 +13,7 @@
 #include "game/revue_partie.h"
 #include "game/savegame/partie_sauvegardee.h"
 #include "game/textes.h"
+#include "game/textes_analyse.h"
 #include "game/vue.h"
 #include "platform/plateforme.h"
 #include "rules/nulles.h"
@@ -346,8 +347,29 @@ public:
     std::unique_ptr<Etude::Analyste> Analyste;
     std::uint64_t DemandeAnalyse = 0;
     std::optional<Dames::Position> PositionAnalysee;
-    // How deep the panel thinks, in plies after each move; the tests ask less.
-    int ProfondeurAnalyse = 20;
+    bool AnalyseInversee = false; // the board's side the arrow was drawn for
+    // How far the panel thinks ("Limite de l'analyse"), how many lines it shows, and the
+    // threads of the expert's searches in the window ("Processeurs"); the tests ask less.
+    Etude::LimitesAnalyse LimitesAnalyse = LimiteAnalyseParDefaut;
+    std::size_t LignesAnalyse = 3;
+    int Processeurs = 1;
+    // The pause asked by the player, held over the positions shown until he resumes.
+    bool AnalyseSuspendue = false;
+    TMenuItem MenuPauseAnalyse, MenuLimiteAnalyse, MenuLignesAnalyse, MenuProcesseurs;
+    std::array<TMenuItem, NbLimitesAnalyse> MenuLimites;
+    std::array<TMenuItem, NbLignesAnalyseMax> MenuLignes;
+    std::array<TMenuItem, ProcesseursMax> MenuFils;
+    void MenuPauseAnalyseClick(TMenuItem* sender);
+    void MenuLimiteAnalyseClick(TMenuItem* sender);
+    void MenuLignesAnalyseClick(TMenuItem* sender);
+    void MenuProcesseursClick(TMenuItem* sender);
+    void InitialiserMenusAnalyse();
+    int ProcesseursParDefaut() const;
+    void LireReglagesAnalyse(const std::function<std::optional<std::string>(const char*)>& lire);
+    void EcrireReglagesAnalyse(MagasinReglages& magasin);
+    // The imported game's players, event and result, shown above the analysis; empty for a
+    // game played here.
+    std::string EnteteImporte;
     void MenuAnalyseClick(TMenuItem* sender);
     void MenuFlecheAnalyseClick(TMenuItem* sender);
     void SuivreAnalyse();
@@ -362,6 +384,7 @@ public:
     TMenuItem MenuEditer;
     void MenuEditerClick(TMenuItem* sender);
     void CliquerEditeur(int numero);
+    void SaisirFenEditeur(const std::string& fen);
     void ChoisirPieceEditee(TPieceEditee piece);
     void ChoisirTraitEdite(Dames::Camp trait);
     // The editor's board emptied, or set to the opening position.

@@ -11,6 +11,7 @@ void TFeuilleDamier::ReinitialiserPartie() {
     GarderOuOublierTours();
     NomFichier.clear();
     NomImporte.clear();
+    EnteteImporte.clear();
     MenuSauvegarder.Enabled = false;
     MenuRevoir.Caption = Texte::RevoirPosition;
     MenuOuvrir.Enabled = true;

@@ -87,7 +87,7 @@ protected:
         ASSERT_TRUE(TraduireEnAnglais(traducteur));
         FenetreTest::SetUp();
         // A shallow analysis: its texts, not its strength, are read.
-        jeu().ProfondeurAnalyse = 3;
+        jeu().LimitesAnalyse = {.profondeur = 3};
         QObject::connect(&releve, &QTimer::timeout, [this] { Relever(vus); });
         releve.start(2);
     }

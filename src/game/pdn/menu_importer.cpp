@@ -71,6 +71,7 @@ void TFeuilleDamier::ImporterPartie(const Dames::Partie& partie, const std::stri
     position.Niveau = Niveau;
     PoserPartie(position, {});
     NomImporte = fichier;
+    EnteteImporte = EnteteDePartie(partie);
     MettreTitre();
     Feuille = FeuilleDeLaPartie(partie);
     MontrerFeuille();
