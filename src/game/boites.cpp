@@ -9,11 +9,11 @@ class BoiteOuverte {
 public:
     explicit BoiteOuverte(TFeuilleDamier& jeu) : jeu_(jeu) {
         ++jeu_.BoitesOuvertes;
-        jeu_.Pendule.Suspendre();
+        jeu_.Horloge.Pendule.Suspendre();
     }
     ~BoiteOuverte() {
         --jeu_.BoitesOuvertes;
-        jeu_.Pendule.Reprendre();
+        jeu_.Horloge.Pendule.Reprendre();
     }
     BoiteOuverte(const BoiteOuverte&) = delete;
     BoiteOuverte& operator=(const BoiteOuverte&) = delete;

@@ -20,10 +20,10 @@ constexpr int PartBarre = 75;
 // the slow speed gives, which the watchdog allows.
 Expert::Limites TFeuilleDamier::LimitesExpert() const {
     Expert::Limites limites;
-    if (Pendule.Active()) {
+    if (Horloge.Pendule.Active()) {
         const auto position = Dames::PositionDuPlateau(Plateau, CouleurInverse, Dames::Camp::Blanc);
         return Expert::LimitesDuCoup(
-            {Pendule.Reste(false), Pendule.Cadence().Increment, 0, TempsLent},
+            {Horloge.Pendule.Reste(false), Horloge.Pendule.Cadence().Increment, 0, TempsLent},
             position.value_or(Dames::PositionDeDepart()));
     }
     limites.temps = Vitesse == 0 ? TempsRapide : Vitesse <= Normale1.Tag ? TempsMoyen : TempsLent;
@@ -31,16 +31,16 @@ Expert::Limites TFeuilleDamier::LimitesExpert() const {
 }
 
 void TFeuilleDamier::PreparerExpert() {
-    if (ServiceExpert) return;
-    ServiceExpert = std::make_unique<Expert::ServiceMoteur>(TableExpertMo);
-    ServiceExpert->Regler(
+    if (Moteur.Service) return;
+    Moteur.Service = std::make_unique<Expert::ServiceMoteur>(TableExpertMo);
+    Moteur.Service->Regler(
         [fils = Processeurs](Expert::Moteur& moteur) { moteur.ChoisirFils(fils); });
 }
 
 void TFeuilleDamier::AbandonnerExpert() {
     if (!ExpertPense()) return;
-    DemandeExpert = 0;
-    ServiceExpert->Arreter();
+    Moteur.Demande = 0;
+    Moteur.Service->Arreter();
 }
 
 Dames::SuiviNulle TFeuilleDamier::SuiviDeLaPartie() const {
@@ -82,20 +82,20 @@ void TFeuilleDamier::ChercherExpert(Dames::Camp trait, Dames::Regles regles,
     demande.fin = [this, partie, suite = std::move(suite)](std::uint64_t numero,
                                                            const Expert::Resultat& resultat) {
         plateforme_.Signaler([=, this] {
-            if (numero != DemandeExpert) return;
-            DemandeExpert = 0;
+            if (numero != Moteur.Demande) return;
+            Moteur.Demande = 0;
             if (!PartieChangee(partie)) suite(resultat);
         });
     };
-    const std::uint64_t numero = ServiceExpert->Lancer(std::move(demande));
-    DemandeExpert = numero;
-    plateforme_.Patienter([this, numero] { return DemandeExpert != numero; });
+    const std::uint64_t numero = Moteur.Service->Lancer(std::move(demande));
+    Moteur.Demande = numero;
+    plateforme_.Patienter([this, numero] { return Moteur.Demande != numero; });
 }
 
 void TFeuilleDamier::AvancerBarreExpert(std::uint64_t numero,
                                         std::chrono::steady_clock::time_point debut,
                                         std::chrono::milliseconds temps) {
-    if (numero != DemandeExpert) return;
+    if (numero != Moteur.Demande) return;
     const auto part = PartBarre * (std::chrono::steady_clock::now() - debut) /
                       std::max(temps, std::chrono::milliseconds(1));
     ProgressBar1.Position = DebutBarre + static_cast<int>(std::min<std::int64_t>(PartBarre, part));
@@ -104,7 +104,7 @@ void TFeuilleDamier::AvancerBarreExpert(std::uint64_t numero,
 // A new step plays from the computer's next move on.
 void TFeuilleDamier::MenuForceClick(TMenuItem* sender) {
     Cocher(*sender);
-    ForceExpert = sender->Tag;
+    Moteur.Force = sender->Tag;
     MettreLegendeNiveau();
 }
 
@@ -124,7 +124,8 @@ void TFeuilleDamier::TourExpert(std::uint32_t partie) {
         JouerCoupExpert(resultat->coup, partie);
     };
     const Expert::Limites limites = LimitesExpert();
-    ChercherExpert(camp, Dames::Regles::Officielles, limites.temps, ForceExpert, fin, limites.vise);
+    ChercherExpert(
+        camp, Dames::Regles::Officielles, limites.temps, Moteur.Force, fin, limites.vise);
 }
 
 // The move goes on the board as the classic levels' moves do: jump after jump through its

@@ -35,8 +35,7 @@ void TFeuilleDamier::NoterCoupOrdi() {
 
 bool TFeuilleDamier::EstArriveeOrdi(int carre) const {
     // The review shows the position before that move: the piece has not landed there yet.
-    return CaseArriveeOrdi != 0 && carre == CaseArriveeOrdi &&
-           MenuRevoir.Caption == Texte::RevoirPosition;
+    return CaseArriveeOrdi != 0 && carre == CaseArriveeOrdi && !EnRevue();
 }
 
 void TFeuilleDamier::MenuFeuilleMatchClick(TMenuItem*) {

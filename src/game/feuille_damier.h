@@ -7,18 +7,16 @@
 #include "game/composants.h"
 #include "game/computer/fin_tour.h"
 #include "game/editeur.h"
-#include "game/panneau_analyse.h"
-#include "game/pendule.h"
+#include "game/etat_analyse.h"
+#include "game/etat_pendule.h"
+#include "game/etat_revue.h"
 #include "game/reprise.h"
-#include "game/revue_partie.h"
 #include "game/savegame/partie_sauvegardee.h"
 #include "game/textes.h"
 #include "game/textes_analyse.h"
 #include "game/vue.h"
 #include "platform/plateforme.h"
 #include "rules/nulles.h"
-#include "study/analyste.h"
-#include "study/revue_en_fond.h"
 
 #include <array>
 #include <chrono>
@@ -182,17 +180,19 @@ public:
     // the service's thread; the window hears their end through the platform and never waits.
     static constexpr std::uint8_t NiveauExpert = 4;
     bool EstExpert() const { return Niveau == NiveauExpert; }
-    std::unique_ptr<Expert::ServiceMoteur> ServiceExpert;
-    // The search whose result the window waits for, 0 when none.
-    std::uint64_t DemandeExpert = 0;
-    bool ExpertPense() const { return DemandeExpert != 0; }
+    struct TEtatExpert {
+        std::unique_ptr<Expert::ServiceMoteur> Service;
+        // The search whose result the window waits for, 0 when none.
+        std::uint64_t Demande = 0;
+        // The step of the ladder the expert plays ("Force de l'expert"), the whole engine
+        // unless told; the hints and the draw offer always think with the whole engine.
+        int Force = Expert::ForceComplete;
+    } Moteur;
+    bool ExpertPense() const { return Moteur.Demande != 0; }
     // The search waited for is dropped: its result will be heard by nobody.
     void AbandonnerExpert();
     // The search's budget for the computer's move, longer at the slower speeds.
     Expert::Limites LimitesExpert() const;
-    // The step of the ladder the expert plays ("Force de l'expert"), the whole engine unless
-    // told; the hints and the draw offer always think with the whole engine.
-    int ForceExpert = Expert::ForceComplete;
     void MenuForceClick(TMenuItem* sender);
     // Filling the engine's table takes tens of milliseconds: started on the service's thread
     // as an expert game begins.
@@ -260,11 +260,7 @@ public:
     int CaseFocus = HorsDamier;                 // the keyboard's frame, once an arrow is pressed
     TShape ShapeFocus;
     std::string Saisie; // the move being typed
-    TPendule Pendule;
-    TCadence CadenceChoisie; // the clock of the next game
-    TPanel PanelPendule;
-    std::optional<bool> PenduleQuiTourne; // the side whose time runs, true for the player
-    TTimer MinuteriePendule;
+    TEtatPendule Horloge;
     // Every move and end of game, as a screen reader says it; the window takes them away.
     std::vector<std::string> Annonces;
     TMenuItem MenuCoupsPossibles, MenuDamierContraste;
@@ -329,8 +325,10 @@ public:
 
     // Moving through the record: the board shows the position after that many of its moves,
     // read only, as the review does, until "Retour au jeu"; none while the game is in play.
-    std::optional<std::size_t> CoupMontre;
-    bool RevoirAvantNavigation = false; // the review item, enabled or not, before
+    struct TNavigation {
+        std::optional<std::size_t> CoupMontre;
+        bool RevoirAvant = false; // the review item, enabled or not, before
+    } Navigation;
     TMenuItem MenuCoupPrecedent, MenuCoupSuivant, MenuReprendreIci;
     // A move of the Feuille de match clicked, by its row and column (0 White, 1 Black).
     void CliquerFeuille(int rang, int colonne);
@@ -340,21 +338,11 @@ public:
     void MenuReprendreIciClick(TMenuItem* sender);
     void QuitterNavigation();
 
-    // The analysis panel: the engine's view of the position shown, thought in a thread of
-    // its own, never the computer's. It follows the position after every event.
-    TPanneauAnalyse PanneauAnalyse;
+    TEtatAnalyse Analyse;
     TMenuItem MenuAnalyse, MenuFlecheAnalyse;
-    std::unique_ptr<Etude::Analyste> Analyste;
-    std::uint64_t DemandeAnalyse = 0;
-    std::optional<Dames::Position> PositionAnalysee;
-    bool AnalyseInversee = false; // the board's side the arrow was drawn for
-    // How far the panel thinks ("Limite de l'analyse"), how many lines it shows, and the
-    // threads of the expert's searches in the window ("Processeurs"); the tests ask less.
-    Etude::LimitesAnalyse LimitesAnalyse = LimiteAnalyseParDefaut;
-    std::size_t LignesAnalyse = 3;
+    // Its settings' items, "Suspendre l'analyse", and the threads of the expert's searches
+    // in the window ("Processeurs").
     int Processeurs = 1;
-    // The pause asked by the player, held over the positions shown until he resumes.
-    bool AnalyseSuspendue = false;
     TMenuItem MenuPauseAnalyse, MenuLimiteAnalyse, MenuLignesAnalyse, MenuProcesseurs;
     std::array<TMenuItem, NbLimitesAnalyse> MenuLimites;
     std::array<TMenuItem, NbLignesAnalyseMax> MenuLignes;
@@ -392,14 +380,8 @@ public:
     void JouerEdition(bool analyser);
     void FermerEditeur();
 
-    // The review of the game: the engine looks at each position of the record in a thread,
-    // and marks each move; the marks go to the Feuille de match, the graph to its window.
-    TRevuePartie RevuePartie;
-    TCoupsRevus CoupsRevus;
+    TEtatRevue Revue;
     TMenuItem MenuAnalyserPartie;
-    Expert::Limites LimitesRevue{.temps = std::chrono::milliseconds(300)};
-    std::unique_ptr<Etude::RevueEnFond> RevueEnCours;
-    std::uint64_t NumeroRevue = 0;
     void MenuAnalyserPartieClick(TMenuItem* sender);
     void ArreterRevuePartie();
     // A click on the graph: the board shows the position after that move, from 0.
@@ -490,6 +472,9 @@ private:
     bool EnTourLibre() const;
     void NoterDebutTour();
     void MettreAJourReprise();
+    // While the player looks back, no game may be opened or imported over the one in play.
+    bool EnRevue() const { return MenuRevoir.Caption != Texte::RevoirPosition; }
+    void MettreAJourFichiers();
     void GarderOuOublierTours();
     void OublierToursRepris();
     void AllerAuTour(std::size_t tour);

@@ -25,12 +25,12 @@ void TFeuilleDamier::CliquerFeuille(int rang, int colonne) {
 void TFeuilleDamier::MontrerCoup(std::size_t coups) {
     if (!TourJoueur || RaflePion != 0 || RafleDame != 0 || !Feuille.Tenue) return;
     if (coups > Feuille.Coups.size()) return;
-    if (!CoupMontre) {
-        RevoirAvantNavigation = MenuRevoir.Enabled;
-        if (MenuRevoir.Caption == Texte::RevoirPosition) EntrerRevue();
+    if (!Navigation.CoupMontre) {
+        Navigation.RevoirAvant = MenuRevoir.Enabled;
+        if (!EnRevue()) EntrerRevue();
         MenuRevoir.Enabled = true;
     }
-    CoupMontre = coups;
+    Navigation.CoupMontre = coups;
     Plateau = Dames::PlateauDeLaPosition(PositionApres(Feuille, coups), CouleurInverse);
     TasJoueur = CompterTas(Plateau, PionJoueur, DameJoueur);
     TasOrdi = CompterTas(Plateau, PionOrdi, DameOrdi);
@@ -41,17 +41,18 @@ void TFeuilleDamier::MontrerCoup(std::size_t coups) {
 }
 
 void TFeuilleDamier::MenuCoupPrecedentClick(TMenuItem*) {
-    if (CoupMontre && *CoupMontre > 0) MontrerCoup(*CoupMontre - 1);
+    if (Navigation.CoupMontre && *Navigation.CoupMontre > 0)
+        MontrerCoup(*Navigation.CoupMontre - 1);
 }
 
 void TFeuilleDamier::MenuCoupSuivantClick(TMenuItem*) {
-    if (CoupMontre) MontrerCoup(*CoupMontre + 1);
+    if (Navigation.CoupMontre) MontrerCoup(*Navigation.CoupMontre + 1);
 }
 
 // The game goes on from the position shown, as a game imported goes on from its last move.
 void TFeuilleDamier::MenuReprendreIciClick(TMenuItem*) {
-    if (!CoupMontre) return;
-    const std::size_t coups = *CoupMontre;
+    if (!Navigation.CoupMontre) return;
+    const std::size_t coups = *Navigation.CoupMontre;
     if (ConfirmerSansSauvegarde()) return;
     Dames::Partie partie = PartieDeLaFeuille(Feuille);
     partie.coups.resize(coups);
@@ -60,9 +61,9 @@ void TFeuilleDamier::MenuReprendreIciClick(TMenuItem*) {
 
 // Leaving the review, or a new game: the board is the game's again.
 void TFeuilleDamier::QuitterNavigation() {
-    if (!CoupMontre) return;
-    CoupMontre.reset();
-    MenuRevoir.Enabled = RevoirAvantNavigation;
+    if (!Navigation.CoupMontre) return;
+    Navigation.CoupMontre.reset();
+    MenuRevoir.Enabled = Navigation.RevoirAvant;
     MettreAJourNavigation();
     MontrerFeuille();
 }
@@ -70,14 +71,14 @@ void TFeuilleDamier::QuitterNavigation() {
 // The record's rows, the move whose position the board shows marked.
 std::vector<TLigneFeuille> TFeuilleDamier::LignesDeLaFeuille() const {
     std::vector<TLigneFeuille> lignes = LignesFeuille(Feuille);
-    if (CoupMontre && *CoupMontre > 0) {
-        const std::size_t cellule = *CoupMontre - 1 + Decalage(Feuille);
+    if (Navigation.CoupMontre && *Navigation.CoupMontre > 0) {
+        const std::size_t cellule = *Navigation.CoupMontre - 1 + Decalage(Feuille);
         if (cellule / 2 < lignes.size()) lignes[cellule / 2].Montre = static_cast<int>(cellule % 2);
     }
-    if (!CoupsRevus.Suit(Feuille)) return lignes;
+    if (!Revue.Coups.Suit(Feuille)) return lignes;
     // Each mark after its move, and the better move in brackets.
-    for (std::size_t k = 0; k < CoupsRevus.Coups.size(); ++k) {
-        const Etude::CoupRevu& revu = CoupsRevus.Coups[k];
+    for (std::size_t k = 0; k < Revue.Coups.Coups.size(); ++k) {
+        const Etude::CoupRevu& revu = Revue.Coups.Coups[k];
         if (revu.marque == Etude::Marque::Aucune) continue;
         const std::size_t cellule = k + Decalage(Feuille);
         if (cellule / 2 >= lignes.size()) break;
@@ -89,7 +90,8 @@ std::vector<TLigneFeuille> TFeuilleDamier::LignesDeLaFeuille() const {
 }
 
 void TFeuilleDamier::MettreAJourNavigation() {
-    MenuCoupPrecedent.Enabled = CoupMontre && *CoupMontre > 0;
-    MenuCoupSuivant.Enabled = CoupMontre && *CoupMontre < Feuille.Coups.size();
-    MenuReprendreIci.Enabled = CoupMontre.has_value();
+    MenuCoupPrecedent.Enabled = Navigation.CoupMontre && *Navigation.CoupMontre > 0;
+    MenuCoupSuivant.Enabled =
+        Navigation.CoupMontre && *Navigation.CoupMontre < Feuille.Coups.size();
+    MenuReprendreIci.Enabled = Navigation.CoupMontre.has_value();
 }

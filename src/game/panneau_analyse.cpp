@@ -47,21 +47,21 @@ void TFeuilleDamier::MenuAnalyseClick(TMenuItem*) {
     MenuFlecheAnalyse.Enabled = MenuAnalyse.Checked;
     MenuPauseAnalyse.Enabled = MenuAnalyse.Checked;
     MenuPauseAnalyse.Caption = Texte::PauseAnalyse;
-    AnalyseSuspendue = false;
-    PanneauAnalyse = {};
-    PanneauAnalyse.Visible = MenuAnalyse.Checked;
-    PositionAnalysee.reset();
+    Analyse.Suspendue = false;
+    Analyse.Panneau = {};
+    Analyse.Panneau.Visible = MenuAnalyse.Checked;
+    Analyse.Position.reset();
     if (!MenuAnalyse.Checked) {
-        if (Analyste) Analyste->Suspendre();
+        if (Analyse.Analyste) Analyse.Analyste->Suspendre();
         return;
     }
-    if (!Analyste) {
-        Analyste = std::make_unique<Etude::Analyste>(
-            [this] { plateforme_.Signaler([this] { RecevoirAnalyse(); }); }, LimitesAnalyse);
-        Analyste->ChoisirFils(Processeurs);
+    if (!Analyse.Analyste) {
+        Analyse.Analyste = std::make_unique<Etude::Analyste>(
+            [this] { plateforme_.Signaler([this] { RecevoirAnalyse(); }); }, Analyse.Limites);
+        Analyse.Analyste->ChoisirFils(Processeurs);
     }
-    PanneauAnalyse.Etat = Traduire(EnAttente);
-    DemandeAnalyse = 0;
+    Analyse.Panneau.Etat = Traduire(EnAttente);
+    Analyse.Demande = 0;
     SuivreAnalyse();
 }
 
@@ -74,10 +74,10 @@ std::optional<Dames::Position> TFeuilleDamier::PositionMontree() const {
     if (!TourJoueur || Simulation || EnGlissement || RaflePion != 0 || RafleDame != 0 ||
         RafleOfficielle.Prises != 0)
         return std::nullopt;
-    if (CoupMontre) return PositionApres(Feuille, *CoupMontre);
+    if (Navigation.CoupMontre) return PositionApres(Feuille, *Navigation.CoupMontre);
     const Dames::Camp joueur = Dames::CampDuJoueur(CouleurInverse);
     // The review shows the board as the computer found it, its side to move.
-    const bool revue = MenuRevoir.Caption != Texte::RevoirPosition;
+    const bool revue = EnRevue();
     return Dames::PositionDuPlateau(
         Plateau, CouleurInverse, revue ? Dames::Adversaire(joueur) : joueur);
 }
@@ -85,51 +85,50 @@ std::optional<Dames::Position> TFeuilleDamier::PositionMontree() const {
 // Cheap when nothing changed: one board read after each event.
 void TFeuilleDamier::SuivreAnalyse() {
     MettreAJourRevue();
-    if (!PanneauAnalyse.Visible || !Analyste) return;
-    PanneauAnalyse.Entete = EnteteImporte;
+    if (!Analyse.Panneau.Visible || !Analyse.Analyste) return;
+    Analyse.Panneau.Entete = EnteteImporte;
     const std::optional<Dames::Position> position = PositionMontree();
-    if (position == PositionAnalysee) {
+    if (position == Analyse.Position) {
         // The same position on a board turned round: the arrow turns with it.
-        if (AnalyseInversee != CouleurInverse) RecevoirAnalyse();
+        if (Analyse.Inversee != CouleurInverse) RecevoirAnalyse();
         return;
     }
-    PositionAnalysee = position;
-    AnalyseInversee = CouleurInverse;
-    const bool visible = PanneauAnalyse.Visible;
-    PanneauAnalyse = {};
-    PanneauAnalyse.Visible = visible;
-    PanneauAnalyse.Entete = EnteteImporte;
-    if (AnalyseSuspendue) {
-        Analyste->Suspendre();
-        DemandeAnalyse = 0;
-        PanneauAnalyse.Etat = Traduire(Texte::AnalyseSuspendue);
+    Analyse.Position = position;
+    Analyse.Inversee = CouleurInverse;
+    const bool visible = Analyse.Panneau.Visible;
+    Analyse.Panneau = {};
+    Analyse.Panneau.Visible = visible;
+    Analyse.Panneau.Entete = EnteteImporte;
+    if (Analyse.Suspendue) {
+        Analyse.Analyste->Suspendre();
+        Analyse.Demande = 0;
+        Analyse.Panneau.Etat = Traduire(Texte::AnalyseSuspendue);
         return;
     }
     if (!position) {
-        Analyste->Suspendre();
-        DemandeAnalyse = 0;
-        PanneauAnalyse.Etat = Traduire(EnAttente);
+        Analyse.Analyste->Suspendre();
+        Analyse.Demande = 0;
+        Analyse.Panneau.Etat = Traduire(EnAttente);
         return;
     }
     // Repetitions count along the game only for the position in play.
     std::vector<Dames::Position> historique;
-    if (!CoupMontre && MenuRevoir.Caption == Texte::RevoirPosition && Feuille.Tenue &&
-        Feuille.Actuelle == *position) {
+    if (!Navigation.CoupMontre && !EnRevue() && Feuille.Tenue && Feuille.Actuelle == *position) {
         const Dames::SuiviNulle suivi = SuiviDeLaPartie();
         historique.assign(suivi.Historique().begin(), suivi.Historique().end());
     }
     const auto regles = EstExpert() ? Dames::Regles::Officielles : Dames::Regles::Classiques;
-    DemandeAnalyse = Analyste->Analyser(*position, regles, std::move(historique));
-    PanneauAnalyse.Etat = Traduire(Reflexion);
+    Analyse.Demande = Analyse.Analyste->Analyser(*position, regles, std::move(historique));
+    Analyse.Panneau.Etat = Traduire(Reflexion);
 }
 
 // The analyst's word: the panel shows its last depth, if it is of the position still shown.
 void TFeuilleDamier::RecevoirAnalyse() {
-    AnalyseInversee = CouleurInverse;
-    if (!Analyste || !PanneauAnalyse.Visible || DemandeAnalyse == 0) return;
-    const Etude::Analyse analyse = Analyste->Derniere();
-    if (analyse.demande != DemandeAnalyse || analyse.profondeur == 0) return;
-    TPanneauAnalyse& p = PanneauAnalyse;
+    Analyse.Inversee = CouleurInverse;
+    if (!Analyse.Analyste || !Analyse.Panneau.Visible || Analyse.Demande == 0) return;
+    const Etude::Analyse analyse = Analyse.Analyste->Derniere();
+    if (analyse.demande != Analyse.Demande || analyse.profondeur == 0) return;
+    TPanneauAnalyse& p = Analyse.Panneau;
     p.Meilleurs.clear();
     p.Fleche.clear();
     p.Profondeur = Traduire(QT_TRANSLATE_NOOP("Quadrelle", "Profondeur %1"),
@@ -146,7 +145,7 @@ void TFeuilleDamier::RecevoirAnalyse() {
     const int score = PourLesBlancs(position, meilleur.score);
     p.Score = Etude::TexteScoreTraduit(score);
     p.Jauge = static_cast<int>(std::lround(1000 * Etude::ChanceDeGain(score)));
-    for (std::size_t k = 0; k < analyse.coups.size() && k < LignesAnalyse; ++k) {
+    for (std::size_t k = 0; k < analyse.coups.size() && k < Analyse.Lignes; ++k) {
         const auto& coup = analyse.coups[k];
         p.Meilleurs.push_back(Etude::TexteScoreTraduit(PourLesBlancs(position, coup.score)) +
                               "   " + Ligne(position, coup.variante));

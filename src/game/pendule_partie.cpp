@@ -37,63 +37,63 @@ void TFeuilleDamier::MenuPenduleClick(TMenuItem* sender) {
     if (sender == &MenuPenduleAutre) choisie = DemanderAutreCadence();
     for (const auto& [item, cadence] : CadencesDuMenu())
         if (item == sender) choisie = cadence;
-    ChoisirCadence(choisie.value_or(CadenceChoisie));
-    if (choisie && *choisie != Pendule.Cadence())
+    ChoisirCadence(choisie.value_or(Horloge.Cadence));
+    if (choisie && *choisie != Horloge.Pendule.Cadence())
         Demander(TypeBoite::Information, Traduire(Texte::PenduleProchainePartie), Boutons::OK);
 }
 
 // Any cadence, from the dialog that proposes the one chosen; nothing when it is cancelled.
 std::optional<TCadence> TFeuilleDamier::DemanderAutreCadence() {
-    const TCadence proposee = CadenceChoisie.Active() ? CadenceChoisie : CadenceAutreProposee;
+    const TCadence proposee = Horloge.Cadence.Active() ? Horloge.Cadence : CadenceAutreProposee;
     const std::optional<std::string> texte = DemanderCadence(TexteCadence(proposee));
     return texte ? LireCadence(*texte) : std::nullopt;
 }
 
 // A cadence checks its item, or "Autre cadence..." when the menu has none for it.
 void TFeuilleDamier::ChoisirCadence(const TCadence& cadence) {
-    CadenceChoisie = cadence;
+    Horloge.Cadence = cadence;
     Cocher(MenuPenduleAutre);
     for (const auto& [item, sienne] : CadencesDuMenu())
         if (sienne == cadence) Cocher(*item);
 }
 
 void TFeuilleDamier::ReglerPendule() {
-    Pendule.Regler(CadenceChoisie);
-    MinuteriePendule.Interval = IntervallePendule;
-    MinuteriePendule.Enabled = Pendule.Active();
+    Horloge.Pendule.Regler(Horloge.Cadence);
+    Horloge.Minuterie.Interval = IntervallePendule;
+    Horloge.Minuterie.Enabled = Horloge.Pendule.Active();
     AfficherPendule();
 }
 
 void TFeuilleDamier::DonnerPendule(bool joueur) {
-    Pendule.Donner(joueur);
+    Horloge.Pendule.Donner(joueur);
     AfficherPendule();
 }
 
 void TFeuilleDamier::AfficherPendule() {
-    PenduleQuiTourne.reset();
-    if (!Pendule.Active()) {
-        PanelPendule.Caption.clear();
+    Horloge.QuiTourne.reset();
+    if (!Horloge.Pendule.Active()) {
+        Horloge.Panel.Caption.clear();
         return;
     }
-    if (Pendule.EnMarche()) PenduleQuiTourne = Pendule.Joueur();
-    PanelPendule.Caption = Traduire(Texte::PenduleOrdi) + "  " + TexteTemps(Pendule.Reste(false)) +
-                           "\n" + Traduire(Texte::PenduleJoueur) + "  " +
-                           TexteTemps(Pendule.Reste(true));
+    if (Horloge.Pendule.EnMarche()) Horloge.QuiTourne = Horloge.Pendule.Joueur();
+    Horloge.Panel.Caption =
+        Traduire(Texte::PenduleOrdi) + "  " + TexteTemps(Horloge.Pendule.Reste(false)) + "\n" +
+        Traduire(Texte::PenduleJoueur) + "  " + TexteTemps(Horloge.Pendule.Reste(true));
 }
 
 void TFeuilleDamier::PlacerPendule() {
-    PanelPendule.Width = std::clamp(PanelCentre.Left - 2 * EcartPendule, 0, LargeurPendule);
-    PanelPendule.Height = HauteurPendule;
-    PanelPendule.Left = std::max(0, PanelCentre.Left - PanelPendule.Width - EcartPendule);
-    PanelPendule.Top = PanelCentre.Top + (PanelCentre.Height - HauteurPendule) / 2;
+    Horloge.Panel.Width = std::clamp(PanelCentre.Left - 2 * EcartPendule, 0, LargeurPendule);
+    Horloge.Panel.Height = HauteurPendule;
+    Horloge.Panel.Left = std::max(0, PanelCentre.Left - Horloge.Panel.Width - EcartPendule);
+    Horloge.Panel.Top = PanelCentre.Top + (PanelCentre.Height - HauteurPendule) / 2;
 }
 
 // The clock's tick: the times shown, and the game lost by the side whose flag has fallen.
 void TFeuilleDamier::MinuteriePenduleTimer() {
-    if (!MinuteriePendule.Enabled || Fermee || !Pendule.Active()) return;
+    if (!Horloge.Minuterie.Enabled || Fermee || !Horloge.Pendule.Active()) return;
     AfficherPendule();
-    const auto tombee = BoitesOuvertes > 0 ? std::nullopt : Pendule.Tombee();
+    const auto tombee = BoitesOuvertes > 0 ? std::nullopt : Horloge.Pendule.Tombee();
     if (!tombee) return;
-    MinuteriePendule.Enabled = false;
+    Horloge.Minuterie.Enabled = false;
     TerminerPartie(*tombee ? Texte::TempsJoueurEcoule : Texte::TempsOrdiEcoule);
 }

@@ -106,7 +106,7 @@ void TFeuilleDamier::AppliquerForce(const std::optional<std::string>& valeur) {
 bool TFeuilleDamier::EcrireReglages(MagasinReglages& magasin) {
     if (!magasin.Ouvrir()) return false;
     magasin.Ecrire(Reglage::Niveau, std::to_string(Niveau));
-    magasin.Ecrire(Reglage::Force, std::to_string(ForceExpert));
+    magasin.Ecrire(Reglage::Force, std::to_string(Moteur.Force));
     const char* ecran = Reglage::BoisFonce;
     for (const Fond& fond : Fonds)
         if (fond.tag == TagFond) ecran = fond.mot;
@@ -125,7 +125,7 @@ bool TFeuilleDamier::EcrireReglages(MagasinReglages& magasin) {
                    Reglage::NumeroCases,
                    MenuNumeroCases.Checked ? Reglage::Vrai : Reglage::Faux,
                    Reglage::Faux);
-    EcrireSiChoisi(magasin, Reglage::Pendule, TexteCadence(CadenceChoisie), TexteCadence({}));
+    EcrireSiChoisi(magasin, Reglage::Pendule, TexteCadence(Horloge.Cadence), TexteCadence({}));
     magasin.Ecrire(Reglage::Langue, MotLangue());
     EcrireReglagesAnalyse(magasin);
     return magasin.Fermer();

@@ -69,8 +69,8 @@ void TFeuilleDamier::InitialiserMenusAnalyse() {
     using F = TFeuilleDamier;
     MenuPauseAnalyse.Caption = Texte::PauseAnalyse;
     MenuPauseAnalyse.ShortCut = "F6";
-    MenuPauseAnalyse.Hint = QT_TRANSLATE_NOOP(
-        "Quadrelle", "L'analyse s'arrête, puis repart de la position montrée");
+    MenuPauseAnalyse.Hint =
+        QT_TRANSLATE_NOOP("Quadrelle", "L'analyse s'arrête, puis repart de la position montrée");
     MenuPauseAnalyse.Enabled = false;
     MenuPauseAnalyse.OnClick = &F::MenuPauseAnalyseClick;
     Definir(MenuLimiteAnalyse,
@@ -84,14 +84,15 @@ void TFeuilleDamier::InitialiserMenusAnalyse() {
     MenuLimites[3].Checked = true;
     Definir(MenuLignesAnalyse,
             QT_TRANSLATE_NOOP("Quadrelle", "Lignes de l'analyse"),
-            QT_TRANSLATE_NOOP("Quadrelle", "Les meilleurs coups que l'analyse montre, chacun avec "
-                                           "sa note et sa suite"),
+            QT_TRANSLATE_NOOP("Quadrelle",
+                              "Les meilleurs coups que l'analyse montre, chacun avec "
+                              "sa note et sa suite"),
             Radios(MenuLignes,
                    NbLignesAnalyseMax,
                    &F::MenuLignesAnalyseClick,
                    GroupeLignesAnalyse,
                    [](std::size_t k) { return Nombres[k]; }));
-    Cocher(MenuLignes[LignesAnalyse - 1]);
+    Cocher(MenuLignes[Analyse.Lignes - 1]);
     const int coeurs = std::max(1, plateforme_.Coeurs());
     Definir(MenuProcesseurs,
             QT_TRANSLATE_NOOP("Quadrelle", "Processeurs"),
@@ -110,33 +111,33 @@ int TFeuilleDamier::ProcesseursParDefaut() const {
 }
 
 void TFeuilleDamier::MenuPauseAnalyseClick(TMenuItem*) {
-    if (!PanneauAnalyse.Visible || !Analyste) return;
-    AnalyseSuspendue = !AnalyseSuspendue;
-    MenuPauseAnalyse.Caption = AnalyseSuspendue ? Texte::ReprendreAnalyse : Texte::PauseAnalyse;
-    Annoncer(Traduire(AnalyseSuspendue ? Texte::AnalyseSuspendue : Texte::AnalyseReprise));
-    if (!AnalyseSuspendue) {
-        PositionAnalysee.reset();
+    if (!Analyse.Panneau.Visible || !Analyse.Analyste) return;
+    Analyse.Suspendue = !Analyse.Suspendue;
+    MenuPauseAnalyse.Caption = Analyse.Suspendue ? Texte::ReprendreAnalyse : Texte::PauseAnalyse;
+    Annoncer(Traduire(Analyse.Suspendue ? Texte::AnalyseSuspendue : Texte::AnalyseReprise));
+    if (!Analyse.Suspendue) {
+        Analyse.Position.reset();
         return SuivreAnalyse();
     }
     // What was found stays shown, of the position still on the board.
-    Analyste->Suspendre();
-    DemandeAnalyse = 0;
-    PanneauAnalyse.Etat = Traduire(Texte::AnalyseSuspendue);
+    Analyse.Analyste->Suspendre();
+    Analyse.Demande = 0;
+    Analyse.Panneau.Etat = Traduire(Texte::AnalyseSuspendue);
 }
 
 // The position shown is thought again within the new limits.
 void TFeuilleDamier::MenuLimiteAnalyseClick(TMenuItem* sender) {
     Cocher(*sender);
-    LimitesAnalyse = Limites[static_cast<std::size_t>(sender->Tag - 1)].limites;
-    if (!Analyste) return;
-    Analyste->Limiter(LimitesAnalyse);
-    PositionAnalysee.reset();
+    Analyse.Limites = Limites[static_cast<std::size_t>(sender->Tag - 1)].limites;
+    if (!Analyse.Analyste) return;
+    Analyse.Analyste->Limiter(Analyse.Limites);
+    Analyse.Position.reset();
     SuivreAnalyse();
 }
 
 void TFeuilleDamier::MenuLignesAnalyseClick(TMenuItem* sender) {
     Cocher(*sender);
-    LignesAnalyse = static_cast<std::size_t>(sender->Tag);
+    Analyse.Lignes = static_cast<std::size_t>(sender->Tag);
     RecevoirAnalyse();
 }
 
@@ -145,8 +146,8 @@ void TFeuilleDamier::MenuProcesseursClick(TMenuItem* sender) {
     Cocher(*sender);
     Processeurs = sender->Tag;
     const auto fils = [n = Processeurs](Expert::Moteur& moteur) { moteur.ChoisirFils(n); };
-    if (ServiceExpert) ServiceExpert->Regler(fils);
-    if (Analyste) Analyste->ChoisirFils(Processeurs);
+    if (Moteur.Service) Moteur.Service->Regler(fils);
+    if (Analyse.Analyste) Analyse.Analyste->ChoisirFils(Processeurs);
 }
 
 // A value that names no choice leaves the one made at start.
@@ -169,8 +170,8 @@ void TFeuilleDamier::EcrireReglagesAnalyse(MagasinReglages& magasin) {
         if (!defaut || magasin.Lire(nom)) magasin.Ecrire(nom, valeur);
     };
     for (const Limite& limite : Limites)
-        if (limite.limites == LimitesAnalyse)
+        if (limite.limites == Analyse.Limites)
             ecrire(Mot::Limite, limite.mot, limite.limites == LimiteAnalyseParDefaut);
-    ecrire(Mot::Lignes, std::to_string(LignesAnalyse), LignesAnalyse == 3);
+    ecrire(Mot::Lignes, std::to_string(Analyse.Lignes), Analyse.Lignes == 3);
     ecrire(Mot::Processeurs, std::to_string(Processeurs), Processeurs == ProcesseursParDefaut());
 }

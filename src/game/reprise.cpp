@@ -21,8 +21,7 @@ bool TFeuilleDamier::PeutRetablir() const {
 // Only between two moves of the player: never while the computer plays, nor during the
 // review, nor in the middle of a capture sequence.
 bool TFeuilleDamier::EnTourLibre() const {
-    return TourJoueur && MenuRevoir.Caption == Texte::RevoirPosition && RaflePion == 0 &&
-           RafleDame == 0;
+    return TourJoueur && !EnRevue() && RaflePion == 0 && RafleDame == 0;
 }
 
 // The window shows both items as the game allows them now.

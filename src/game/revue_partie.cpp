@@ -34,76 +34,78 @@ bool TCoupsRevus::Suit(const TFeuilleMatch& feuille) const {
 // Only in the player's turn, as the export: the record is then whole. Clicked again while
 // the engine looks, the review stops.
 void TFeuilleDamier::MenuAnalyserPartieClick(TMenuItem*) {
-    if (RevueEnCours) return ArreterRevuePartie();
+    if (Revue.EnFond) return ArreterRevuePartie();
     if (!TourJoueur || !Feuille.Tenue || Feuille.Coups.empty()) {
         Demander(TypeBoite::Information, Texte::RienAAnalyser, Boutons::OK);
         return;
     }
-    const std::uint64_t numero = ++NumeroRevue;
+    const std::uint64_t numero = ++Revue.Numero;
     const TFeuilleMatch feuille = Feuille;
-    RevueEnCours = std::make_unique<Etude::RevueEnFond>(
+    Revue.EnFond = std::make_unique<Etude::RevueEnFond>(
         PartieDeLaFeuille(feuille),
-        LimitesRevue,
+        Revue.Limites,
         [this, numero](std::size_t faites, std::size_t total) {
             plateforme_.Signaler([=, this] { AvancerRevue(numero, faites, total); });
         },
         [this, numero, feuille](std::optional<std::vector<Etude::CoupRevu>> coups) {
             plateforme_.Signaler([=, this] { FinirRevue(numero, coups, feuille); });
         });
-    RevuePartie = {};
-    RevuePartie.Visible = RevuePartie.EnCours = true;
-    RevuePartie.Total = static_cast<int>(feuille.Coups.size() + 1);
+    Revue.Panneau = {};
+    Revue.Panneau.Visible = Revue.Panneau.EnCours = true;
+    Revue.Panneau.Total = static_cast<int>(feuille.Coups.size() + 1);
     MenuAnalyserPartie.Caption = Texte::ArreterAnalysePartie;
 }
 
 // The review stopped, its words still on their way forgotten; the last one done stays shown.
 void TFeuilleDamier::ArreterRevuePartie() {
-    if (!RevueEnCours) return;
-    ++NumeroRevue;
-    RevueEnCours.reset();
+    if (!Revue.EnFond) return;
+    ++Revue.Numero;
+    Revue.EnFond.reset();
     MenuAnalyserPartie.Caption = Texte::AnalyserPartie;
-    RevuePartie.EnCours = false;
-    RevuePartie.Visible = CoupsRevus.Suit(Feuille);
+    Revue.Panneau.EnCours = false;
+    Revue.Panneau.Visible = Revue.Coups.Suit(Feuille);
     MettreAJourRevue();
 }
 
 void TFeuilleDamier::AvancerRevue(std::uint64_t numero, std::size_t faites, std::size_t total) {
-    if (numero != NumeroRevue) return;
-    RevuePartie.Faites = static_cast<int>(faites);
-    RevuePartie.Total = static_cast<int>(total);
+    if (numero != Revue.Numero) return;
+    Revue.Panneau.Faites = static_cast<int>(faites);
+    Revue.Panneau.Total = static_cast<int>(total);
 }
 
 void TFeuilleDamier::FinirRevue(std::uint64_t numero,
                                 const std::optional<std::vector<Etude::CoupRevu>>& coups,
                                 const TFeuilleMatch& feuille) {
-    if (numero != NumeroRevue) return;
-    RevueEnCours.reset();
+    if (numero != Revue.Numero) return;
+    Revue.EnFond.reset();
     MenuAnalyserPartie.Caption = Texte::AnalyserPartie;
-    RevuePartie.EnCours = false;
-    if (coups) CoupsRevus = {feuille, *coups};
-    RevuePartie.Visible = CoupsRevus.Suit(Feuille);
+    Revue.Panneau.EnCours = false;
+    if (coups) Revue.Coups = {feuille, *coups};
+    Revue.Panneau.Visible = Revue.Coups.Suit(Feuille);
     MettreAJourRevue();
     MontrerFeuille();
 }
 
 // The graph, the marks and the counts of the record reviewed, and the move the board shows.
 void TFeuilleDamier::MettreAJourRevue() {
-    if (RevuePartie.EnCours || !RevuePartie.Visible) return;
-    if (!CoupsRevus.Suit(Feuille)) {
-        RevuePartie.Visible = false;
+    if (Revue.Panneau.EnCours || !Revue.Panneau.Visible) return;
+    if (!Revue.Coups.Suit(Feuille)) {
+        Revue.Panneau.Visible = false;
         return;
     }
-    const auto& coups = CoupsRevus.Coups;
-    RevuePartie.Scores.clear();
-    RevuePartie.Marques.clear();
+    const auto& coups = Revue.Coups.Coups;
+    Revue.Panneau.Scores.clear();
+    Revue.Panneau.Marques.clear();
     for (const Etude::CoupRevu& coup : coups) {
-        RevuePartie.Scores.push_back(
+        Revue.Panneau.Scores.push_back(
             std::clamp(coup.ApresPourLesBlancs(), -ScoreMaxGraphe, ScoreMaxGraphe));
-        RevuePartie.Marques.push_back(coup.marque);
+        Revue.Panneau.Marques.push_back(coup.marque);
     }
-    const std::size_t montre = CoupMontre ? *CoupMontre : Feuille.Coups.size();
-    RevuePartie.Montre = montre >= 1 && montre <= coups.size() ? static_cast<int>(montre) - 1 : -1;
-    RevuePartie.Bilan =
+    const std::size_t montre =
+        Navigation.CoupMontre ? *Navigation.CoupMontre : Feuille.Coups.size();
+    Revue.Panneau.Montre =
+        montre >= 1 && montre <= coups.size() ? static_cast<int>(montre) - 1 : -1;
+    Revue.Panneau.Bilan =
         BilanDe(coups, Dames::Camp::Blanc) + "\n" + BilanDe(coups, Dames::Camp::Noir);
 }
 
@@ -112,6 +114,6 @@ void TFeuilleDamier::CliquerGraphe(int coup) {
 }
 
 std::vector<Dames::NoteDeCoup> TFeuilleDamier::NotesDeLaRevue() const {
-    if (!CoupsRevus.Suit(Feuille)) return {};
-    return Etude::NotesDeLaRevue(CoupsRevus.Coups);
+    if (!Revue.Coups.Suit(Feuille)) return {};
+    return Etude::NotesDeLaRevue(Revue.Coups.Coups);
 }

@@ -22,6 +22,6 @@ inline constexpr const char* ReprendreAnalyse =
 inline constexpr const char* AnalyseSuspendue =
     QT_TRANSLATE_NOOP("Quadrelle", "Analyse suspendue : F6 la reprend.");
 inline constexpr const char* AnalyseReprise = QT_TRANSLATE_NOOP("Quadrelle", "L'analyse reprend.");
-inline constexpr const char* AnalyseALaLimite = QT_TRANSLATE_NOOP(
-    "Quadrelle", "Analyse arrêtée à sa limite (Options, Limite de l'analyse).");
+inline constexpr const char* AnalyseALaLimite =
+    QT_TRANSLATE_NOOP("Quadrelle", "Analyse arrêtée à sa limite (Options, Limite de l'analyse).");
 } // namespace Texte

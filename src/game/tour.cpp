@@ -14,9 +14,7 @@ void TFeuilleDamier::ReinitialiserPartie() {
     EnteteImporte.clear();
     MenuSauvegarder.Enabled = false;
     MenuRevoir.Caption = Texte::RevoirPosition;
-    MenuOuvrir.Enabled = true;
-    MenuImporter.Enabled = true;
-    MenuColler.Enabled = true;
+    MettreAJourFichiers();
     Minuterie1.Enabled = true;
     MenuRevoir.Enabled = false;
     ImageDessin.Enabled = true;
@@ -42,7 +40,7 @@ void TFeuilleDamier::ReinitialiserPartie() {
     ReglerPendule();
     QuitterNavigation();
     ArreterRevuePartie();
-    RevuePartie.Visible = false;
+    Revue.Panneau.Visible = false;
     MettreAJourReprise();
     ViderPlateaux();
     PreparerAffichage();
@@ -69,7 +67,7 @@ void TFeuilleDamier::DebutPartie() {
 
 void TFeuilleDamier::MettreLegendeNiveau() {
     PanelNiveau.Caption = EstExpert() ? Traduire(Texte::DifficulteExpert,
-                                                 {Traduire(Expert::ForceDe(ForceExpert).nom)})
+                                                 {Traduire(Expert::ForceDe(Moteur.Force).nom)})
                                       : Traduire(Texte::Difficulte) + std::to_string(Niveau);
 }
 
@@ -154,7 +152,7 @@ void TFeuilleDamier::TerminerPartie(const char* issue) {
     PartieModifiee = false;
     Minuterie1.Enabled = false;
     Historique.Terminee = true;
-    Pendule.Arreter();
+    Horloge.Pendule.Arreter();
     AfficherPendule();
     Annoncer(Traduire(issue));
     const std::string texte = Traduire(issue) + "\n" + Traduire(Texte::Rejouer);

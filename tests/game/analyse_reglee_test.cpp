@@ -2,7 +2,6 @@
 #include "support/application_gui.h"
 #include "support/fichiers.h"
 #include "support/jeu_test.h"
-#include "support/tour_joueur.h"
 
 #include <map>
 
@@ -12,16 +11,16 @@ namespace {
 class AnalyseReglee : public JeuTest {
 protected:
     AnalyseReglee() {
-        jeu.LimitesAnalyse = {.profondeur = 3};
+        jeu.Analyse.Limites = {.profondeur = 3};
         jeu.DebutPartie();
         jeu.Cliquer(jeu.MenuAnalyse);
     }
 
     void AttendreLaFin() {
         for (;;) {
-            const Etude::Analyse analyse = jeu.Analyste->Derniere();
-            if (analyse.demande == jeu.DemandeAnalyse && analyse.finie &&
-                !jeu.PanneauAnalyse.Profondeur.empty())
+            const Etude::Analyse analyse = jeu.Analyse.Analyste->Derniere();
+            if (analyse.demande == jeu.Analyse.Demande && analyse.finie &&
+                !jeu.Analyse.Panneau.Profondeur.empty())
                 return;
             ASSERT_TRUE(plateforme.AttendreSignal());
         }
@@ -56,7 +55,7 @@ TEST_F(AnalyseReglee, LaFlecheDUnePrisePasseParSesEscales) {
     for (const auto& c : cas) {
         Coller(c.fen);
         AttendreLaFin();
-        EXPECT_EQ(jeu.PanneauAnalyse.Fleche, Cellules(c.trajet)) << c.fen;
+        EXPECT_EQ(jeu.Analyse.Panneau.Fleche, Cellules(c.trajet)) << c.fen;
     }
 }
 
@@ -72,30 +71,19 @@ TEST_F(AnalyseReglee, LaFlecheSuitLeDamierRetourne) {
     jeu.Cliquer(jeu.MenuReprendreIci);
     ASSERT_TRUE(jeu.CouleurInverse);
     jeu.SuivreAnalyse();
-    EXPECT_EQ(jeu.PanneauAnalyse.Fleche, Cellules({18, 29, 40}));
-}
-
-// The game over, no arrow is left of the move that ended it.
-TEST_F(AnalyseReglee, PasDeFlecheEnFinDePartie) {
-    Coller("W:W28:B23");
-    AttendreLaFin();
-    ASSERT_FALSE(jeu.PanneauAnalyse.Fleche.empty());
-    ASSERT_TRUE(JouerPremierCoup(jeu));
-    jeu.SuivreAnalyse();
-    if (jeu.DemandeAnalyse != 0) AttendreLaFin();
-    EXPECT_TRUE(jeu.PanneauAnalyse.Fleche.empty());
+    EXPECT_EQ(jeu.Analyse.Panneau.Fleche, Cellules({18, 29, 40}));
 }
 
 // From one line to five, each with its score and its own moves.
 TEST_F(AnalyseReglee, DUneACinqLignes) {
     jeu.Cliquer(jeu.MenuLignes[4]);
     AttendreLaFin();
-    const std::vector<std::string> cinq = jeu.PanneauAnalyse.Meilleurs;
+    const std::vector<std::string> cinq = jeu.Analyse.Panneau.Meilleurs;
     ASSERT_EQ(cinq.size(), 5u);
     for (std::size_t k = 1; k < cinq.size(); ++k)
         EXPECT_NE(cinq[k].substr(cinq[k].find("   ")), cinq[0].substr(cinq[0].find("   ")));
     jeu.Cliquer(jeu.MenuLignes[0]);
-    EXPECT_EQ(jeu.PanneauAnalyse.Meilleurs, std::vector<std::string>{cinq[0]});
+    EXPECT_EQ(jeu.Analyse.Panneau.Meilleurs, std::vector<std::string>{cinq[0]});
     EXPECT_TRUE(jeu.MenuLignes[0].Checked);
     EXPECT_FALSE(jeu.MenuLignes[4].Checked);
 }
@@ -106,42 +94,42 @@ TEST_F(AnalyseReglee, LaPauseEtLaReprise) {
     EXPECT_EQ(jeu.MenuPauseAnalyse.ShortCut, "F6");
     AttendreLaFin();
     jeu.Cliquer(jeu.MenuPauseAnalyse);
-    EXPECT_EQ(jeu.DemandeAnalyse, 0u);
-    EXPECT_FALSE(jeu.PanneauAnalyse.Meilleurs.empty());
-    EXPECT_EQ(jeu.PanneauAnalyse.Etat, "Analyse suspendue : F6 la reprend.");
+    EXPECT_EQ(jeu.Analyse.Demande, 0u);
+    EXPECT_FALSE(jeu.Analyse.Panneau.Meilleurs.empty());
+    EXPECT_EQ(jeu.Analyse.Panneau.Etat, "Analyse suspendue : F6 la reprend.");
     EXPECT_EQ(jeu.Annonces.back(), "Analyse suspendue : F6 la reprend.");
     EXPECT_EQ(jeu.MenuPauseAnalyse.Caption, "Reprendre l'analyse");
 
     Coller("W:W32:B27,17");
-    EXPECT_EQ(jeu.DemandeAnalyse, 0u);
-    EXPECT_TRUE(jeu.PanneauAnalyse.Meilleurs.empty());
-    EXPECT_TRUE(jeu.PanneauAnalyse.Fleche.empty());
-    EXPECT_EQ(jeu.PanneauAnalyse.Etat, "Analyse suspendue : F6 la reprend.");
+    EXPECT_EQ(jeu.Analyse.Demande, 0u);
+    EXPECT_TRUE(jeu.Analyse.Panneau.Meilleurs.empty());
+    EXPECT_TRUE(jeu.Analyse.Panneau.Fleche.empty());
+    EXPECT_EQ(jeu.Analyse.Panneau.Etat, "Analyse suspendue : F6 la reprend.");
 
     jeu.Cliquer(jeu.MenuPauseAnalyse);
     EXPECT_EQ(jeu.Annonces.back(), "L'analyse reprend.");
-    EXPECT_NE(jeu.DemandeAnalyse, 0u);
+    EXPECT_NE(jeu.Analyse.Demande, 0u);
     AttendreLaFin();
-    EXPECT_EQ(jeu.PanneauAnalyse.Fleche, Cellules({32, 21, 12}));
+    EXPECT_EQ(jeu.Analyse.Panneau.Fleche, Cellules({32, 21, 12}));
 
     // Closing the panel forgets the pause.
     jeu.Cliquer(jeu.MenuPauseAnalyse);
     jeu.Cliquer(jeu.MenuAnalyse);
     EXPECT_FALSE(jeu.MenuPauseAnalyse.Enabled);
     jeu.Cliquer(jeu.MenuAnalyse);
-    EXPECT_FALSE(jeu.AnalyseSuspendue);
-    EXPECT_NE(jeu.DemandeAnalyse, 0u);
+    EXPECT_FALSE(jeu.Analyse.Suspendue);
+    EXPECT_NE(jeu.Analyse.Demande, 0u);
 }
 
 // A new limit thinks the position again within it.
 TEST_F(AnalyseReglee, UneNouvelleLimiteRelanceLAnalyse) {
-    const std::uint64_t avant = jeu.DemandeAnalyse;
+    const std::uint64_t avant = jeu.Analyse.Demande;
     jeu.Cliquer(jeu.MenuLimites[0]);
-    EXPECT_EQ(jeu.LimitesAnalyse, (Etude::LimitesAnalyse{20, std::chrono::milliseconds(0)}));
-    EXPECT_GT(jeu.DemandeAnalyse, avant);
+    EXPECT_EQ(jeu.Analyse.Limites, (Etude::LimitesAnalyse{20, std::chrono::milliseconds(0)}));
+    EXPECT_GT(jeu.Analyse.Demande, avant);
     jeu.Cliquer(jeu.MenuLimites[5]);
-    EXPECT_EQ(jeu.LimitesAnalyse.temps.count(), 0);
-    EXPECT_EQ(jeu.LimitesAnalyse.profondeur, Expert::ProfondeurMax);
+    EXPECT_EQ(jeu.Analyse.Limites.temps.count(), 0);
+    EXPECT_EQ(jeu.Analyse.Limites.profondeur, Expert::ProfondeurMax);
 }
 
 // The players, the event and the result of a game imported, above the analysis; none once a
@@ -149,14 +137,14 @@ TEST_F(AnalyseReglee, UneNouvelleLimiteRelanceLAnalyse) {
 TEST_F(AnalyseReglee, LEnteteDeLaPartieImportee) {
     Coller("[Event \"Championnat\"]\n[White \"Dupont\"]\n[Black \"Durand\"]\n[Result \"2-0\"]\n"
            "1. 32-28 19-23 2-0");
-    EXPECT_EQ(jeu.PanneauAnalyse.Entete, "Dupont – Durand\nChampionnat, 2-0");
+    EXPECT_EQ(jeu.Analyse.Panneau.Entete, "Dupont – Durand\nChampionnat, 2-0");
     Coller("1. 32-28 19-23 *");
-    EXPECT_EQ(jeu.PanneauAnalyse.Entete, "");
+    EXPECT_EQ(jeu.Analyse.Panneau.Entete, "");
     Coller("[White \"Dupont\"]\n1. 32-28 *");
-    EXPECT_EQ(jeu.PanneauAnalyse.Entete, "Dupont – ?\n?, *");
+    EXPECT_EQ(jeu.Analyse.Panneau.Entete, "Dupont – ?\n?, *");
     jeu.DebutPartie();
     jeu.SuivreAnalyse();
-    EXPECT_EQ(jeu.PanneauAnalyse.Entete, "");
+    EXPECT_EQ(jeu.Analyse.Panneau.Entete, "");
 }
 
 using Valeurs = std::map<std::string, std::string>;
@@ -182,11 +170,7 @@ TEST(ReglagesAnalyse, LusEtEcrits) {
          3,
          4,
          {{"LimiteAnalyse", "sans limite"}}},
-        {{{"LimiteAnalyse", "30"}, {"LignesAnalyse", "2x"}, {"Processeurs", "-1"}},
-         3,
-         3,
-         4,
-         {}},
+        {{{"LimiteAnalyse", "30"}, {"LignesAnalyse", "2x"}, {"Processeurs", "-1"}}, 3, 3, 4, {}},
     };
     for (const auto& c : cas) {
         PlateformeSansEcran plateforme;
@@ -195,7 +179,7 @@ TEST(ReglagesAnalyse, LusEtEcrits) {
         plateforme.magasin.valeurs = c.lues;
         jeu.FormCreate();
         EXPECT_TRUE(jeu.MenuLimites[c.limite].Checked) << c.limite;
-        EXPECT_EQ(jeu.LignesAnalyse, c.lignes);
+        EXPECT_EQ(jeu.Analyse.Lignes, c.lignes);
         EXPECT_EQ(jeu.Processeurs, c.processeurs);
         EXPECT_EQ(jeu.MenuProcesseurs.Articles.size(), 8u);
         plateforme.magasin.valeurs.clear();

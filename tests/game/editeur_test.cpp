@@ -16,37 +16,35 @@ TEditeur Edite(std::initializer_list<std::pair<int, P>> pieces, Dames::Camp trai
     return editeur;
 }
 
-// A FEN typed: read in any of its forms and written back plainly, the reason a game cannot
-// play it shown as for one set by hand; a text the reader refuses leaves the position as it
-// was, with the reader's reason.
+// A FEN typed: read in any of its forms and written back plainly; a text the reader refuses
+// leaves the position as it was, with the reader's reason.
 TEST(Editeur, UneFenTapee) {
     const struct {
         const char* tapee;
         const char* fen;
-        bool refusee;
-        const char* raison;
     } cas[] = {
-        {"B:W31-33:BK1", "B:W31,32,33:BK1", false, ""},
-        {"  W:W3:B40. ",
-         "W:W3:B40",
-         false,
-         "Le pion de la case 3 est déjà sur la rangée où il devient dame."},
-        {"", "W:W32:B19", true, ""},
-        {"W:W51:B1", "W:W32:B19", true, ""},
-        {"X:W32:B1", "W:W32:B19", true, ""},
-        {"W:W32,32:B1", "W:W32:B19", true, ""},
+        {"B:W31-33:BK1", "B:W31,32,33:BK1"},
+        {"W:B19:W32", "W:W32:B19"},
+        {"", nullptr},
+        {"W:W51:B1", nullptr},
+        {"X:W32:B1", nullptr},
+        {"W:W32,32:B1", nullptr},
+        {"W:W3:B40", nullptr},
     };
     for (const auto& c : cas) {
         TEditeur editeur = Edite({{32, P::PionBlanc}, {19, P::PionNoir}}, Dames::Camp::Blanc);
+        editeur.Cliquer(45);
         editeur.Saisir(c.tapee);
-        EXPECT_EQ(editeur.Fen, c.fen) << c.tapee;
-        EXPECT_EQ(!editeur.RefusFen.empty(), c.refusee) << c.tapee;
-        EXPECT_EQ(editeur.Raison, c.raison) << c.tapee;
-        if (c.refusee) {
-            const auto lue = Dames::LireFen(c.tapee);
-            ASSERT_TRUE(std::holds_alternative<std::string>(lue)) << c.tapee;
-            EXPECT_EQ(editeur.RefusFen, std::get<std::string>(lue));
+        if (c.fen) {
+            EXPECT_EQ(editeur.Fen, c.fen) << c.tapee;
+            EXPECT_EQ(editeur.RefusFen, "") << c.tapee;
+            continue;
         }
+        EXPECT_EQ(editeur.Fen, "W:W32:B19,45") << c.tapee;
+        const auto lue = Dames::LireFen(c.tapee);
+        ASSERT_TRUE(std::holds_alternative<std::string>(lue)) << c.tapee;
+        EXPECT_EQ(editeur.RefusFen, std::get<std::string>(lue));
+        EXPECT_FALSE(editeur.RefusFen.empty());
     }
 }
 
@@ -141,7 +139,7 @@ TEST_F(Edition, LaPositionEditeeSeJoueOuSAnalyse) {
     EXPECT_TRUE(jeu.TourJoueur);
     EXPECT_FALSE(jeu.MenuAnalyse.Checked);
 
-    jeu.LimitesAnalyse = {.profondeur = 2};
+    jeu.Analyse.Limites = {.profondeur = 2};
     jeu.Cliquer(jeu.MenuEditer);
     EXPECT_EQ(jeu.Editeur.Fen, "B:W33:BK18");
     jeu.ChoisirTraitEdite(Dames::Camp::Blanc);
@@ -149,7 +147,7 @@ TEST_F(Edition, LaPositionEditeeSeJoueOuSAnalyse) {
     jeu.JouerEdition(true);
     EXPECT_EQ(jeu.Feuille.Depart, Fen("W:W33:BK18"));
     EXPECT_TRUE(jeu.MenuAnalyse.Checked);
-    EXPECT_EQ(jeu.PositionAnalysee, Fen("W:W33:BK18"));
+    EXPECT_EQ(jeu.Analyse.Position, Fen("W:W33:BK18"));
 }
 
 } // namespace

@@ -91,7 +91,7 @@ TEST_F(NiveauExpert, LeTourRendLaMainALaFenetreJusquALaReponse) {
         EXPECT_EQ(jeu.Plateau[23], PO);
         if (nouvelle) jeu.ReinitialiserPartie();
         const TPlateau avant = jeu.Plateau;
-        jeu.ServiceExpert->Attendre();
+        jeu.Moteur.Service->Attendre();
         plateforme.TraiterMessages();
         EXPECT_FALSE(jeu.ExpertPense());
         if (nouvelle) {

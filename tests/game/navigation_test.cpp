@@ -46,7 +46,7 @@ TEST_F(Navigation, UnCoupCliqueMontreSaPositionEnLectureSeule) {
     ASSERT_TRUE(jeu.TourJoueur);
     const TPlateau enJeu = jeu.Plateau;
     jeu.CliquerFeuille(1, 0); // 2. 28-23
-    ASSERT_EQ(jeu.CoupMontre, 3u);
+    ASSERT_EQ(jeu.Navigation.CoupMontre, 3u);
     VerifierPlateau(3);
     EXPECT_EQ(CaseMontree(), std::make_pair(1, 0));
     EXPECT_FALSE(jeu.ImageDessin.Enabled);
@@ -58,7 +58,7 @@ TEST_F(Navigation, UnCoupCliqueMontreSaPositionEnLectureSeule) {
     EXPECT_EQ(jeu.TasJoueur, 11);
 
     jeu.Cliquer(jeu.MenuRevoir);
-    EXPECT_FALSE(jeu.CoupMontre);
+    EXPECT_FALSE(jeu.Navigation.CoupMontre);
     EXPECT_EQ(jeu.Plateau, enJeu);
     EXPECT_TRUE(jeu.ImageDessin.Enabled);
     EXPECT_EQ(jeu.MenuRevoir.Caption, Texte::RevoirPosition);
@@ -87,8 +87,8 @@ TEST_F(Navigation, LesFlechesEtLesCasesDeLaFeuille) {
     };
     for (const Cas& c : cas) {
         c.geste(jeu);
-        ASSERT_TRUE(jeu.CoupMontre) << c.quoi;
-        EXPECT_EQ(*jeu.CoupMontre, c.montre) << c.quoi;
+        ASSERT_TRUE(jeu.Navigation.CoupMontre) << c.quoi;
+        EXPECT_EQ(*jeu.Navigation.CoupMontre, c.montre) << c.quoi;
         VerifierPlateau(c.montre);
         EXPECT_EQ(CaseMontree(), c.caseMontree) << c.quoi;
         EXPECT_EQ(jeu.MenuCoupPrecedent.Enabled, c.montre > 0) << c.quoi;
@@ -104,13 +104,13 @@ TEST_F(Navigation, ReprendreDIciApresLaQuestion) {
     plateforme.reponses = {Reponse::Non};
     jeu.Cliquer(jeu.MenuReprendreIci);
     EXPECT_EQ(plateforme.boites.size(), 1u);
-    EXPECT_EQ(jeu.CoupMontre, 3u);
+    EXPECT_EQ(jeu.Navigation.CoupMontre, 3u);
     EXPECT_EQ(jeu.Feuille.Coups.size(), 6u);
 
     const Dames::Position montree = Apres(3);
     plateforme.reponses = {Reponse::Oui};
     jeu.Cliquer(jeu.MenuReprendreIci);
-    EXPECT_FALSE(jeu.CoupMontre);
+    EXPECT_FALSE(jeu.Navigation.CoupMontre);
     EXPECT_EQ(jeu.Feuille.Coups.size(), 3u);
     EXPECT_EQ(jeu.Feuille.Actuelle, montree);
     EXPECT_TRUE(jeu.TourJoueur);
@@ -124,19 +124,19 @@ TEST_F(Navigation, UnePartieCommenceeParLesNoirs) {
     Coller("[FEN \"B:W31-50:B1-20\"]\n1... 19-23 2. 32-28 *");
     ASSERT_EQ(jeu.Feuille.Coups.size(), 2u);
     jeu.CliquerFeuille(0, 0);
-    EXPECT_FALSE(jeu.CoupMontre);
+    EXPECT_FALSE(jeu.Navigation.CoupMontre);
     jeu.CliquerFeuille(0, 1);
-    EXPECT_EQ(jeu.CoupMontre, 1u);
+    EXPECT_EQ(jeu.Navigation.CoupMontre, 1u);
     EXPECT_EQ(CaseMontree(), std::make_pair(0, 1));
     jeu.CliquerFeuille(1, 0);
-    EXPECT_EQ(jeu.CoupMontre, 2u);
+    EXPECT_EQ(jeu.Navigation.CoupMontre, 2u);
 }
 
 TEST_F(Navigation, UneNouvellePartieFinitLaNavigation) {
     jeu.CliquerFeuille(0, 0);
     plateforme.reponses = {Reponse::Oui, Reponse::Oui};
     jeu.Cliquer(jeu.MenuNouveau);
-    EXPECT_FALSE(jeu.CoupMontre);
+    EXPECT_FALSE(jeu.Navigation.CoupMontre);
     EXPECT_FALSE(jeu.MenuReprendreIci.Enabled);
     EXPECT_FALSE(jeu.MenuRevoir.Enabled);
     EXPECT_EQ(jeu.MenuRevoir.Caption, Texte::RevoirPosition);

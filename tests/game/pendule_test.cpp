@@ -14,7 +14,7 @@ class Pendule : public JeuTest {
 protected:
     Pendule() {
         Heure = {};
-        jeu.Pendule.Maintenant = &MaintenantDuTest;
+        jeu.Horloge.Pendule.Maintenant = &MaintenantDuTest;
     }
 };
 
@@ -98,12 +98,12 @@ TEST_F(Pendule, UnDrapeauTombeFinitLaPartie) {
         SCOPED_TRACE(c.texte);
         jeu.ChoisirCadence({3s, 0s});
         jeu.DebutPartie();
-        ASSERT_TRUE(jeu.MinuteriePendule.Enabled);
-        if (!c.joueur) jeu.Pendule.Donner(false);
+        ASSERT_TRUE(jeu.Horloge.Minuterie.Enabled);
+        if (!c.joueur) jeu.Horloge.Pendule.Donner(false);
         Heure += 2s;
         jeu.MinuteriePenduleTimer();
         EXPECT_EQ(TextesBoites(), std::vector<std::string>{});
-        EXPECT_EQ(jeu.PanelPendule.Caption,
+        EXPECT_EQ(jeu.Horloge.Panel.Caption,
                   c.joueur ? "Ordinateur  0:03.0\nVous  0:01.0"
                            : "Ordinateur  0:01.0\nVous  0:03.0");
         plateforme.reponses = {Reponse::Oui};
@@ -112,7 +112,7 @@ TEST_F(Pendule, UnDrapeauTombeFinitLaPartie) {
         EXPECT_EQ(TextesBoites(), std::vector<std::string>{c.texte});
         EXPECT_EQ(jeu.Annonces.back(),
                   std::string(c.texte).substr(0, std::string(c.texte).find('\n')));
-        EXPECT_EQ(jeu.Pendule.Reste(true), 3s);
+        EXPECT_EQ(jeu.Horloge.Pendule.Reste(true), 3s);
         EXPECT_TRUE(jeu.TourJoueur);
         plateforme.boites.clear();
     }
@@ -126,15 +126,15 @@ TEST_F(Pendule, UneBoiteOuverteArreteLaPendule) {
     plateforme.pendantUneBoite = [] { Heure += 10min; };
     jeu.Demander(TypeBoite::Information, "Une question", Boutons::OK);
     Heure += 5s;
-    EXPECT_EQ(jeu.Pendule.Reste(true), 55s);
+    EXPECT_EQ(jeu.Horloge.Pendule.Reste(true), 55s);
     jeu.MinuteriePenduleTimer();
     EXPECT_EQ(TextesBoites(), std::vector<std::string>{"Une question"});
 }
 
 TEST_F(Pendule, LExpertPartageSonTempsEtSansPenduleRien) {
     jeu.DebutPartie();
-    EXPECT_FALSE(jeu.MinuteriePendule.Enabled);
-    EXPECT_EQ(jeu.PanelPendule.Caption, "");
+    EXPECT_FALSE(jeu.Horloge.Minuterie.Enabled);
+    EXPECT_EQ(jeu.Horloge.Panel.Caption, "");
     EXPECT_EQ(jeu.LimitesExpert().temps, 1s);
     EXPECT_EQ(jeu.LimitesExpert().vise, 0s) << "no clock, a fixed time";
     // On a clock, never more than three seconds, and less with less time left.
@@ -157,13 +157,13 @@ TEST_F(Pendule, LesArticlesDuMenuChoisissentLaPartieSuivante) {
     jeu.Cliquer(jeu.MenuPendule3Plus2);
     EXPECT_TRUE(jeu.MenuPendule3Plus2.Checked);
     EXPECT_FALSE(jeu.MenuPenduleAucune.Checked);
-    EXPECT_EQ(jeu.CadenceChoisie, (TCadence{3min, 2s}));
-    EXPECT_FALSE(jeu.Pendule.Active()) << "the game in progress keeps its own";
+    EXPECT_EQ(jeu.Horloge.Cadence, (TCadence{3min, 2s}));
+    EXPECT_FALSE(jeu.Horloge.Pendule.Active()) << "the game in progress keeps its own";
     EXPECT_EQ(TextesBoites(), std::vector<std::string>{prochaine});
     EXPECT_EQ(plateforme.boites.back().type, TypeBoite::Information);
 
     jeu.DebutPartie();
-    EXPECT_EQ(jeu.Pendule.Cadence(), (TCadence{3min, 2s}));
+    EXPECT_EQ(jeu.Horloge.Pendule.Cadence(), (TCadence{3min, 2s}));
     plateforme.boites.clear();
     jeu.Cliquer(jeu.MenuPendule3Plus2);
     EXPECT_EQ(TextesBoites(), std::vector<std::string>{});
@@ -192,10 +192,10 @@ TEST_F(Pendule, UneAutreCadenceSeChoisitDansUnDialogue) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.reponse.value_or("cancelled"));
         proposees.push_back(
-            TexteCadence(jeu.CadenceChoisie.Active() ? jeu.CadenceChoisie : TCadence{10min, 5s}));
+            TexteCadence(jeu.Horloge.Cadence.Active() ? jeu.Horloge.Cadence : TCadence{10min, 5s}));
         plateforme.cadences = {c.reponse};
         jeu.Cliquer(jeu.MenuPenduleAutre);
-        EXPECT_EQ(jeu.CadenceChoisie, c.choisie);
+        EXPECT_EQ(jeu.Horloge.Cadence, c.choisie);
         EXPECT_TRUE((jeu.*c.cochee).Checked);
         int cochees = 0;
         for (auto& [item, cadence] : jeu.CadencesDuMenu()) cochees += item->Checked;
@@ -206,7 +206,7 @@ TEST_F(Pendule, UneAutreCadenceSeChoisitDansUnDialogue) {
     plateforme.cadences = {"450+3"};
     jeu.Cliquer(jeu.MenuPenduleAutre);
     jeu.DebutPartie();
-    EXPECT_EQ(jeu.Pendule.Cadence(), (TCadence{450s, 3s}));
+    EXPECT_EQ(jeu.Horloge.Pendule.Cadence(), (TCadence{450s, 3s}));
     // A cadence read from the settings that the menu lacks checks "Autre cadence...".
     jeu.ChoisirCadence({5s, 0s});
     EXPECT_TRUE(jeu.MenuPenduleAutre.Checked);
@@ -220,20 +220,20 @@ TEST_F(Pendule, UneAutreCadenceSeChoisitDansUnDialogue) {
 // box that ends the game.
 TEST_F(Pendule, LeCampDontLeTempsCourt) {
     jeu.DebutPartie();
-    EXPECT_EQ(jeu.PenduleQuiTourne, std::nullopt);
+    EXPECT_EQ(jeu.Horloge.QuiTourne, std::nullopt);
     jeu.ChoisirCadence({5min, 0s});
     jeu.DebutPartie();
-    EXPECT_EQ(jeu.PenduleQuiTourne, std::optional<bool>(true));
-    jeu.Pendule.Donner(false);
+    EXPECT_EQ(jeu.Horloge.QuiTourne, std::optional<bool>(true));
+    jeu.Horloge.Pendule.Donner(false);
     jeu.MinuteriePenduleTimer();
-    EXPECT_EQ(jeu.PenduleQuiTourne, std::optional<bool>(false));
+    EXPECT_EQ(jeu.Horloge.QuiTourne, std::optional<bool>(false));
     std::vector<std::optional<bool>> pendantLaBoite;
-    plateforme.pendantUneBoite = [&] { pendantLaBoite.push_back(jeu.PenduleQuiTourne); };
+    plateforme.pendantUneBoite = [&] { pendantLaBoite.push_back(jeu.Horloge.QuiTourne); };
     plateforme.reponses = {Reponse::Oui};
     Heure += 5min + 1s;
     jeu.MinuteriePenduleTimer();
     EXPECT_EQ(pendantLaBoite, std::vector<std::optional<bool>>{std::nullopt});
-    EXPECT_EQ(jeu.PenduleQuiTourne, std::optional<bool>(true)) << "the next game's";
+    EXPECT_EQ(jeu.Horloge.QuiTourne, std::optional<bool>(true)) << "the next game's";
 }
 
 } // namespace

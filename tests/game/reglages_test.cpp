@@ -163,7 +163,7 @@ TEST(Reglages, LaForceLueEstUnEchelonDeLExpert) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(testing::Message() << "Force \"" << c.lu << "\"");
         Fenetre f(Valeurs{{"Force", c.lu}});
-        EXPECT_EQ(f.jeu.ForceExpert, c.force);
+        EXPECT_EQ(f.jeu.Moteur.Force, c.force);
         int coches = 0;
         for (const TMenuItem& item : f.jeu.MenuForces) coches += item.Checked;
         EXPECT_EQ(coches, 1);
@@ -399,7 +399,7 @@ TEST(Reglages, LesChoixDuJoueurPassentDUnLancementAuSuivant) {
     EXPECT_TRUE(second.Fond() == second.affichage.ImageLiege);
     EXPECT_TRUE(second.jeu.MenuDamierUni.Checked);
     EXPECT_TRUE(second.jeu.MenuMusique.Checked);
-    EXPECT_EQ(second.jeu.ForceExpert, 4);
+    EXPECT_EQ(second.jeu.Moteur.Force, 4);
     EXPECT_TRUE(second.jeu.MenuForces[3].Checked);
     EXPECT_TRUE(second.jeu.MenuLangueAnglais.Checked);
     EXPECT_EQ(second.Quitter(), stockes);

@@ -12,22 +12,22 @@ protected:
         jeu.Cliquer(jeu.MenuFeuilleMatch);
         plateforme.pressePapiers = LireOctets(Fixture("pdn/gaffe.pdn"));
         jeu.Cliquer(jeu.MenuColler);
-        jeu.LimitesRevue = {.profondeur = 8};
+        jeu.Revue.Limites = {.profondeur = 8};
     }
 
     void AttendreLaFin() {
-        while (jeu.RevuePartie.EnCours) ASSERT_TRUE(plateforme.AttendreSignal());
+        while (jeu.Revue.Panneau.EnCours) ASSERT_TRUE(plateforme.AttendreSignal());
     }
 };
 
 TEST_F(RevueDeLaPartie, LesMarquesLeGrapheEtLeBilan) {
     jeu.Cliquer(jeu.MenuAnalyserPartie);
-    ASSERT_TRUE(jeu.RevuePartie.EnCours);
-    EXPECT_TRUE(jeu.RevuePartie.Visible);
-    EXPECT_EQ(jeu.RevuePartie.Total, 7);
+    ASSERT_TRUE(jeu.Revue.Panneau.EnCours);
+    EXPECT_TRUE(jeu.Revue.Panneau.Visible);
+    EXPECT_EQ(jeu.Revue.Panneau.Total, 7);
     EXPECT_EQ(jeu.MenuAnalyserPartie.Caption, Texte::ArreterAnalysePartie);
     AttendreLaFin();
-    const TRevuePartie& revue = jeu.RevuePartie;
+    const TRevuePartie& revue = jeu.Revue.Panneau;
     EXPECT_EQ(revue.Faites, 7);
     EXPECT_EQ(jeu.MenuAnalyserPartie.Caption, Texte::AnalyserPartie);
     ASSERT_EQ(revue.Scores.size(), 6u);
@@ -46,14 +46,14 @@ TEST_F(RevueDeLaPartie, LesMarquesLeGrapheEtLeBilan) {
     const auto& lignes = plateforme.feuilleMatch.value();
     const std::string& gaffe = lignes[1].Blancs;
     EXPECT_EQ(gaffe.substr(0, 8), "28-23?? ");
-    EXPECT_EQ(gaffe, "28-23?? (" + jeu.CoupsRevus.Coups[2].meilleur + ")");
+    EXPECT_EQ(gaffe, "28-23?? (" + jeu.Revue.Coups.Coups[2].meilleur + ")");
     EXPECT_EQ(lignes[1].Noirs, "18x40");
 
     // A click on the graph shows that move's position, which the graph then marks.
     jeu.CliquerGraphe(2);
-    EXPECT_EQ(jeu.CoupMontre, 3u);
+    EXPECT_EQ(jeu.Navigation.CoupMontre, 3u);
     jeu.SuivreAnalyse();
-    EXPECT_EQ(jeu.RevuePartie.Montre, 2);
+    EXPECT_EQ(jeu.Revue.Panneau.Montre, 2);
 }
 
 // The reviewed game exported: each move's mark and score after it, as comments.
@@ -74,19 +74,19 @@ TEST_F(RevueDeLaPartie, AnnuleeElleNeLaisseRien) {
     for (TMenuItem* arret : {&jeu.MenuAnalyserPartie, &jeu.MenuNouveau}) {
         SCOPED_TRACE(arret->Caption);
         jeu.Cliquer(jeu.MenuAnalyserPartie);
-        ASSERT_TRUE(jeu.RevueEnCours);
+        ASSERT_TRUE(jeu.Revue.EnFond);
         plateforme.reponses = {Reponse::Oui, Reponse::Oui};
         jeu.Cliquer(*arret);
-        EXPECT_FALSE(jeu.RevueEnCours);
-        EXPECT_FALSE(jeu.RevuePartie.EnCours);
-        EXPECT_FALSE(jeu.RevuePartie.Visible);
+        EXPECT_FALSE(jeu.Revue.EnFond);
+        EXPECT_FALSE(jeu.Revue.Panneau.EnCours);
+        EXPECT_FALSE(jeu.Revue.Panneau.Visible);
         EXPECT_EQ(jeu.MenuAnalyserPartie.Caption, Texte::AnalyserPartie);
         plateforme.TraiterMessages();
-        EXPECT_TRUE(jeu.CoupsRevus.Coups.empty());
+        EXPECT_TRUE(jeu.Revue.Coups.Coups.empty());
     }
     plateforme.boites.clear();
     jeu.Cliquer(jeu.MenuAnalyserPartie);
-    EXPECT_FALSE(jeu.RevueEnCours) << "a new game has no move to review";
+    EXPECT_FALSE(jeu.Revue.EnFond) << "a new game has no move to review";
     EXPECT_EQ(TextesBoites(), std::vector<std::string>{Texte::RienAAnalyser});
 }
 

@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         FenetreTest::SetUp();
         fenetre->setFixedSize(1024, 768);
-        jeu().LimitesAnalyse = {.profondeur = 3};
+        jeu().Analyse.Limites = {.profondeur = 3};
         fenetre->Relayer([this] { jeu().DebutPartie(); });
         Activer();
     }
@@ -31,11 +31,11 @@ TEST_F(EtudeFenetre, LePanneauDAnalyseACoteDuDamier) {
     QTest::keyClick(fenetre.get(), Qt::Key_A, Qt::ControlModifier);
     ASSERT_TRUE(jeu().MenuAnalyse.Checked);
     ASSERT_TRUE(QTest::qWaitFor(
-        [this] { return jeu().PanneauAnalyse.Profondeur == "Profondeur 4"; }, 60000));
+        [this] { return jeu().Analyse.Panneau.Profondeur == "Profondeur 4"; }, 60000));
     FenetreAnalyse* panneau = fenetre->Analyse();
     ASSERT_NE(panneau, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] {
-        return panneau->Score()->text() == QString::fromStdString(jeu().PanneauAnalyse.Score);
+        return panneau->Score()->text() == QString::fromStdString(jeu().Analyse.Panneau.Score);
     }));
     EXPECT_TRUE(panneau->isVisible());
     EXPECT_FALSE(panneau->frameGeometry().intersects(fenetre->RectangleDamier()));
@@ -52,12 +52,12 @@ TEST_F(EtudeFenetre, LaPauseAuClavierEtAuBouton) {
     ASSERT_NE(panneau, nullptr);
     EXPECT_EQ(panneau->Pause()->text(), QString("Suspendre l'analyse  (F6)"));
     QTest::keyClick(fenetre.get(), Qt::Key_F6);
-    EXPECT_TRUE(jeu().AnalyseSuspendue);
+    EXPECT_TRUE(jeu().Analyse.Suspendue);
     EXPECT_EQ(panneau->Pause()->text(), QString("Reprendre l'analyse  (F6)"));
     EXPECT_EQ(panneau->Etat()->text(), QString("Analyse suspendue : F6 la reprend."));
     QTest::mouseClick(panneau->Pause(), Qt::LeftButton);
-    EXPECT_FALSE(jeu().AnalyseSuspendue);
-    EXPECT_NE(jeu().DemandeAnalyse, 0u);
+    EXPECT_FALSE(jeu().Analyse.Suspendue);
+    EXPECT_NE(jeu().Analyse.Demande, 0u);
 }
 
 // An imported game's players, event and result head the panel.
@@ -82,7 +82,7 @@ TEST_F(EtudeFenetre, UnCoupCliqueDansLaFeuille) {
     ASSERT_EQ(tableau->rowCount(), 3);
     const QRect cellule = tableau->visualItemRect(tableau->item(1, 0));
     QTest::mouseClick(tableau->viewport(), Qt::LeftButton, {}, cellule.center());
-    EXPECT_EQ(jeu().CoupMontre, 3u);
+    EXPECT_EQ(jeu().Navigation.CoupMontre, 3u);
     EXPECT_TRUE(tableau->item(1, 0)->font().bold());
     EXPECT_FALSE(tableau->item(1, 1)->font().bold());
     EXPECT_FALSE(jeu().ImageDessin.Enabled);

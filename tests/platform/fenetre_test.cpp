@@ -173,7 +173,7 @@ TEST_F(Fenetre, LaForceDeLExpertEstUnSousMenuARadio) {
     echelons[2]->trigger();
     QApplication::processEvents();
     fenetre->Synchroniser();
-    EXPECT_EQ(jeu().ForceExpert, 3);
+    EXPECT_EQ(jeu().Moteur.Force, 3);
     EXPECT_TRUE(echelons[2]->isChecked());
     EXPECT_FALSE(echelons.back()->isChecked());
     EXPECT_EQ(jeu().Niveau, 1);

@@ -62,7 +62,7 @@ TEST_F(PenduleFenetre, UneAutreCadenceSeDonneDansUnDialogue) {
     fenetre->Action(jeu().MenuPenduleAutre)->trigger();
     fenetre->Synchroniser();
     EXPECT_EQ(proposee, QString("0:05:00"));
-    EXPECT_EQ(jeu().CadenceChoisie, (TCadence{450s, 3s}));
+    EXPECT_EQ(jeu().Horloge.Cadence, (TCadence{450s, 3s}));
     ASSERT_EQ(repondeur.vues.size(), 1U);
     EXPECT_EQ(repondeur.vues[0].texte,
               QString("La pendule choisie partira avec la prochaine partie."));

@@ -87,7 +87,7 @@ protected:
         ASSERT_TRUE(TraduireEnAnglais(traducteur));
         FenetreTest::SetUp();
         // A shallow analysis: its texts, not its strength, are read.
-        jeu().LimitesAnalyse = {.profondeur = 3};
+        jeu().Analyse.Limites = {.profondeur = 3};
         QObject::connect(&releve, &QTimer::timeout, [this] { Relever(vus); });
         releve.start(2);
     }
@@ -118,7 +118,7 @@ protected:
 TEST_F(TextesAnglais, AucunTexteFrancaisNeResteDansLaFenetre) {
     Menu(jeu().MenuFeuilleMatch);
     Menu(jeu().MenuAnalyse);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !jeu().PanneauAnalyse.Profondeur.empty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !jeu().Analyse.Panneau.Profondeur.empty(); }));
     // A move played, the computer's answer: the panel waits while the computer moves.
     QTest::keyClicks(fenetre->Damier(), "32-28");
     QTest::keyClick(fenetre->Damier(), Qt::Key_Return);

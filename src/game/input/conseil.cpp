@@ -26,7 +26,7 @@ void EncadrerCase(TShape& cadre, int carre, int taille) {
 // The piece and its destination: the next jump of a capture under way, else the expert's
 // move under the rules of the level, its first landing square for a capture.
 void TFeuilleDamier::MenuConseilClick(TMenuItem*) {
-    if (!TourJoueur || EnGlissement || MenuRevoir.Caption != Texte::RevoirPosition) return;
+    if (!TourJoueur || EnGlissement || EnRevue()) return;
     if (RaflePion != 0 || RafleDame != 0) {
         if (const auto saut = ProchainSaut()) MontrerConseil(*saut);
         return;

@@ -6,7 +6,7 @@
 // kept then is the one the computer has just answered.
 void TFeuilleDamier::MenuRevoirClick(TMenuItem*) {
     if (!TourJoueur) return;
-    const bool entrer = MenuRevoir.Caption == Texte::RevoirPosition;
+    const bool entrer = !EnRevue();
     if (entrer) EntrerRevue();
     else QuitterRevue();
     // The piles show the position now on the board, before the turn may begin again: the
@@ -27,9 +27,7 @@ void TFeuilleDamier::MenuRevoirClick(TMenuItem*) {
 void TFeuilleDamier::EntrerRevue() {
     MenuRevoir.Caption = Texte::RetourAuJeu;
     MenuSauvegarder.Enabled = false;
-    MenuOuvrir.Enabled = false;
-    MenuImporter.Enabled = false;
-    MenuColler.Enabled = false;
+    MettreAJourFichiers();
     ImageDessin.Enabled = false;
     Minuterie1.Enabled = false;
     // A piece picture left by the hover would still take a piece of the position shown and
@@ -49,10 +47,15 @@ void TFeuilleDamier::EntrerRevue() {
 
 void TFeuilleDamier::QuitterRevue() {
     MenuRevoir.Caption = Texte::RevoirPosition;
-    MenuOuvrir.Enabled = true;
-    MenuImporter.Enabled = true;
-    MenuColler.Enabled = true;
+    MettreAJourFichiers();
     Minuterie1.Enabled = true;
     Plateau = PlateauRetour;
     QuitterNavigation();
+}
+
+void TFeuilleDamier::MettreAJourFichiers() {
+    const bool libre = !EnRevue();
+    MenuOuvrir.Enabled = libre;
+    MenuImporter.Enabled = libre;
+    MenuColler.Enabled = libre;
 }

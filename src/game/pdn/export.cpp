@@ -1,6 +1,5 @@
 #include "game/pdn/export.h"
 
-#include "game/feuille_damier.h"
 #include "game/pdn/import.h"
 
 #include <chrono>
@@ -17,9 +16,7 @@ constexpr const char* HorsRonde = "-";
 
 Dames::Partie PartieExportee(const TFeuilleMatch& feuille, const TJoueursPartie& joueurs) {
     Dames::Partie partie = PartieDeLaFeuille(feuille);
-    // The levels of the classic computer play the game's own rules, the expert the official.
-    partie.regles = joueurs.Niveau == TFeuilleDamier::NiveauExpert ? Dames::Regles::Officielles
-                                                                   : Dames::Regles::Classiques;
+    partie.regles = joueurs.Regles;
     const std::string ordinateur = NomOrdinateur(joueurs.Niveau);
     partie.etiquettes = {
         {"Event", Traduire(Evenement)}, {"Date", joueurs.Date}, {"Round", HorsRonde}};

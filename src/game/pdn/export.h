@@ -13,6 +13,8 @@ struct TJoueursPartie {
     std::string Date; // "2026.12.15"
     // The clock's cadence as PDN's TimeControl writes it, "300+2"; empty for no clock.
     std::string Cadence;
+    // The classic computer's levels play the game's own rules, the expert the official ones.
+    Dames::Regles Regles = Dames::Regles::Classiques;
 };
 
 // The game so far as its record holds it, with the tags that say where it was played, by

@@ -82,6 +82,8 @@ FenetreAnalyse::FenetreAnalyse(QWidget* parent, QAction* pause) : QWidget(parent
     // The menu's item itself: its caption, its state and its key follow the game's.
     pause_ = new QPushButton(this);
     pause_->setFocusPolicy(Qt::NoFocus);
+    // The column beside the board may be narrower than the caption: the panel keeps to it.
+    pause_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     const auto suivre = [this, pause] {
         pause_->setText(pause->text() + "  (" + pause->shortcut().toString() + ")");
         pause_->setEnabled(pause->isEnabled());

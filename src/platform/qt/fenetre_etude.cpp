@@ -16,7 +16,7 @@ QRect FenetreJeu::ColonneEtude() const {
 
 // The analysis panel and its arrow copied from the game's; nothing is made until it is shown.
 void FenetreJeu::SynchroniserAnalyse() {
-    const TPanneauAnalyse& panneau = jeu_.PanneauAnalyse;
+    const TPanneauAnalyse& panneau = jeu_.Analyse.Panneau;
     if (!panneau.Visible) {
         if (analyse_ != nullptr) analyse_->hide();
         if (fleche_ != nullptr) fleche_->hide();
@@ -45,7 +45,7 @@ void FenetreJeu::SynchroniserEditeur() {
 
 // Below the analysis panel, on the same side of the board.
 void FenetreJeu::SynchroniserRevue() {
-    if (!jeu_.RevuePartie.Visible) {
+    if (!jeu_.Revue.Panneau.Visible) {
         if (revue_ != nullptr) revue_->hide();
         return;
     }
@@ -54,5 +54,5 @@ void FenetreJeu::SynchroniserRevue() {
             this,
             [this](int coup) { Relayer([&] { jeu_.CliquerGraphe(coup); }); },
             [this] { Relayer([this] { jeu_.ArreterRevuePartie(); }); });
-    revue_->Montrer(jeu_.RevuePartie, PlaceRevue(ColonneEtude()));
+    revue_->Montrer(jeu_.Revue.Panneau, PlaceRevue(ColonneEtude()));
 }

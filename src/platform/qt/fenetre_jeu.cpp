@@ -346,7 +346,7 @@ void FenetreJeu::Synchroniser() {
     SynchroniserPieces();
     SynchroniserMenus();
     SynchroniserCurseur();
-    pendule_->Synchroniser(jeu_.PanelPendule, jeu_.MinuteriePendule, jeu_.PenduleQuiTourne);
+    pendule_->Synchroniser(jeu_.Horloge.Panel, jeu_.Horloge.Minuterie, jeu_.Horloge.QuiTourne);
     acces_->Synchroniser();
     SynchroniserAnalyse();
     SynchroniserEditeur();

@@ -1,6 +1,6 @@
 #include "game/board/passerelle.h"
 #include "game/input/souris.h"
-#include "game/savegame/jeu_fichiers.h"
+#include "game/jeu_fichiers.h"
 #include "rules/fen.h"
 #include "rules/outils.h"
 #include "support/coups_legaux.h"

@@ -1,8 +1,22 @@
 #include "game/feuille_damier.h"
+#include "game/pdn/export.h"
 #include "game/pdn/fichiers.h"
 #include "game/pdn/import.h"
+#include "game/savegame/nom_fichier.h"
 #include "rules/pdn.h"
 #include "rules/rafles.h"
+
+namespace {
+
+// The saved game's name with the PDN extension for its own, else the usual name.
+std::string NomPropose(const std::string& nomFichier) {
+    if (nomFichier.empty()) return Traduire(Texte::NomPdnPropose);
+    const std::string sansDam =
+        FinitParDam(nomFichier) ? nomFichier.substr(0, nomFichier.rfind('.')) : nomFichier;
+    return sansDam + "." + Texte::ExtensionPdn;
+}
+
+} // namespace
 
 // Importing a game or a position, from a file or the clipboard. As when a saved game is
 // opened, what is read is replayed and checked whole before the game in progress is touched;
@@ -77,4 +91,34 @@ void TFeuilleDamier::ImporterPartie(const Dames::Partie& partie, const std::stri
     MontrerFeuille();
     PartieModifiee = true;
     DebutTourJoueur();
+}
+
+// "Exporter la partie (PDN)..." writes the game so far from its record, as draughts programs
+// read it. As a save, only while it is the player's turn, and in full or not at all; the game
+// is no more saved for it, a PDN file being no saved game.
+void TFeuilleDamier::MenuExporterClick(TMenuItem*) {
+    if (!TourJoueur) {
+        Demander(TypeBoite::Information, Texte::ExportHorsTour, Boutons::OK);
+        return;
+    }
+    if (!Feuille.Tenue) {
+        Demander(TypeBoite::Erreur, Texte::ExportSansFeuille, Boutons::OK);
+        return;
+    }
+    DialogueExporter.FileName = NomPropose(NomFichier);
+    if (!ChoisirFichier(DialogueExporter)) return;
+    const std::string fichier = AvecExtension(DialogueExporter.FileName, ".pdn");
+    const std::string cadence =
+        Horloge.Pendule.Active() ? TexteCadence(Horloge.Pendule.Cadence()) : "";
+    const TJoueursPartie joueurs{plateforme_.NomJoueur(),
+                                 Niveau,
+                                 CouleurInverse,
+                                 DateDuJour(),
+                                 cadence,
+                                 EstExpert() ? Dames::Regles::Officielles
+                                             : Dames::Regles::Classiques};
+    // A reviewed game is written with its marks and scores.
+    if (const auto raison =
+            EcrireFichierPdn(fichier, PartieExportee(Feuille, joueurs), NotesDeLaRevue()))
+        ErreurFichier(Texte::ExportImpossible, fichier, *raison);
 }

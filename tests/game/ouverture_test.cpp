@@ -1,5 +1,5 @@
 #include "game/input/souris.h"
-#include "game/savegame/jeu_fichiers.h"
+#include "game/jeu_fichiers.h"
 
 #include <filesystem>
 

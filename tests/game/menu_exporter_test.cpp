@@ -1,6 +1,6 @@
 #include "game/board/passerelle.h"
+#include "game/jeu_fichiers.h"
 #include "game/pdn/export.h"
-#include "game/savegame/jeu_fichiers.h"
 #include "rules/fen.h"
 #include "rules/pdn.h"
 #include "support/tour_joueur.h"

@@ -1,4 +1,4 @@
-#include "game/savegame/jeu_fichiers.h"
+#include "game/jeu_fichiers.h"
 
 #include <filesystem>
 
