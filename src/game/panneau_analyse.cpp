@@ -9,7 +9,7 @@
 namespace {
 
 // Enough of a line to read at a glance beside the board.
-constexpr std::size_t CoupsMontres = 10;
+constexpr std::size_t CoupsMontres = 8;
 constexpr const char* Reflexion = QT_TRANSLATE_NOOP("Quadrelle", "L'ordinateur réfléchit...");
 constexpr const char* EnAttente =
     QT_TRANSLATE_NOOP("Quadrelle", "L'analyse attend la position suivante.");

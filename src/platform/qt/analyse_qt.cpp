@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int HauteurPanneau = 300;
+constexpr int HauteurPanneau = 420;
 constexpr int HauteurRevue = 240;
 constexpr int Marge = 8;
 constexpr int TaillePoliceScore = 22;
