@@ -732,10 +732,6 @@
         <translation>The computer is thinking</translation>
     </message>
     <message>
-        <source>Variante : </source>
-        <translation>Line: </translation>
-    </message>
-    <message>
         <source>Pion blanc</source>
         <translation>White man</translation>
     </message>
@@ -1252,6 +1248,86 @@
     <message>
         <source>&amp;Supprimer</source>
         <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Profondeur 20</source>
+        <translation>Depth 20</translation>
+    </message>
+    <message>
+        <source>Profondeur 30</source>
+        <translation>Depth 30</translation>
+    </message>
+    <message>
+        <source>10 secondes</source>
+        <translation>10 seconds</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minute</translation>
+    </message>
+    <message>
+        <source>5 minutes</source>
+        <translation>5 minutes</translation>
+    </message>
+    <message>
+        <source>Sans limite</source>
+        <translation>No limit</translation>
+    </message>
+    <message>
+        <source>L&apos;analyse s&apos;arrête, puis repart de la position montrée</source>
+        <translation>The analysis stops, then starts again from the position shown</translation>
+    </message>
+    <message>
+        <source>Limite de l&apos;analyse</source>
+        <translation>Analysis limit</translation>
+    </message>
+    <message>
+        <source>Où l&apos;analyse s&apos;arrête d&apos;elle-même</source>
+        <translation>Where the analysis stops by itself</translation>
+    </message>
+    <message>
+        <source>Lignes de l&apos;analyse</source>
+        <translation>Analysis lines</translation>
+    </message>
+    <message>
+        <source>Les meilleurs coups que l&apos;analyse montre, chacun avec sa note et sa suite</source>
+        <translation>The best moves the analysis shows, each with its score and its line</translation>
+    </message>
+    <message>
+        <source>Processeurs</source>
+        <translation>Processors</translation>
+    </message>
+    <message>
+        <source>Les fils de calcul de l&apos;expert et de l&apos;analyse</source>
+        <translation>The threads of the expert&apos;s and the analysis&apos;s searches</translation>
+    </message>
+    <message>
+        <source>Suspendre l&apos;analyse</source>
+        <translation>Pause the analysis</translation>
+    </message>
+    <message>
+        <source>Reprendre l&apos;analyse</source>
+        <translation>Resume the analysis</translation>
+    </message>
+    <message>
+        <source>Analyse suspendue : F6 la reprend.</source>
+        <translation>Analysis paused: F6 resumes it.</translation>
+    </message>
+    <message>
+        <source>L&apos;analyse reprend.</source>
+        <translation>The analysis resumes.</translation>
+    </message>
+    <message>
+        <source>Analyse arrêtée à sa limite (Options, Limite de l&apos;analyse).</source>
+        <translation>Analysis stopped at its limit (Options, Analysis limit).</translation>
+    </message>
+    <message>
+        <source>FEN de la position</source>
+        <translation>The position&apos;s FEN</translation>
+    </message>
+    <message>
+        <source>Tapez une FEN puis Entrée pour poser sa position</source>
+        <translation>Type a FEN then Enter to set its position</translation>
     </message>
 </context>
 </TS>

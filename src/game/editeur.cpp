@@ -80,9 +80,16 @@ void TEditeur::Cliquer(int numero) {
     Verifier();
 }
 
+void TEditeur::Saisir(const std::string& fen) {
+    const std::variant<Dames::Position, std::string> lue = Dames::LireFen(fen);
+    if (const auto* position = std::get_if<Dames::Position>(&lue)) return Poser(*position);
+    RefusFen = std::get<std::string>(lue);
+}
+
 void TEditeur::Verifier() {
     Fen = Dames::EcrireFen(Telle(*this));
     Raison = ::Raison(*this);
+    RefusFen.clear();
 }
 
 std::optional<Dames::Position> TEditeur::Position() const {

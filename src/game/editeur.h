@@ -20,10 +20,13 @@ struct TEditeur {
     Dames::Camp Trait = Dames::Camp::Blanc;
     std::string Fen;
     std::string Raison;
+    std::string RefusFen; // why the FEN last typed was not read, until the position changes
 
     void Poser(const Dames::Position& position);
     // A click: the piece chosen goes on the square, or leaves it if it is there already.
     void Cliquer(int numero);
+    // A FEN typed by the player: its position is set, or RefusFen says why it is none.
+    void Saisir(const std::string& fen);
     // The FEN and the reason, once the squares or the side to move have changed.
     void Verifier();
     // The position set, when a game can reach it.

@@ -9,6 +9,8 @@ void TFeuilleDamier::MenuEditerClick(TMenuItem*) {
 
 void TFeuilleDamier::CliquerEditeur(int numero) { Editeur.Cliquer(numero); }
 
+void TFeuilleDamier::SaisirFenEditeur(const std::string& fen) { Editeur.Saisir(fen); }
+
 void TFeuilleDamier::ChoisirPieceEditee(TPieceEditee piece) { Editeur.Piece = piece; }
 
 void TFeuilleDamier::ChoisirTraitEdite(Dames::Camp trait) {

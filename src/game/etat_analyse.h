@@ -1,9 +1,11 @@
 #pragma once
 
 #include "game/panneau_analyse.h"
+#include "game/textes_analyse.h"
 #include "rules/position.h"
 #include "study/analyste.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -15,6 +17,11 @@ struct TEtatAnalyse {
     std::unique_ptr<Etude::Analyste> Analyste;
     std::uint64_t Demande = 0;
     std::optional<Dames::Position> Position; // the position analysed
-    // How deep the panel thinks, in plies after each move; the tests ask less.
-    int Profondeur = 20;
+    bool Inversee = false;                   // the board's side the arrow was drawn for
+    // How far the panel thinks ("Limite de l'analyse") and how many lines it shows; the tests
+    // ask less.
+    Etude::LimitesAnalyse Limites = LimiteAnalyseParDefaut;
+    std::size_t Lignes = 3;
+    // The pause asked by the player, held over the positions shown until he resumes.
+    bool Suspendue = false;
 };

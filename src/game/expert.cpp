@@ -33,7 +33,8 @@ Expert::Limites TFeuilleDamier::LimitesExpert() const {
 void TFeuilleDamier::PreparerExpert() {
     if (Moteur.Service) return;
     Moteur.Service = std::make_unique<Expert::ServiceMoteur>(TableExpertMo);
-    Moteur.Service->Regler([](Expert::Moteur&) {});
+    Moteur.Service->Regler(
+        [fils = Processeurs](Expert::Moteur& moteur) { moteur.ChoisirFils(fils); });
 }
 
 void TFeuilleDamier::AbandonnerExpert() {

@@ -16,6 +16,7 @@
 #include "game/reprise.h"
 #include "game/savegame/partie_sauvegardee.h"
 #include "game/textes.h"
+#include "game/textes_analyse.h"
 #include "game/vue.h"
 #include "platform/plateforme.h"
 #include "rules/nulles.h"
@@ -356,6 +357,24 @@ public:
 
     TEtatAnalyse Analyse;
     TMenuItem MenuAnalyse, MenuFlecheAnalyse;
+    // Its settings' items, "Suspendre l'analyse", and the threads of the expert's searches
+    // in the window ("Processeurs").
+    int Processeurs = 1;
+    TMenuItem MenuPauseAnalyse, MenuLimiteAnalyse, MenuLignesAnalyse, MenuProcesseurs;
+    std::array<TMenuItem, NbLimitesAnalyse> MenuLimites;
+    std::array<TMenuItem, NbLignesAnalyseMax> MenuLignes;
+    std::array<TMenuItem, ProcesseursMax> MenuFils;
+    void MenuPauseAnalyseClick(TMenuItem* sender);
+    void MenuLimiteAnalyseClick(TMenuItem* sender);
+    void MenuLignesAnalyseClick(TMenuItem* sender);
+    void MenuProcesseursClick(TMenuItem* sender);
+    void InitialiserMenusAnalyse();
+    int ProcesseursParDefaut() const;
+    void LireReglagesAnalyse(const std::function<std::optional<std::string>(const char*)>& lire);
+    void EcrireReglagesAnalyse(MagasinReglages& magasin);
+    // The imported game's players, event and result, shown above the analysis; empty for a
+    // game played here.
+    std::string EnteteImporte;
     void MenuAnalyseClick(TMenuItem* sender);
     void MenuFlecheAnalyseClick(TMenuItem* sender);
     void SuivreAnalyse();
@@ -370,6 +389,7 @@ public:
     TMenuItem MenuEditer;
     void MenuEditerClick(TMenuItem* sender);
     void CliquerEditeur(int numero);
+    void SaisirFenEditeur(const std::string& fen);
     void ChoisirPieceEditee(TPieceEditee piece);
     void ChoisirTraitEdite(Dames::Camp trait);
     // The editor's board emptied, or set to the opening position.

@@ -88,6 +88,7 @@ void TFeuilleDamier::ImporterPartie(const Dames::Partie& partie, const std::stri
     PoserPartie(position, {});
     NomImporte = fichier;
     if (lue) Importee = TPartieImportee{*lue, partie};
+    EnteteImporte = EnteteDePartie(partie);
     MettreTitre();
     Feuille = FeuilleDeLaPartie(partie);
     MontrerFeuille();

@@ -64,8 +64,13 @@ void TFeuilleDamier::AjouterMenusEtude() {
             "",
             QT_TRANSLATE_NOOP("Quadrelle",
                               "L'ordinateur revoit chaque coup de la partie et marque les fautes"));
+    InitialiserMenusAnalyse();
     MettreAJourNavigation();
     for (TMenu& menu : Menus) {
+        if (menu.Titre == &MenuOptions)
+            menu.Articles.insert(
+                menu.Articles.end(),
+                {nullptr, &MenuLimiteAnalyse, &MenuLignesAnalyse, &MenuProcesseurs});
         if (menu.Titre == &MenuFichier) Inserer(menu.Articles, &MenuExporter, {&MenuEditer});
         if (menu.Titre == &MenuEdition)
             Inserer(menu.Articles,
@@ -75,6 +80,7 @@ void TFeuilleDamier::AjouterMenusEtude() {
                      &MenuReprendreIci,
                      nullptr,
                      &MenuAnalyse,
+                     &MenuPauseAnalyse,
                      &MenuFlecheAnalyse,
                      &MenuAnalyserPartie});
     }

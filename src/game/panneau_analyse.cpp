@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr std::size_t NbMeilleurs = 3;
+// Enough of a line to read at a glance beside the board.
+constexpr std::size_t CoupsMontres = 8;
 constexpr const char* Reflexion = QT_TRANSLATE_NOOP("Quadrelle", "L'ordinateur réfléchit...");
 constexpr const char* EnAttente =
     QT_TRANSLATE_NOOP("Quadrelle", "L'analyse attend la position suivante.");
@@ -22,11 +23,21 @@ int PourLesBlancs(const Dames::Position& position, int score) {
 // The line as players write it, each move among the legal ones of its position.
 std::string Ligne(Dames::Position position, const std::vector<Dames::Coup>& coups) {
     std::string ligne;
-    for (const Dames::Coup& coup : coups) {
-        ligne += (ligne.empty() ? "" : " ") + Dames::NoterCoupDeLaPartie(coup, position);
-        position.Jouer(coup);
+    for (std::size_t k = 0; k < coups.size() && k < CoupsMontres; ++k) {
+        ligne += (ligne.empty() ? "" : " ") + Dames::NoterCoupDeLaPartie(coups[k], position);
+        position.Jouer(coups[k]);
     }
-    return ligne;
+    return coups.size() > CoupsMontres ? ligne + " ..." : ligne;
+}
+
+// The squares the piece stands on, one after the other: a capture turns on each landing.
+std::vector<int> Trajet(const Dames::Coup& coup, bool couleurInverse) {
+    std::vector<int> cases = {Dames::IndexDuBit(coup.depart, couleurInverse)};
+    for (int k = 0; k + 1 < coup.NbPrises(); ++k)
+        cases.push_back(
+            Dames::IndexDuBit(coup.escales[static_cast<std::size_t>(k)], couleurInverse));
+    cases.push_back(Dames::IndexDuBit(coup.arrivee, couleurInverse));
+    return cases;
 }
 
 } // namespace
@@ -34,6 +45,9 @@ std::string Ligne(Dames::Position position, const std::vector<Dames::Coup>& coup
 void TFeuilleDamier::MenuAnalyseClick(TMenuItem*) {
     MenuAnalyse.Checked = !MenuAnalyse.Checked;
     MenuFlecheAnalyse.Enabled = MenuAnalyse.Checked;
+    MenuPauseAnalyse.Enabled = MenuAnalyse.Checked;
+    MenuPauseAnalyse.Caption = Texte::PauseAnalyse;
+    Analyse.Suspendue = false;
     Analyse.Panneau = {};
     Analyse.Panneau.Visible = MenuAnalyse.Checked;
     Analyse.Position.reset();
@@ -41,9 +55,11 @@ void TFeuilleDamier::MenuAnalyseClick(TMenuItem*) {
         if (Analyse.Analyste) Analyse.Analyste->Suspendre();
         return;
     }
-    if (!Analyse.Analyste)
+    if (!Analyse.Analyste) {
         Analyse.Analyste = std::make_unique<Etude::Analyste>(
-            [this] { plateforme_.Signaler([this] { RecevoirAnalyse(); }); }, Analyse.Profondeur);
+            [this] { plateforme_.Signaler([this] { RecevoirAnalyse(); }); }, Analyse.Limites);
+        Analyse.Analyste->ChoisirFils(Processeurs);
+    }
     Analyse.Panneau.Etat = Traduire(EnAttente);
     Analyse.Demande = 0;
     SuivreAnalyse();
@@ -70,12 +86,25 @@ std::optional<Dames::Position> TFeuilleDamier::PositionMontree() const {
 void TFeuilleDamier::SuivreAnalyse() {
     MettreAJourRevue();
     if (!Analyse.Panneau.Visible || !Analyse.Analyste) return;
+    Analyse.Panneau.Entete = EnteteImporte;
     const std::optional<Dames::Position> position = PositionMontree();
-    if (position == Analyse.Position) return;
+    if (position == Analyse.Position) {
+        // The same position on a board turned round: the arrow turns with it.
+        if (Analyse.Inversee != CouleurInverse) RecevoirAnalyse();
+        return;
+    }
     Analyse.Position = position;
+    Analyse.Inversee = CouleurInverse;
     const bool visible = Analyse.Panneau.Visible;
     Analyse.Panneau = {};
     Analyse.Panneau.Visible = visible;
+    Analyse.Panneau.Entete = EnteteImporte;
+    if (Analyse.Suspendue) {
+        Analyse.Analyste->Suspendre();
+        Analyse.Demande = 0;
+        Analyse.Panneau.Etat = Traduire(Texte::AnalyseSuspendue);
+        return;
+    }
     if (!position) {
         Analyse.Analyste->Suspendre();
         Analyse.Demande = 0;
@@ -95,15 +124,18 @@ void TFeuilleDamier::SuivreAnalyse() {
 
 // The analyst's word: the panel shows its last depth, if it is of the position still shown.
 void TFeuilleDamier::RecevoirAnalyse() {
+    Analyse.Inversee = CouleurInverse;
     if (!Analyse.Analyste || !Analyse.Panneau.Visible || Analyse.Demande == 0) return;
     const Etude::Analyse analyse = Analyse.Analyste->Derniere();
     if (analyse.demande != Analyse.Demande || analyse.profondeur == 0) return;
     TPanneauAnalyse& p = Analyse.Panneau;
     p.Meilleurs.clear();
-    p.FlecheDe = p.FlecheA = 0;
+    p.Fleche.clear();
     p.Profondeur = Traduire(QT_TRANSLATE_NOOP("Quadrelle", "Profondeur %1"),
                             {std::to_string(analyse.profondeur + 1)});
-    p.Etat = analyse.finie ? "" : Traduire(Reflexion);
+    p.Etat = !analyse.finie      ? Traduire(Reflexion)
+             : analyse.aLaLimite ? Traduire(Texte::AnalyseALaLimite)
+                                 : "";
     if (analyse.coups.empty()) {
         p.Etat = Traduire(SansCoup);
         return;
@@ -113,14 +145,10 @@ void TFeuilleDamier::RecevoirAnalyse() {
     const int score = PourLesBlancs(position, meilleur.score);
     p.Score = Etude::TexteScoreTraduit(score);
     p.Jauge = static_cast<int>(std::lround(1000 * Etude::ChanceDeGain(score)));
-    p.Variante = Ligne(position, meilleur.variante);
-    for (std::size_t k = 0; k < analyse.coups.size() && k < NbMeilleurs; ++k) {
+    for (std::size_t k = 0; k < analyse.coups.size() && k < Analyse.Lignes; ++k) {
         const auto& coup = analyse.coups[k];
-        p.Meilleurs.push_back(Dames::NoterCoupDeLaPartie(coup.coup, position) + "   " +
-                              Etude::TexteScoreTraduit(PourLesBlancs(position, coup.score)));
+        p.Meilleurs.push_back(Etude::TexteScoreTraduit(PourLesBlancs(position, coup.score)) +
+                              "   " + Ligne(position, coup.variante));
     }
-    if (MenuFlecheAnalyse.Checked) {
-        p.FlecheDe = Dames::IndexDuBit(meilleur.coup.depart, CouleurInverse);
-        p.FlecheA = Dames::IndexDuBit(meilleur.coup.arrivee, CouleurInverse);
-    }
+    if (MenuFlecheAnalyse.Checked) p.Fleche = Trajet(meilleur.coup, CouleurInverse);
 }

@@ -70,6 +70,7 @@ void TFeuilleDamier::LireReglages(MagasinReglages& magasin) {
     AppliquerNiveau(lire(Reglage::Niveau));
     AppliquerForce(lire(Reglage::Force));
     AppliquerLangue(lire(Reglage::Langue));
+    LireReglagesAnalyse(lire);
     if (ouvert) magasin.Fermer();
 }
 
@@ -126,6 +127,7 @@ bool TFeuilleDamier::EcrireReglages(MagasinReglages& magasin) {
                    Reglage::Faux);
     EcrireSiChoisi(magasin, Reglage::Pendule, TexteCadence(Horloge.Cadence), TexteCadence({}));
     magasin.Ecrire(Reglage::Langue, MotLangue());
+    EcrireReglagesAnalyse(magasin);
     return magasin.Fermer();
 }
 

@@ -13,6 +13,7 @@ void TFeuilleDamier::ReinitialiserPartie() {
     NomFichier.clear();
     NomImporte.clear();
     Importee.reset();
+    EnteteImporte.clear();
     MenuSauvegarder.Enabled = false;
     MenuRevoir.Caption = Texte::RevoirPosition;
     MettreAJourFichiers();

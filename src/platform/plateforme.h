@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 // The four kinds of message box of the game, each with its fixed title.
@@ -113,4 +114,6 @@ public:
     // window goes back to its event loop at once; the headless platform handles its messages
     // until fini says so, as the command line and the tests need.
     virtual void Patienter(const std::function<bool()>& fini) = 0;
+    // The machine's cores, among which the expert's threads are chosen.
+    virtual int Coeurs() { return static_cast<int>(std::thread::hardware_concurrency()); }
 };

@@ -8,6 +8,7 @@
 
 #include "expert/service.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -30,14 +31,23 @@ struct Analyse {
     Dames::Regles regles = Dames::Regles::Officielles;
     int profondeur = 0;
     std::vector<CoupAnalyse> coups;
-    bool finie = false; // the deepest depth is done: nothing more will come
+    bool finie = false;     // the deepest depth is done, or the time is up: nothing more will come
+    bool aLaLimite = false; // finished by its depth or its time, not for want of moves
+};
+
+// How far an analysis goes: to a depth in plies after the move, and within a time once its
+// first depth is done; 0, no time limit. Expert::ProfondeurMax with no time is no limit.
+struct LimitesAnalyse {
+    int profondeur = 30;
+    std::chrono::milliseconds temps{0};
+    bool operator==(const LimitesAnalyse&) const = default;
 };
 
 class Analyste {
 public:
     // nouvelle is called from the engine service's thread after each depth: it may only pass
-    // the word on. profondeurMax bounds each analysis, in plies after the move.
-    Analyste(std::function<void()> nouvelle, int profondeurMax);
+    // the word on. limites bound each analysis until Limiter changes them.
+    Analyste(std::function<void()> nouvelle, LimitesAnalyse limites);
     Analyste(const Analyste&) = delete;
     Analyste& operator=(const Analyste&) = delete;
 
@@ -46,6 +56,10 @@ public:
                            std::vector<Dames::Position> historique);
     // Drops the analysis under way, and waits for nothing.
     void Suspendre();
+    // For the analyses asked from now on.
+    void Limiter(LimitesAnalyse limites);
+    // The threads of the engine's searches, from 1 to Expert::FilsMax.
+    void ChoisirFils(int fils);
     Analyse Derniere() const;
 
 private:
@@ -53,12 +67,13 @@ private:
         Dames::Position position{};
         Dames::Regles regles = Dames::Regles::Officielles;
         std::vector<Dames::Position> historique;
+        LimitesAnalyse limites;
     };
 
     void Approfondir(const Demande& demande, Expert::ServiceMoteur::Poste& poste);
 
     std::function<void()> nouvelle_;
-    int profondeurMax_;
+    LimitesAnalyse limites_; // the window's thread's alone
     mutable std::mutex verrou_;
     Analyse derniere_;
     // Last: it ends first, while what its work touches is still there.

@@ -16,6 +16,38 @@ TEditeur Edite(std::initializer_list<std::pair<int, P>> pieces, Dames::Camp trai
     return editeur;
 }
 
+// A FEN typed: read in any of its forms and written back plainly; a text the reader refuses
+// leaves the position as it was, with the reader's reason.
+TEST(Editeur, UneFenTapee) {
+    const struct {
+        const char* tapee;
+        const char* fen;
+    } cas[] = {
+        {"B:W31-33:BK1", "B:W31,32,33:BK1"},
+        {"W:B19:W32", "W:W32:B19"},
+        {"", nullptr},
+        {"W:W51:B1", nullptr},
+        {"X:W32:B1", nullptr},
+        {"W:W32,32:B1", nullptr},
+        {"W:W3:B40", nullptr},
+    };
+    for (const auto& c : cas) {
+        TEditeur editeur = Edite({{32, P::PionBlanc}, {19, P::PionNoir}}, Dames::Camp::Blanc);
+        editeur.Cliquer(45);
+        editeur.Saisir(c.tapee);
+        if (c.fen) {
+            EXPECT_EQ(editeur.Fen, c.fen) << c.tapee;
+            EXPECT_EQ(editeur.RefusFen, "") << c.tapee;
+            continue;
+        }
+        EXPECT_EQ(editeur.Fen, "W:W32:B19,45") << c.tapee;
+        const auto lue = Dames::LireFen(c.tapee);
+        ASSERT_TRUE(std::holds_alternative<std::string>(lue)) << c.tapee;
+        EXPECT_EQ(editeur.RefusFen, std::get<std::string>(lue));
+        EXPECT_FALSE(editeur.RefusFen.empty());
+    }
+}
+
 // The FEN of the position set, and why no game could reach it.
 TEST(Editeur, LaFenEtCeQuiEstRefuse) {
     struct Cas {
@@ -107,7 +139,7 @@ TEST_F(Edition, LaPositionEditeeSeJoueOuSAnalyse) {
     EXPECT_TRUE(jeu.TourJoueur);
     EXPECT_FALSE(jeu.MenuAnalyse.Checked);
 
-    jeu.Analyse.Profondeur = 2;
+    jeu.Analyse.Limites = {.profondeur = 2};
     jeu.Cliquer(jeu.MenuEditer);
     EXPECT_EQ(jeu.Editeur.Fen, "B:W33:BK18");
     jeu.ChoisirTraitEdite(Dames::Camp::Blanc);

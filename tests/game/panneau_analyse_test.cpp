@@ -10,7 +10,7 @@ namespace {
 class PanneauAnalyse : public JeuTest {
 protected:
     PanneauAnalyse() {
-        jeu.Analyse.Profondeur = 3;
+        jeu.Analyse.Limites = {.profondeur = 3};
         jeu.DebutPartie();
     }
 
@@ -34,8 +34,8 @@ TEST_F(PanneauAnalyse, FermeParDefautSansMoteur) {
     EXPECT_FALSE(jeu.Analyse.Analyste);
 }
 
-// The opening position: the score from White's side, the gauge, the depth, the line, three
-// moves, and the arrow from one of White's men to an empty square.
+// The opening position: the score from White's side, the gauge, the depth, three lines each
+// with its score and its moves, and the arrow from one of White's men to an empty square.
 TEST_F(PanneauAnalyse, LaPositionDuDamierEstAnalysee) {
     jeu.Cliquer(jeu.MenuAnalyse);
     ASSERT_TRUE(jeu.Analyse.Panneau.Visible);
@@ -47,15 +47,17 @@ TEST_F(PanneauAnalyse, LaPositionDuDamierEstAnalysee) {
     EXPECT_GT(p.Jauge, 0);
     EXPECT_LT(p.Jauge, 1000);
     ASSERT_EQ(p.Meilleurs.size(), 3u);
-    EXPECT_EQ(p.Variante.substr(0, p.Variante.find(' ')),
-              p.Meilleurs[0].substr(0, p.Meilleurs[0].find(' ')));
-    EXPECT_EQ(p.Etat, "");
-    EXPECT_EQ(jeu.Plateau[static_cast<std::size_t>(p.FlecheDe)], PionJoueur);
-    EXPECT_EQ(jeu.Plateau[static_cast<std::size_t>(p.FlecheA)], Vide);
+    EXPECT_EQ(p.Meilleurs[0].substr(0, p.Meilleurs[0].find(' ')), p.Score);
+    // The score, then the move and at least the two plies after it.
+    for (const std::string& ligne : p.Meilleurs)
+        EXPECT_GE(std::count(ligne.begin(), ligne.end(), ' '), 5) << ligne;
+    EXPECT_EQ(p.Etat, "Analyse arrêtée à sa limite (Options, Limite de l'analyse).");
+    ASSERT_EQ(p.Fleche.size(), 2u);
+    EXPECT_EQ(jeu.Plateau[static_cast<std::size_t>(p.Fleche[0])], PionJoueur);
+    EXPECT_EQ(jeu.Plateau[static_cast<std::size_t>(p.Fleche[1])], Vide);
 
     jeu.Cliquer(jeu.MenuFlecheAnalyse);
-    EXPECT_EQ(jeu.Analyse.Panneau.FlecheDe, 0);
-    EXPECT_EQ(jeu.Analyse.Panneau.FlecheA, 0);
+    EXPECT_TRUE(jeu.Analyse.Panneau.Fleche.empty());
 
     jeu.Cliquer(jeu.MenuAnalyse);
     EXPECT_FALSE(jeu.Analyse.Panneau.Visible);
@@ -76,7 +78,8 @@ TEST_F(PanneauAnalyse, LePanneauSuitLaPositionMontree) {
     AttendreLaFin();
     // Black to move after 28-23: the capture of two men is all there is, and wins them.
     EXPECT_EQ(jeu.Analyse.Panneau.Meilleurs.size(), 1u);
-    EXPECT_EQ(jeu.Analyse.Panneau.Meilleurs[0].substr(0, 5), "18x40");
+    const std::string& seule = jeu.Analyse.Panneau.Meilleurs[0];
+    EXPECT_EQ(seule.substr(seule.find("   ") + 3, 5), "18x40");
     EXPECT_EQ(jeu.Analyse.Panneau.Score[0], '-');
     jeu.Cliquer(jeu.MenuRevoir);
     jeu.SuivreAnalyse();

@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         FenetreTest::SetUp();
         fenetre->setFixedSize(1024, 768);
-        jeu().Analyse.Profondeur = 3;
+        jeu().Analyse.Limites = {.profondeur = 3};
         fenetre->Relayer([this] { jeu().DebutPartie(); });
         Activer();
     }
@@ -40,8 +40,36 @@ TEST_F(EtudeFenetre, LePanneauDAnalyseACoteDuDamier) {
     EXPECT_TRUE(panneau->isVisible());
     EXPECT_FALSE(panneau->frameGeometry().intersects(fenetre->RectangleDamier()));
     EXPECT_EQ(panneau->Meilleurs()->text().count('\n'), 2);
+    EXPECT_FALSE(panneau->Entete()->isVisible());
     QTest::keyClick(fenetre.get(), Qt::Key_A, Qt::ControlModifier);
     EXPECT_FALSE(panneau->isVisible());
+}
+
+// F6 and the panel's button are the same pause: the button says which it does, and its key.
+TEST_F(EtudeFenetre, LaPauseAuClavierEtAuBouton) {
+    QTest::keyClick(fenetre.get(), Qt::Key_A, Qt::ControlModifier);
+    FenetreAnalyse* panneau = fenetre->Analyse();
+    ASSERT_NE(panneau, nullptr);
+    EXPECT_EQ(panneau->Pause()->text(), QString("Suspendre l'analyse  (F6)"));
+    QTest::keyClick(fenetre.get(), Qt::Key_F6);
+    EXPECT_TRUE(jeu().Analyse.Suspendue);
+    EXPECT_EQ(panneau->Pause()->text(), QString("Reprendre l'analyse  (F6)"));
+    EXPECT_EQ(panneau->Etat()->text(), QString("Analyse suspendue : F6 la reprend."));
+    QTest::mouseClick(panneau->Pause(), Qt::LeftButton);
+    EXPECT_FALSE(jeu().Analyse.Suspendue);
+    EXPECT_NE(jeu().Analyse.Demande, 0u);
+}
+
+// An imported game's players, event and result head the panel.
+TEST_F(EtudeFenetre, LesJoueursDeLaPartieImportee) {
+    QGuiApplication::clipboard()->setText(
+        "[Event \"Coupe\"]\n[White \"Dupont\"]\n[Black \"Durand\"]\n1. 32-28 19-23 1-1");
+    fenetre->Relayer([this] { jeu().Cliquer(jeu().MenuColler); });
+    QTest::keyClick(fenetre.get(), Qt::Key_A, Qt::ControlModifier);
+    FenetreAnalyse* panneau = fenetre->Analyse();
+    ASSERT_NE(panneau, nullptr);
+    EXPECT_TRUE(panneau->Entete()->isVisible());
+    EXPECT_EQ(panneau->Entete()->text(), QString("Dupont – Durand\nCoupe, 1-1"));
 }
 
 // A move of the Feuille de match clicked: its position on the board, the move in bold.
@@ -78,6 +106,36 @@ TEST_F(EtudeFenetre, LEditeurRefuseUnPionSurSaRangeeDeDames) {
     editeur->close();
     EXPECT_FALSE(jeu().Editeur.Visible);
     EXPECT_FALSE(editeur->isVisible());
+}
+
+// A FEN typed and Enter: its position is set and written back plainly; one the reader refuses
+// leaves the position, the text typed, and the reason beside it.
+TEST_F(EtudeFenetre, UneFenTapeeDansLEditeur) {
+    fenetre->Relayer([this] { jeu().Cliquer(jeu().MenuEditer); });
+    FenetreEditeur* editeur = fenetre->Editeur();
+    ASSERT_NE(editeur, nullptr);
+    EXPECT_FALSE(editeur->Fen()->isReadOnly());
+    const auto taper = [&](const QString& texte) {
+        editeur->Fen()->selectAll();
+        QTest::keyClicks(editeur->Fen(), texte);
+        QTest::keyClick(editeur->Fen(), Qt::Key_Return);
+    };
+    taper("B:W31-33:BK1");
+    EXPECT_EQ(jeu().Editeur.Fen, "B:W31,32,33:BK1");
+    EXPECT_EQ(editeur->Fen()->text(), QString("B:W31,32,33:BK1"));
+    EXPECT_TRUE(editeur->RefusFen()->isHidden());
+    EXPECT_EQ(jeu().Editeur.Trait, Dames::Camp::Noir);
+
+    taper("W:W31,60:B1");
+    EXPECT_EQ(jeu().Editeur.Fen, "B:W31,32,33:BK1");
+    EXPECT_EQ(editeur->Fen()->text(), QString("W:W31,60:B1"));
+    EXPECT_FALSE(editeur->RefusFen()->isHidden());
+    EXPECT_EQ(editeur->RefusFen()->text(), QString::fromStdString(jeu().Editeur.RefusFen));
+    EXPECT_FALSE(jeu().Editeur.RefusFen.empty());
+
+    QTest::mouseClick(editeur->Damier(), Qt::LeftButton, {}, editeur->Damier()->Centre(45));
+    EXPECT_TRUE(editeur->RefusFen()->isHidden());
+    EXPECT_EQ(editeur->Fen()->text(), QString::fromStdString(jeu().Editeur.Fen));
 }
 
 } // namespace

@@ -61,6 +61,7 @@ const std::vector<std::pair<const char*, std::vector<ArticleAttendu>>> BarreAtte
       {"Reprendre d'ici", ""},
       {"-", ""},
       {"Analyse", "Ctrl+A"},
+      {"Suspendre l'analyse", "F6"},
       {"Flèche du meilleur coup", ""},
       {"Analyser la partie", ""}}},
     {"   &Options   ",
@@ -91,7 +92,11 @@ const std::vector<std::pair<const char*, std::vector<ArticleAttendu>>> BarreAtte
       {"-", ""},
       {"Langue = celle du système", ""},
       {"Langue = Français", ""},
-      {"Langue = English", ""}}},
+      {"Langue = English", ""},
+      {"-", ""},
+      {"Limite de l'analyse", ""},
+      {"Lignes de l'analyse", ""},
+      {"Processeurs", ""}}},
     {"     ?     ", {{"Rubriques d'&aide", "F1"}, {"A &propos de...", ""}}},
 };
 

@@ -87,7 +87,7 @@ protected:
         ASSERT_TRUE(TraduireEnAnglais(traducteur));
         FenetreTest::SetUp();
         // A shallow analysis: its texts, not its strength, are read.
-        jeu().Analyse.Profondeur = 3;
+        jeu().Analyse.Limites = {.profondeur = 3};
         QObject::connect(&releve, &QTimer::timeout, [this] { Relever(vus); });
         releve.start(2);
     }

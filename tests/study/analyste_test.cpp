@@ -20,7 +20,7 @@ protected:
                                  ++nouvelles;
                                  reveil.notify_all();
                              },
-                             4};
+                             {.profondeur = 4}};
 
     // The analysis of that position once finished; a hung one fails the test.
     Etude::Analyse Finie(std::uint64_t demande) {
@@ -50,6 +50,7 @@ TEST_F(Analystes, ChaqueCoupEstNoteLeMeilleurDAbord) {
     const Etude::Analyse analyse = Finie(demande);
     EXPECT_EQ(analyse.position, position);
     EXPECT_EQ(analyse.profondeur, 4);
+    EXPECT_TRUE(analyse.aLaLimite);
     ASSERT_EQ(analyse.coups.size(), Notes(position, Dames::Regles::Officielles).size());
     for (std::size_t k = 1; k < analyse.coups.size(); ++k)
         EXPECT_GE(analyse.coups[k - 1].score, analyse.coups[k].score);
@@ -70,6 +71,20 @@ TEST_F(Analystes, LaDernierePositionDonneeRemplaceLesAutres) {
     const Etude::Analyse analyse = Finie(demande);
     EXPECT_EQ(analyse.position, bloquee);
     EXPECT_TRUE(analyse.coups.empty());
+    EXPECT_FALSE(analyse.aLaLimite);
+}
+
+// Out of time, the analysis keeps the last depth it finished whole, the first at least, and
+// stops there; its limits hold for the positions given after them.
+TEST_F(Analystes, LeTempsArreteLAnalyse) {
+    analyste.Limiter({.profondeur = Expert::ProfondeurMax, .temps = std::chrono::milliseconds(1)});
+    const Dames::Position depart = Dames::PositionDeDepart();
+    const Etude::Analyse analyse = Finie(analyste.Analyser(depart, Dames::Regles::Officielles, {}));
+    EXPECT_TRUE(analyse.aLaLimite);
+    EXPECT_GE(analyse.profondeur, 1);
+    EXPECT_LT(analyse.profondeur, Expert::ProfondeurMax);
+    EXPECT_EQ(analyse.coups.size(), Notes(depart, Dames::Regles::Officielles).size());
+    for (const auto& coup : analyse.coups) EXPECT_EQ(coup.variante.front(), coup.coup);
 }
 
 // Suspended, the analyst drops what it was doing; given a position again, it starts anew.

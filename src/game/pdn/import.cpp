@@ -61,3 +61,15 @@ std::string TitrePartie(std::size_t numero, const Dames::PartiePdn& partie) {
            Etiquette(partie, "Black") + ", " + Etiquette(partie, "Event") + ", " +
            partie.ResultatEcrit();
 }
+
+std::string EnteteDePartie(const Dames::Partie& partie) {
+    const auto valeur = [&](std::string_view nom) -> std::optional<std::string> {
+        for (const Dames::Etiquette& etiquette : partie.etiquettes)
+            if (etiquette.nom == nom && !etiquette.valeur.empty()) return etiquette.valeur;
+        return std::nullopt;
+    };
+    const auto blancs = valeur("White"), noirs = valeur("Black"), tournoi = valeur("Event");
+    if (!blancs && !noirs && !tournoi) return {};
+    return blancs.value_or("?") + " – " + noirs.value_or("?") + "\n" + tournoi.value_or("?") +
+           ", " + partie.resultat;
+}

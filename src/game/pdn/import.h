@@ -29,3 +29,7 @@ PartieSauvegardee PartieImportee(const Dames::Partie& partie);
 // How a game of a file is named in a list to choose from: its number from 1, its players,
 // its event and its result, "3. Dupont – Durand, Championnat, 2-0"; "?" for a tag missing.
 std::string TitrePartie(std::size_t numero, const Dames::PartiePdn& partie);
+
+// What the panel beside the board says of an imported game: its players, then its event and
+// its result, "Dupont – Durand" and "Championnat, 2-0"; nothing for a game without any of them.
+std::string EnteteDePartie(const Dames::Partie& partie);

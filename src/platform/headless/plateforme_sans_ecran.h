@@ -141,6 +141,9 @@ public:
     // milliseconds meanwhile, or returns at once as the window does; a minute at most.
     bool attendreRecherches = true;
     void Patienter(const std::function<bool()>& fini) override;
+    // Two, so that the game's searches keep one thread by default, the same on every machine.
+    int Coeurs() override { return coeurs; }
+    int coeurs = 2;
 
 private:
     void PendantUneBoite();

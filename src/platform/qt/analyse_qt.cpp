@@ -4,17 +4,19 @@
 #include "platform/qt/feuille_match_qt.h"
 #include "platform/qt/traduction.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <cmath>
 
 namespace {
 
-constexpr int HauteurPanneau = 300;
+constexpr int HauteurPanneau = 420;
 constexpr int HauteurRevue = 240;
 constexpr int Marge = 8;
 constexpr int TaillePoliceScore = 22;
@@ -55,11 +57,13 @@ QRect PlaceRevue(const QRect& colonne) {
             QSize(colonne.width(), std::min(HauteurRevue, colonne.bottom() + 1 - haut))};
 }
 
-FenetreAnalyse::FenetreAnalyse(QWidget* parent) : QWidget(parent, Qt::Tool) {
+FenetreAnalyse::FenetreAnalyse(QWidget* parent, QAction* pause) : QWidget(parent, Qt::Tool) {
     setWindowTitle(Traduit(QT_TRANSLATE_NOOP("Quadrelle", "Analyse")));
     // The board keeps the keyboard, as with the Feuille de match.
     setAttribute(Qt::WA_ShowWithoutActivating);
     auto* disposition = new QVBoxLayout(this);
+    entete_ = Etiquette(this, disposition);
+    entete_->setAlignment(Qt::AlignCenter);
     score_ = Etiquette(this, disposition);
     QFont grand = score_->font();
     grand.setPixelSize(TaillePoliceScore);
@@ -72,10 +76,22 @@ FenetreAnalyse::FenetreAnalyse(QWidget* parent) : QWidget(parent, Qt::Tool) {
     jauge_->setTextVisible(false);
     disposition->addWidget(jauge_);
     profondeur_ = Etiquette(this, disposition);
-    variante_ = Etiquette(this, disposition);
     meilleurs_ = Etiquette(this, disposition);
     etat_ = Etiquette(this, disposition);
     disposition->addStretch();
+    // The menu's item itself: its caption, its state and its key follow the game's.
+    pause_ = new QPushButton(this);
+    pause_->setFocusPolicy(Qt::NoFocus);
+    // The column beside the board may be narrower than the caption: the panel keeps to it.
+    pause_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    const auto suivre = [this, pause] {
+        pause_->setText(pause->text() + "  (" + pause->shortcut().toString() + ")");
+        pause_->setEnabled(pause->isEnabled());
+    };
+    connect(pause, &QAction::changed, pause_, suivre);
+    connect(pause_, &QPushButton::clicked, pause, &QAction::trigger);
+    suivre();
+    disposition->addWidget(pause_);
 }
 
 void FenetreAnalyse::Montrer(const TPanneauAnalyse& panneau, const QRect& place) {
@@ -86,13 +102,11 @@ void FenetreAnalyse::Montrer(const TPanneauAnalyse& panneau, const QRect& place)
     }
     if (panneau == copie_) return;
     copie_ = panneau;
+    entete_->setText(QString::fromStdString(panneau.Entete));
+    entete_->setVisible(!panneau.Entete.empty());
     score_->setText(QString::fromStdString(panneau.Score));
     if (jauge_->value() != panneau.Jauge) jauge_->setValue(panneau.Jauge);
     profondeur_->setText(QString::fromStdString(panneau.Profondeur));
-    variante_->setText(panneau.Variante.empty()
-                           ? QString()
-                           : Traduit(QT_TRANSLATE_NOOP("Quadrelle", "Variante : ")) +
-                                 QString::fromStdString(panneau.Variante));
     meilleurs_->setText(Joindre(panneau.Meilleurs));
     etat_->setText(QString::fromStdString(panneau.Etat));
 }
@@ -102,29 +116,31 @@ FlecheDamier::FlecheDamier(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
-void FlecheDamier::Placer(int de, int a, int tailleCase) {
-    if (de == de_ && a == a_ && tailleCase == tailleCase_) return;
-    de_ = de;
-    a_ = a;
+void FlecheDamier::Placer(const std::vector<int>& cases, int tailleCase) {
+    if (cases == cases_ && tailleCase == tailleCase_) return;
+    cases_ = cases;
     tailleCase_ = tailleCase;
     update();
 }
 
+// A shaft from square to square, rounded at each turn, and the head on the last one.
 void FlecheDamier::paintEvent(QPaintEvent*) {
-    if (de_ == 0 || a_ == 0) return;
+    if (cases_.size() < 2) return;
     const auto centre = [this](int carre) {
         return QPointF((carre % 10 + 0.5) * tailleCase_, (carre / 10 + 0.5) * tailleCase_);
     };
-    const QPointF debut = centre(de_);
-    const QPointF fin = centre(a_);
-    const double angle = std::atan2(fin.y() - debut.y(), fin.x() - debut.x());
+    const QPointF avant = centre(cases_[cases_.size() - 2]);
+    const QPointF fin = centre(cases_.back());
+    const double angle = std::atan2(fin.y() - avant.y(), fin.x() - avant.x());
     const double pointe = tailleCase_ * 0.45;
-    const QPointF base = fin - QPointF(std::cos(angle), std::sin(angle)) * pointe * 0.8;
+    QPainterPath tige(centre(cases_.front()));
+    for (std::size_t k = 1; k + 1 < cases_.size(); ++k) tige.lineTo(centre(cases_[k]));
+    tige.lineTo(fin - QPointF(std::cos(angle), std::sin(angle)) * pointe * 0.8);
     QPainter peintre(this);
     peintre.setRenderHint(QPainter::Antialiasing);
     const QColor couleur(30, 160, 60, 190);
-    peintre.setPen(QPen(couleur, tailleCase_ * 0.16, Qt::SolidLine, Qt::RoundCap));
-    peintre.drawLine(debut, base);
+    peintre.setPen(QPen(couleur, tailleCase_ * 0.16, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    peintre.drawPath(tige);
     QPainterPath tete;
     tete.moveTo(fin);
     tete.lineTo(fin - QPointF(std::cos(angle - 0.45), std::sin(angle - 0.45)) * pointe);

@@ -5,44 +5,51 @@
 
 #include <QWidget>
 
+#include <vector>
+
+class QAction;
 class QLabel;
 class QProgressBar;
+class QPushButton;
 
 // The analysis panel: a small window beside the board that copies the game's panel, the
-// score and its gauge, the depth, the best line and the three best moves.
+// imported game's players, the score and its gauge, the depth, the best lines, and the button
+// of the pause, which is the menu's item.
 class FenetreAnalyse : public QWidget {
 public:
-    explicit FenetreAnalyse(QWidget* parent);
+    FenetreAnalyse(QWidget* parent, QAction* pause);
 
     void Montrer(const TPanneauAnalyse& panneau, const QRect& place);
+    QLabel* Entete() const { return entete_; }
     QLabel* Score() const { return score_; }
     QProgressBar* Jauge() const { return jauge_; }
-    QLabel* Variante() const { return variante_; }
     QLabel* Meilleurs() const { return meilleurs_; }
+    QLabel* Etat() const { return etat_; }
+    QPushButton* Pause() const { return pause_; }
 
 private:
+    QLabel* entete_;
     QLabel* score_;
     QProgressBar* jauge_;
     QLabel* profondeur_;
-    QLabel* variante_;
     QLabel* meilleurs_;
     QLabel* etat_;
+    QPushButton* pause_;
     TPanneauAnalyse copie_;
 };
 
-// The best move's arrow over the board, from the centre of one square to another's; the
-// mouse passes through it to the board.
+// The best move's arrow over the board, from the centre of a square to the next one's, through
+// each landing of a capture; the mouse passes through it to the board.
 class FlecheDamier : public QWidget {
 public:
     explicit FlecheDamier(QWidget* parent);
-    void Placer(int de, int a, int tailleCase);
+    void Placer(const std::vector<int>& cases, int tailleCase);
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    int de_ = 0;
-    int a_ = 0;
+    std::vector<int> cases_;
     int tailleCase_ = 0;
 };
 

@@ -139,7 +139,13 @@ FenetreEditeur::FenetreEditeur(FenetreJeu& fenetre)
 
     auto* ligneFen = new QHBoxLayout;
     fen_ = new QLineEdit(this);
-    fen_->setReadOnly(true);
+    fen_->setAccessibleName(Traduit(QT_TRANSLATE_NOOP("Quadrelle", "FEN de la position")));
+    fen_->setToolTip(Traduit(
+        QT_TRANSLATE_NOOP("Quadrelle", "Tapez une FEN puis Entrée pour poser sa position")));
+    connect(fen_, &QLineEdit::returnPressed, this, [this] {
+        Relayer(
+            [fen = fen_->text().toStdString()](TFeuilleDamier& jeu) { jeu.SaisirFenEditeur(fen); });
+    });
     ligneFen->addWidget(fen_);
     auto* copier = new QPushButton(Traduit(QT_TRANSLATE_NOOP("Quadrelle", "Copier la FEN")), this);
     connect(copier, &QPushButton::clicked, this, [this] {
@@ -147,12 +153,17 @@ FenetreEditeur::FenetreEditeur(FenetreJeu& fenetre)
     });
     ligneFen->addWidget(copier);
     disposition->addLayout(ligneFen);
+    refusFen_ = new QLabel(this);
+    refusFen_->setTextFormat(Qt::PlainText);
+    refusFen_->setWordWrap(true);
     raison_ = new QLabel(this);
     raison_->setTextFormat(Qt::PlainText);
     raison_->setWordWrap(true);
     QPalette rouge = raison_->palette();
     rouge.setColor(QPalette::WindowText, Qt::red);
     raison_->setPalette(rouge);
+    refusFen_->setPalette(rouge);
+    disposition->addWidget(refusFen_);
     disposition->addWidget(raison_);
 
     auto* boutons = new QGridLayout;
@@ -194,8 +205,14 @@ void FenetreEditeur::Montrer(const TEditeur& editeur) {
         piece->setChecked(true);
     if (QAbstractButton* trait = trait_->button(static_cast<int>(editeur.Trait)))
         trait->setChecked(true);
+    // What the player types stays until the position changes, refused or not.
     const QString fen = QString::fromStdString(editeur.Fen);
-    if (fen_->text() != fen) fen_->setText(fen);
+    if (fen != fenMontree_) {
+        fenMontree_ = fen;
+        fen_->setText(fen);
+    }
+    refusFen_->setText(QString::fromStdString(editeur.RefusFen));
+    refusFen_->setVisible(!editeur.RefusFen.empty());
     raison_->setText(QString::fromStdString(editeur.Raison));
     jouer_->setEnabled(editeur.Raison.empty());
     analyser_->setEnabled(editeur.Raison.empty());

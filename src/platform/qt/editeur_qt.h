@@ -33,7 +33,7 @@ private:
 };
 
 // "Éditer une position": the board to set, the piece a click puts, the side to move, the FEN
-// to copy, why the position cannot be played, and the buttons that play or analyse it.
+// to copy or to type, why the position cannot be played, and the buttons that play or analyse it.
 class FenetreEditeur : public QWidget {
 public:
     explicit FenetreEditeur(FenetreJeu& fenetre);
@@ -41,6 +41,7 @@ public:
     DamierEditeur* Damier() const { return damier_; }
     QLineEdit* Fen() const { return fen_; }
     QLabel* Raison() const { return raison_; }
+    QLabel* RefusFen() const { return refusFen_; }
     QPushButton* Jouer() const { return jouer_; }
 
 protected:
@@ -55,6 +56,8 @@ private:
     QButtonGroup* pieces_;
     QButtonGroup* trait_;
     QLineEdit* fen_;
+    QString fenMontree_;
+    QLabel* refusFen_;
     QLabel* raison_;
     QPushButton* jouer_;
     QPushButton* analyser_;

@@ -23,13 +23,13 @@ void FenetreJeu::SynchroniserAnalyse() {
         return;
     }
     if (analyse_ == nullptr) {
-        analyse_ = new FenetreAnalyse(this);
+        analyse_ = new FenetreAnalyse(this, Action(jeu_.MenuPauseAnalyse));
         analyse_->addAction(Action(jeu_.MenuAnalyse));
         fleche_ = new FlecheDamier(panneauCentre_);
     }
     analyse_->Montrer(panneau, PlaceAnalyse(ColonneEtude()));
     fleche_->setGeometry(damier_->geometry());
-    fleche_->Placer(panneau.FlecheDe, panneau.FlecheA, jeu_.TailleCase);
+    fleche_->Placer(panneau.Fleche, jeu_.TailleCase);
     if (!fleche_->isVisible()) fleche_->show();
     fleche_->raise();
 }
