@@ -54,8 +54,8 @@ int Lancer(const std::vector<std::string>& arguments) {
     reglages.pliesAuHasard =
         static_cast<int>(options.Entier("hasard", reglages.pliesAuHasard, 0, 40));
     reglages.plafond = static_cast<int>(options.Entier("plafond", reglages.plafond, 10, 10000));
-    auto ouvertures =
-        Apprentissage::LireOuvertures(options.Texte("ouvertures").value_or("bench/ouvertures.txt"));
+    auto ouvertures = Apprentissage::LireOuvertures(
+        options.Texte("ouvertures").value_or("resources/ouvertures/ouvertures.txt"));
     if (auto* erreur = std::get_if<std::string>(&ouvertures)) throw std::runtime_error(*erreur);
     reglages.ouvertures = std::get<std::vector<Dames::Position>>(ouvertures);
     std::unique_ptr<Expert::Poids> poids;

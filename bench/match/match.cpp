@@ -52,7 +52,7 @@ constexpr const char* Usage =
 // A game that reaches the cap is drawn: the game's own rules know no draw, and the match
 // must end.
 constexpr int PlafondParDefaut = 300;
-constexpr const char* OuverturesParDefaut = "bench/ouvertures.txt";
+constexpr const char* OuverturesParDefaut = "resources/ouvertures/ouvertures.txt";
 
 enum class Issue { GainBlanc, GainNoir, Nulle };
 struct Partie {

@@ -18,4 +18,4 @@ apres=$(controle 1)
 python3 -c "import sys; sys.exit(0 if $apres < $avant else 1)" ||
     { echo "La perte de contrôle ne baisse pas : $avant puis $apres."; exit 1; }
 "$programmes/quadrelle_autojeu" "$dossier/essai.qpar" --parties 2 --noeuds 300 --fils 1 \
-    --ouvertures "$racine/bench/ouvertures.txt" --poids "$dossier/poids-1.bin"
+    --ouvertures "$racine/resources/ouvertures/ouvertures.txt" --poids "$dossier/poids-1.bin"
