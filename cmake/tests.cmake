@@ -17,7 +17,7 @@ add_executable(quadrelle_tests ${TEST_SOURCES})
 target_include_directories(quadrelle_tests PRIVATE tests)
 target_compile_options(quadrelle_tests PRIVATE ${QUADRELLE_AVERTISSEMENTS})
 target_link_libraries(quadrelle_tests PRIVATE quadrelle_platform_qt quadrelle_protocols Qt6::Test
-                      quadrelle_expert quadrelle_learning nlohmann_json::nlohmann_json
+                      quadrelle_expert quadrelle_learning quadrelle_book nlohmann_json::nlohmann_json
                       GTest::gtest)
 add_dependencies(quadrelle_tests quadrelle)
 # CMake 3.25 keeps only the first entry of a discovered test's ENVIRONMENT list, so the
@@ -143,7 +143,7 @@ add_test(NAME ApprentissageEnMiniature
     COMMAND bash ${CMAKE_SOURCE_DIR}/tests/learning/pipeline_miniature.sh
             ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
 set_tests_properties(ApprentissageEnMiniature PROPERTIES TIMEOUT 300 COST 60)
-# The book's generator in miniature (tools/livre.cpp): the same book on any number of threads,
+# The book's generator in miniature (tools/generators/livre.cpp): the same book on any number of threads,
 # and taken up from a journal cut short. A second, longer under the sanitizers.
 add_test(NAME LivreEnMiniature
     COMMAND bash ${CMAKE_SOURCE_DIR}/tests/expert/livre_miniature.sh ${CMAKE_BINARY_DIR})

@@ -1,4 +1,5 @@
 #include "analysis/commun.h"
+#include "app/limites_analyse.h"
 #include "game/pdn/fichiers.h"
 #include "study/revue.h"
 
@@ -16,35 +17,23 @@ struct Demande {
     std::size_t partie = 0; // 0: every game of the file
 };
 
-// One option and its value, into the request; the French reason when it cannot be taken.
-std::optional<std::string> LireOption(const std::string& option, const std::string& valeur,
-                                      Demande& demande, bool& limite) {
-    if (option == "--partie") {
-        const auto lu = LireEntier(valeur, 1, PartiesMax, "Le numéro de la partie");
-        if (const auto* message = std::get_if<std::string>(&lu)) return *message;
-        demande.partie = static_cast<std::size_t>(std::get<int>(lu));
-        return std::nullopt;
-    }
-    const bool temps = option == "--temps";
-    if ((!temps && option != "--profondeur") || limite) return std::string(Usage);
-    limite = true;
-    const auto lu = temps ? LireEntier(valeur, 1, TempsMaxMs, "Le temps")
-                          : LireEntier(valeur, 1, Expert::ProfondeurMax, "La profondeur");
-    if (const auto* message = std::get_if<std::string>(&lu)) return *message;
-    if (temps) demande.limites.temps = std::chrono::milliseconds(std::get<int>(lu));
-    else demande.limites.profondeur = std::get<int>(lu);
-    return std::nullopt;
-}
-
 std::variant<Demande, std::string> LireDemande(const std::vector<std::string>& arguments) {
-    if (arguments.empty() || arguments.size() % 2 == 0) return std::string(Usage);
+    const auto lue =
+        Commun::LigneCommande::Lire(arguments,
+                                    {.options = {"--temps", "--profondeur", "--partie"},
+                                     .motsMin = 1,
+                                     .motsMax = 1,
+                                     .usage = Usage});
+    if (const auto* refus = std::get_if<std::string>(&lue)) return *refus;
+    const auto& ligne = std::get<Commun::LigneCommande>(lue);
     Demande demande;
-    demande.fichier = arguments[0];
-    bool limite = false;
-    for (std::size_t k = 1; k < arguments.size(); k += 2)
-        if (const auto message = LireOption(arguments[k], arguments[k + 1], demande, limite))
-            return *message;
-    if (!limite) demande.limites.temps = std::chrono::milliseconds(TempsParDefautMs);
+    demande.fichier = ligne.Mots()[0];
+    const auto partie = ligne.Nombre("--partie", 0, 1, PartiesMax, "Le numéro de la partie");
+    if (const auto* message = std::get_if<std::string>(&partie)) return *message;
+    demande.partie = static_cast<std::size_t>(std::get<int>(partie));
+    const auto limites = LireLimites(ligne, TempsParDefautMs, TempsMaxMs, Usage);
+    if (const auto* message = std::get_if<std::string>(&limites)) return *message;
+    demande.limites = std::get<Expert::Limites>(limites);
     return demande;
 }
 
