@@ -91,7 +91,8 @@ Partie JouerPartie(const Dames::Position& ouverture, Joueur& blanc, Joueur& noir
         if (ply >= plafond) return {Issue::Nulle, "plafond", ply};
         Joueur& joueur = blancJoue ? blanc : noir;
         const auto coup = joueur.Jouer(partie);
-        if (!coup || !EstLegal(*coup, legaux)) return {perte, "coup illégal", ply};
+        if (!coup || !EstLegal(*coup, legaux))
+            return {perte, joueur.SansReponse() ? "sans réponse" : "coup illégal", ply};
         if (joueur.HorsDuTemps()) return {perte, "temps dépassé", ply};
         partie.Jouer(*coup);
         const Dames::Nulle nulle = partie.Etat();
