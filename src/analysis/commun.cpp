@@ -1,6 +1,5 @@
 #include "analysis/commun.h"
 
-#include <charconv>
 #include <cmath>
 #include <iostream>
 
