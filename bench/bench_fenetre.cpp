@@ -9,6 +9,7 @@
 // measured in every run, and with --expert the longest gap between two of its ticks while
 // the expert thinks, with the window's own work in it (the rest of a gap is the scheduler's,
 // on a busy machine) and the longest event it handled meanwhile.
+#include "common/ligne_commande.h"
 #include "game/input/souris.h"
 #include "platform/qt/fenetre_jeu.h"
 #include "support/coups_legaux.h"
@@ -91,6 +92,19 @@ long MemoireResidenteKo() {
 
 int main(int argc, char* argv[]) {
     ApplicationChronometree application(argc, argv);
+    // After Qt has taken its own options (-platform ...).
+    const auto lue = Commun::LigneCommande::Lire(
+        {argv + 1, argv + argc},
+        {.drapeaux = {"--expert", "--analyse"},
+         .motsMax = 1,
+         .usage = "Usage : bench_fenetre [--expert] [--analyse] [VUE.png]"});
+    if (const auto* refus = std::get_if<std::string>(&lue)) {
+        std::cerr << *refus << '\n';
+        return 1;
+    }
+    const auto& ligne = std::get<Commun::LigneCommande>(lue);
+    std::optional<std::string> vue;
+    if (!ligne.Mots().empty()) vue = ligne.Mots()[0];
     QSettings(QStringLiteral("Brenvik"), QStringLiteral("Quadrelle v.2")).clear();
     QElapsedTimer chrono;
     chrono.start();
@@ -100,16 +114,8 @@ int main(int argc, char* argv[]) {
     application.Pense = [&jeu] { return jeu.ExpertPense(); };
     if (!QTest::qWaitFor([&] { return jeu.TourJoueur; })) return 1;
     const qint64 premierDessin = chrono.elapsed();
-    const auto option = [&](std::string_view nom) {
-        const bool donnee = argc > 1 && std::string_view(argv[1]) == nom;
-        if (donnee) {
-            --argc;
-            ++argv;
-        }
-        return donnee;
-    };
-    const bool expert = option("--expert");
-    const bool analyse = option("--analyse");
+    const bool expert = ligne.A("--expert");
+    const bool analyse = ligne.A("--analyse");
     const int parties = expert ? PartiesExpert : Parties;
     const int coupsMax = expert ? CoupsMaxExpert : CoupsMax;
     jeu.Cocher(expert ? jeu.Menuniveau4 : jeu.Menuniveau3);
@@ -181,10 +187,10 @@ int main(int argc, char* argv[]) {
             tours += jeu.MainPassee;
             // The player looks at the board before the next move: the window paints.
             QCoreApplication::processEvents();
-            if (argc > 1 && jeu.TasJoueur >= 4 && jeu.TasOrdi >= 4) {
+            if (vue && jeu.TasJoueur >= 4 && jeu.TasOrdi >= 4) {
                 QGuiApplication::primaryScreen()->grabWindow(0).save(
-                    QString::fromLocal8Bit(argv[1]));
-                argc = 1;
+                    QString::fromLocal8Bit(vue->c_str()));
+                vue.reset();
             }
         }
         if (jeu.NumeroPartie == numero) jeu.DebutPartie();

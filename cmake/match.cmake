@@ -12,6 +12,12 @@ if(BUILD_TESTING)
     add_test(NAME MatchContreUnProgrammeHub
         COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/protocols/match_miroir.py
                 $<TARGET_FILE:quadrelle_match> $<TARGET_FILE:quadrelle>
-                ${CMAKE_SOURCE_DIR}/bench/ouvertures.txt)
+                ${CMAKE_SOURCE_DIR}/resources/ouvertures/ouvertures.txt)
     set_tests_properties(MatchContreUnProgrammeHub PROPERTIES TIMEOUT 300)
+    # A Hub player that hangs loses that game, is started again, and the match goes on.
+    add_test(NAME MatchRelanceUnJoueurHubMuet
+        COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/protocols/match_relance.py
+                $<TARGET_FILE:quadrelle_match> $<TARGET_FILE:quadrelle>
+                ${CMAKE_SOURCE_DIR}/resources/ouvertures/ouvertures.txt)
+    set_tests_properties(MatchRelanceUnJoueurHubMuet PROPERTIES TIMEOUT 300)
 endif()

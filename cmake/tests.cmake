@@ -18,6 +18,7 @@ target_include_directories(quadrelle_tests PRIVATE tests)
 target_compile_options(quadrelle_tests PRIVATE ${QUADRELLE_AVERTISSEMENTS})
 target_link_libraries(quadrelle_tests PRIVATE quadrelle_platform_qt quadrelle_protocols Qt6::Test
                       quadrelle_expert quadrelle_learning quadrelle_exercises quadrelle_explorer
+                      quadrelle_book
                       nlohmann_json::nlohmann_json
                       GTest::gtest)
 add_dependencies(quadrelle_tests quadrelle)
@@ -150,7 +151,7 @@ add_test(NAME ApprentissageEnMiniature
     COMMAND bash ${CMAKE_SOURCE_DIR}/tests/learning/pipeline_miniature.sh
             ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
 set_tests_properties(ApprentissageEnMiniature PROPERTIES TIMEOUT 300 COST 60)
-# The book's generator in miniature (tools/livre.cpp): the same book on any number of threads,
+# The book's generator in miniature (tools/generators/livre.cpp): the same book on any number of threads,
 # and taken up from a journal cut short. A second, longer under the sanitizers.
 add_test(NAME LivreEnMiniature
     COMMAND bash ${CMAKE_SOURCE_DIR}/tests/expert/livre_miniature.sh ${CMAKE_BINARY_DIR})

@@ -5,6 +5,7 @@
 //   ecoute_disque Ping.wav Dame.wav ... Musique.mid
 #include "audio/musique.h"
 #include "audio/twav.h"
+#include "common/ligne_commande.h"
 
 #include <SDL.h>
 
@@ -87,6 +88,13 @@ Bilan Mesurer(const std::vector<std::int16_t>& e) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    const auto lue = Commun::LigneCommande::Lire(
+        {argv + 1, argv + argc},
+        {.motsMax = static_cast<std::size_t>(argc), .usage = "Usage : ecoute_disque FICHIER..."});
+    if (const auto* refus = std::get_if<std::string>(&lue)) {
+        std::fprintf(stderr, "%s\n", refus->c_str());
+        return 1;
+    }
     const std::string brut = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +
                              "/ecoute_disque." + std::to_string(getpid()) + ".raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);
@@ -95,8 +103,7 @@ int main(int argc, char* argv[]) {
     int echecs = 0;
     std::printf(
         "%-12s %12s %9s %11s %15s\n", "fichier", "non muets", "durée", "crête", "intensité");
-    for (int i = 1; i < argc; ++i) {
-        const std::string fichier = argv[i];
+    for (const std::string& fichier : std::get<Commun::LigneCommande>(lue).Mots()) {
         Jouer(fichier);
         const Bilan b = Mesurer(Lire(brut));
         std::remove(brut.c_str());

@@ -4,7 +4,7 @@ the opening position, written again and again to so many lines, so that a match 
 several times: the book draws its move at random among those near the best, and the games
 differ.
 
-    python3 tools/ouvertures_livre.py [LIVRE] [--plies N] [--lignes N] > bench/ouvertures_livre.txt
+    python3 tools/ouvertures_livre.py [LIVRE] [--plies N] [--lignes N] > resources/ouvertures/ouvertures_livre.txt
 
 Before any capture each ply takes one man a row forward: the plies of a position are the
 rows its men have gone."""

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <stdexcept>
 
 namespace {
 
@@ -17,27 +18,35 @@ constexpr auto AttenteSansTemps = 120s;
 
 class JoueurHub : public Joueur {
 public:
-    JoueurHub(std::unique_ptr<Programme> programme, std::string nom,
+    JoueurHub(std::string chemin, std::string niveau, std::string nom,
               std::chrono::milliseconds attente)
-        : programme_(std::move(programme)), nom_(std::move(nom)), attente_(attente) {}
-    ~JoueurHub() override { programme_->Ecrire("quit"); }
+        : chemin_(std::move(chemin)), niveau_(std::move(niveau)), nom_(std::move(nom)),
+          attente_(attente) {}
+    ~JoueurHub() override {
+        if (programme_) programme_->Ecrire("quit");
+    }
 
-    // The handshake, then the level; else the French reason.
-    std::string Preparer(const std::string& niveau);
+    // The program started, its handshake, then the level; else the French reason.
+    std::string Demarrer();
     void NouvellePartie(std::uint32_t) override { programme_->Ecrire("new-game"); }
     std::optional<Dames::Coup> Jouer(const Dames::SuiviNulle& partie) override;
     std::string Nom() const override { return nom_; }
     std::optional<Dames::Regles> SesRegles() const override { return Dames::Regles::Officielles; }
+    bool SansReponse() const override { return muet_; }
 
 private:
+    // A program that fell silent loses the game it was playing and is started again for the
+    // next, so that one hang does not lose it the rest of the match.
+    void Relancer();
     // Lines up to the one that begins with the word, which is returned; nothing when the
     // program falls silent first.
     std::optional<LigneHub> Attendre(const std::string& commande, std::chrono::milliseconds delai);
     std::string PositionEtCoups(const Dames::SuiviNulle& partie) const;
 
-    std::unique_ptr<Programme> programme_;
-    std::string nom_;
+    std::string chemin_, niveau_, nom_;
     std::chrono::milliseconds attente_;
+    std::unique_ptr<Programme> programme_;
+    bool muet_ = false;
 };
 
 std::optional<LigneHub> JoueurHub::Attendre(const std::string& commande,
@@ -51,13 +60,24 @@ std::optional<LigneHub> JoueurHub::Attendre(const std::string& commande,
     return std::nullopt;
 }
 
-std::string JoueurHub::Preparer(const std::string& niveau) {
+std::string JoueurHub::Demarrer() {
+    std::string erreur;
+    programme_ = Programme::Lancer(chemin_, {"hub"}, erreur);
+    if (!programme_) return erreur;
     programme_->Ecrire("hub");
     if (!Attendre("wait", Marge)) return nom_ + " ne se présente pas en Hub.";
     programme_->Ecrire("init");
     if (!Attendre("ready", Marge)) return nom_ + " ne se dit pas prêt.";
-    programme_->Ecrire("level " + niveau);
+    programme_->Ecrire("level " + niveau_);
     return {};
+}
+
+void JoueurHub::Relancer() {
+    std::cerr << nom_ << " ne répond plus : il perd cette partie et il est relancé.\n";
+    // Its input closed, a program that stays is ended.
+    programme_.reset();
+    if (const std::string raison = Demarrer(); !raison.empty())
+        throw std::runtime_error(nom_ + " ne redémarre pas : " + raison);
 }
 
 // The game since its last capture or man's move, which is all that a repetition needs:
@@ -81,7 +101,11 @@ std::optional<Dames::Coup> JoueurHub::Jouer(const Dames::SuiviNulle& partie) {
     programme_->Ecrire(PositionEtCoups(partie));
     programme_->Ecrire("go think");
     const auto fin = Attendre("done", attente_);
-    if (!fin) return std::nullopt;
+    muet_ = !fin;
+    if (muet_) {
+        Relancer();
+        return std::nullopt;
+    }
     const auto texte = fin->Valeur("move");
     if (!texte) return std::nullopt;
     auto coup = Protocoles::LireCoupHub(*texte, partie.Actuelle());
@@ -117,10 +141,7 @@ std::variant<std::unique_ptr<Joueur>, std::string> CreerJoueurHub(const std::str
     } else {
         return forme;
     }
-    std::string erreur;
-    auto programme = Programme::Lancer(chemin, {"hub"}, erreur);
-    if (!programme) return erreur;
-    auto joueur = std::make_unique<JoueurHub>(std::move(programme), texte, attente);
-    if (std::string raison = joueur->Preparer(niveau); !raison.empty()) return raison;
+    auto joueur = std::make_unique<JoueurHub>(chemin, niveau, texte, attente);
+    if (std::string raison = joueur->Demarrer(); !raison.empty()) return raison;
     return joueur;
 }

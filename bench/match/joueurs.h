@@ -18,6 +18,8 @@ public:
     virtual std::string Nom() const = 0;
     // After its move: whether it has overstepped its clock, which loses the game.
     virtual bool HorsDuTemps() const { return false; }
+    // After a move it did not give: whether it fell silent rather than played a wrong move.
+    virtual bool SansReponse() const { return false; }
     // The rules it plays by, when it cannot play others.
     virtual std::optional<Dames::Regles> SesRegles() const { return std::nullopt; }
 };

@@ -1,3 +1,4 @@
+#include "common/ligne_commande.h"
 #include "learning/ouvertures.h"
 #include "learning/principal.h"
 #include "match/elo.h"
@@ -52,7 +53,7 @@ constexpr const char* Usage =
 // A game that reaches the cap is drawn: the game's own rules know no draw, and the match
 // must end.
 constexpr int PlafondParDefaut = 300;
-constexpr const char* OuverturesParDefaut = "bench/ouvertures.txt";
+constexpr const char* OuverturesParDefaut = "resources/ouvertures/ouvertures.txt";
 
 enum class Issue { GainBlanc, GainNoir, Nulle };
 struct Partie {
@@ -90,7 +91,8 @@ Partie JouerPartie(const Dames::Position& ouverture, Joueur& blanc, Joueur& noir
         if (ply >= plafond) return {Issue::Nulle, "plafond", ply};
         Joueur& joueur = blancJoue ? blanc : noir;
         const auto coup = joueur.Jouer(partie);
-        if (!coup || !EstLegal(*coup, legaux)) return {perte, "coup illégal", ply};
+        if (!coup || !EstLegal(*coup, legaux))
+            return {perte, joueur.SansReponse() ? "sans réponse" : "coup illégal", ply};
         if (joueur.HorsDuTemps()) return {perte, "temps dépassé", ply};
         partie.Jouer(*coup);
         const Dames::Nulle nulle = partie.Etat();
@@ -253,29 +255,44 @@ int Comparer(const Options& options) {
     return 0;
 }
 
+// --generer N or --finales N [--graine G]: starts, one FEN a line, instead of a match.
+int GenererDeparts(const Commun::LigneCommande& ligne) {
+    using Apprentissage::Ou;
+    if (!ligne.Mots().empty() || ligne.A("--generer") == ligne.A("--finales"))
+        throw std::runtime_error(Usage);
+    const bool ouvertures = ligne.A("--generer");
+    const int nombre = Ou(ligne.Nombre(ouvertures ? "--generer" : "--finales", 0, 1, 1000000));
+    const auto graine = Ou(ligne.Nombre<std::uint32_t>("--graine", 1, 0, 0xFFFFFFFF));
+    return ouvertures ? Generer(nombre, graine)
+                      : GenererFinales(nombre, graine, OuverturesParDefaut);
+}
+
 int Lancer(const std::vector<std::string>& arguments) {
-    if (arguments.size() >= 2 && (arguments[0] == "--generer" || arguments[0] == "--finales")) {
-        const int nombre = std::stoi(arguments[1]);
-        const std::uint32_t graine = arguments.size() == 4 && arguments[2] == "--graine"
-                                         ? static_cast<std::uint32_t>(std::stoul(arguments[3]))
-                                         : 1;
-        return arguments[0] == "--generer" ? Generer(nombre, graine)
-                                           : GenererFinales(nombre, graine, OuverturesParDefaut);
-    }
-    if (arguments.size() < 2 || arguments.size() % 2 != 0) throw std::runtime_error(Usage);
-    Options options{arguments[0], arguments[1]};
-    for (std::size_t k = 2; k < arguments.size(); k += 2) {
-        const std::string& option = arguments[k];
-        const std::string& valeur = arguments[k + 1];
-        if (option == "--ouvertures") options.ouvertures = valeur;
-        else if (option == "--nombre") options.nombre = std::stoi(valeur);
-        else if (option == "--plafond") options.plafond = std::stoi(valeur);
-        else if (const auto fils = Valeur(valeur, ""); option == "--fils" && fils)
-            options.fils = *fils;
-        else if (option == "--regles" && (valeur == "classiques" || valeur == "officielles"))
-            options.regles =
-                valeur == "classiques" ? Dames::Regles::Classiques : Dames::Regles::Officielles;
-        else throw std::runtime_error(Usage);
+    using Apprentissage::Ou;
+    const auto ligne = Ou(Commun::LigneCommande::Lire(arguments,
+                                                      {.options = {"--ouvertures",
+                                                                   "--nombre",
+                                                                   "--regles",
+                                                                   "--plafond",
+                                                                   "--fils",
+                                                                   "--generer",
+                                                                   "--finales",
+                                                                   "--graine"},
+                                                       .motsMax = 2,
+                                                       .usage = Usage}));
+    if (ligne.A("--generer") || ligne.A("--finales")) return GenererDeparts(ligne);
+    if (ligne.Mots().size() != 2 || ligne.A("--graine")) throw std::runtime_error(Usage);
+    Options options{ligne.Mots()[0], ligne.Mots()[1]};
+    options.ouvertures = ligne.Valeur("--ouvertures").value_or(OuverturesParDefaut);
+    options.nombre = Ou(ligne.Nombre("--nombre", 0, 0, 1000000));
+    options.plafond = Ou(ligne.Nombre("--plafond", PlafondParDefaut, 1, 100000));
+    options.fils = Ou(ligne.Nombre("--fils", 1, 1, 256));
+    if (const auto regles = ligne.Valeur("--regles")) {
+        if (*regles != "classiques" && *regles != "officielles")
+            throw std::runtime_error("Les règles sont « officielles » ou « classiques », pas « " +
+                                     *regles + " ».");
+        options.regles =
+            *regles == "classiques" ? Dames::Regles::Classiques : Dames::Regles::Officielles;
     }
     return Comparer(options);
 }

@@ -1,6 +1,5 @@
 #include "analysis/commun.h"
 
-#include <charconv>
 #include <cmath>
 #include <iostream>
 
@@ -53,14 +52,14 @@ int ImprimerLigne(const std::string& ligne) {
     return 0;
 }
 
-std::variant<int, std::string> LireEntier(const std::string& texte, int minimum, int maximum,
-                                          const std::string& quoi) {
-    int valeur = 0;
-    const char* fin = texte.data() + texte.size();
-    const auto [lu, erreur] = std::from_chars(texte.data(), fin, valeur);
-    if (erreur == std::errc() && lu == fin && valeur >= minimum && valeur <= maximum) return valeur;
-    return quoi + " doit être un nombre entier de " + std::to_string(minimum) + " à " +
-           std::to_string(maximum) + ", pas « " + texte + " ».";
+std::optional<Commun::LigneCommande> LireLigne(const std::vector<std::string>& arguments,
+                                               const Commun::Grammaire& grammaire) {
+    auto lue = Commun::LigneCommande::Lire(arguments, grammaire);
+    if (const auto* refus = std::get_if<std::string>(&lue)) {
+        Refuser(*refus);
+        return std::nullopt;
+    }
+    return std::get<Commun::LigneCommande>(std::move(lue));
 }
 
 int Refuser(const std::string& message) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ligne_commande.h"
 #include "game/feuille_damier.h"
 #include "game/savegame/lecture_dam.h"
 #include "platform/headless/plateforme_sans_ecran.h"
@@ -36,10 +37,10 @@ int Imprimer(const nlohmann::json& resultat);
 // Nodes a second; null for a count too quick for the clock to time.
 nlohmann::json NoeudsParSeconde(std::uint64_t noeuds, std::chrono::duration<double> duree);
 int ImprimerLigne(const std::string& ligne);
-// A whole number of the command line from minimum to maximum, in plain decimal digits; else
-// the French message that says what was expected of it ("La case", "Le niveau", ...).
-std::variant<int, std::string> LireEntier(const std::string& texte, int minimum, int maximum,
-                                          const std::string& quoi);
+// The command line of a command by its grammar; nothing when it is refused, the refusal
+// printed on stderr.
+std::optional<Commun::LigneCommande> LireLigne(const std::vector<std::string>& arguments,
+                                               const Commun::Grammaire& grammaire);
 
 // A French usage or error message on stderr; returns the exit status.
 int Refuser(const std::string& message);

@@ -13,8 +13,9 @@ constexpr const char* Usage = "Usage : quadrelle analyse finale FEN";
 // quadrelle analyse finale FEN: the value of the position from the endgame tables, for the side
 // to move, and a move that keeps it; status 1 when no table holds it.
 int AnalyserFinale(const std::vector<std::string>& arguments) {
-    if (arguments.size() != 1) return Refuser(Usage);
-    const auto lue = Dames::LireFen(arguments[0]);
+    const auto ligne = LireLigne(arguments, {.motsMin = 1, .motsMax = 1, .usage = Usage});
+    if (!ligne) return 1;
+    const auto lue = Dames::LireFen(ligne->Mots()[0]);
     if (const auto* message = std::get_if<std::string>(&lue)) return Refuser(*message);
     const Dames::Position& position = std::get<Dames::Position>(lue);
     const Finales::Tables& tables = Finales::TablesCommunes();

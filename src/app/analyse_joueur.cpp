@@ -14,18 +14,21 @@ struct Demande {
 
 // Reads the arguments; on failure returns the French message to show.
 std::variant<Demande, std::string> LireDemande(const std::vector<std::string>& arguments) {
+    const auto lue = Commun::LigneCommande::Lire(
+        arguments, {.drapeaux = {"--suite"}, .motsMax = arguments.size(), .usage = Usage});
+    if (const auto* refus = std::get_if<std::string>(&lue)) return *refus;
+    const auto& ligne = std::get<Commun::LigneCommande>(lue);
+    const auto& mots = ligne.Mots();
     Demande demande;
+    demande.suite = ligne.A("--suite");
     std::vector<int> carres;
-    for (const std::string& argument : arguments) {
-        if (argument == "--suite") demande.suite = true;
-        else if (demande.fichier.empty()) demande.fichier = argument;
-        else {
-            const auto carre = LireEntier(argument, 0, NbCases - 1, "La case");
-            if (const auto* message = std::get_if<std::string>(&carre)) return *message;
-            carres.push_back(std::get<int>(carre));
-        }
+    for (std::size_t k = 1; k < mots.size(); ++k) {
+        const auto carre = Commun::LireEntier(mots[k], 0, NbCases - 1, "La case");
+        if (const auto* message = std::get_if<std::string>(&carre)) return *message;
+        carres.push_back(std::get<int>(carre));
     }
-    if (demande.fichier.empty() || carres.empty() || carres.size() % 2 != 0) return Usage;
+    if (mots.empty() || carres.empty() || carres.size() % 2 != 0) return Usage;
+    demande.fichier = mots[0];
     for (std::size_t k = 0; k < carres.size(); k += 2)
         demande.paires.emplace_back(carres[k], carres[k + 1]);
     return demande;

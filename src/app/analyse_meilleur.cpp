@@ -1,4 +1,5 @@
 #include "analysis/commun.h"
+#include "app/limites_analyse.h"
 #include "app/regles_analyse.h"
 #include "expert/moteur.h"
 #include "game/board/passerelle.h"
@@ -23,29 +24,24 @@ struct Demande {
 };
 
 std::variant<Demande, std::string> LireDemande(const std::vector<std::string>& arguments) {
-    if (arguments.empty() || arguments.size() % 2 == 0) return std::string(Usage);
+    const auto lue =
+        Commun::LigneCommande::Lire(arguments,
+                                    {.options = {"--temps", "--profondeur", "--regles"},
+                                     .motsMin = 1,
+                                     .motsMax = 1,
+                                     .usage = Usage});
+    if (const auto* refus = std::get_if<std::string>(&lue)) return *refus;
+    const auto& ligne = std::get<Commun::LigneCommande>(lue);
     Demande demande;
-    demande.position = arguments[0];
-    bool limite = false;
-    for (std::size_t k = 1; k < arguments.size(); k += 2) {
-        const std::string& option = arguments[k];
-        const std::string& valeur = arguments[k + 1];
-        if (option == "--regles") {
-            const auto lues = LireRegles(valeur);
-            if (const auto* message = std::get_if<std::string>(&lues)) return *message;
-            demande.regles = std::get<const Dames::NomRegles*>(lues);
-            continue;
-        }
-        const bool temps = option == "--temps";
-        if ((!temps && option != "--profondeur") || limite) return std::string(Usage);
-        limite = true;
-        const auto lu = temps ? LireEntier(valeur, 1, TempsMaxMs, "Le temps")
-                              : LireEntier(valeur, 1, Expert::ProfondeurMax, "La profondeur");
-        if (const auto* message = std::get_if<std::string>(&lu)) return *message;
-        if (temps) demande.limites.temps = std::chrono::milliseconds(std::get<int>(lu));
-        else demande.limites.profondeur = std::get<int>(lu);
+    demande.position = ligne.Mots()[0];
+    if (const auto nom = ligne.Valeur("--regles")) {
+        const auto lues = LireRegles(*nom);
+        if (const auto* message = std::get_if<std::string>(&lues)) return *message;
+        demande.regles = std::get<const Dames::NomRegles*>(lues);
     }
-    if (!limite) demande.limites.temps = std::chrono::milliseconds(TempsParDefautMs);
+    const auto limites = LireLimites(ligne, TempsParDefautMs, TempsMaxMs, Usage);
+    if (const auto* message = std::get_if<std::string>(&limites)) return *message;
+    demande.limites = std::get<Expert::Limites>(limites);
     return demande;
 }
 

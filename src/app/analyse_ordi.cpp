@@ -33,22 +33,22 @@ nlohmann::json NotesJson(const TFeuilleDamier& jeu) {
 // quadrelle analyse ordi FICHIER.dam [--niveau N]: the computer's turn on a saved position,
 // played as the game would at the fast speed.
 int AnalyserOrdi(const std::vector<std::string>& arguments) {
-    if (arguments.size() != 1 && !(arguments.size() == 3 && arguments[1] == "--niveau"))
-        return Refuser(Usage);
-    std::optional<std::uint8_t> niveau;
-    if (arguments.size() == 3) {
-        const auto lu = LireEntier(arguments[2], 1, 3, "Le niveau");
-        if (const auto* message = std::get_if<std::string>(&lu)) return Refuser(*message);
-        niveau = static_cast<std::uint8_t>(std::get<int>(lu));
-    }
-    auto partie = LirePourAnalyse(arguments[0]);
+    const auto ligne =
+        LireLigne(arguments, {.options = {"--niveau"}, .motsMin = 1, .motsMax = 1, .usage = Usage});
+    if (!ligne) return 1;
+    // 0: the saved game's own level.
+    const auto niveau = ligne->Nombre("--niveau", 0, 1, 3, "Le niveau");
+    if (const auto* message = std::get_if<std::string>(&niveau)) return Refuser(*message);
+    const std::string& fichier = ligne->Mots()[0];
+    auto partie = LirePourAnalyse(fichier);
     if (!partie) return 1;
-    if (niveau) partie->Niveau = *niveau;
+    if (std::get<int>(niveau) > 0)
+        partie->Niveau = static_cast<std::uint8_t>(std::get<int>(niveau));
 
     PlateformeAnalyse plateforme;
     TFeuilleDamier jeu(plateforme);
     plateforme.jeu = &jeu;
-    jeu.PoserPartie(*partie, arguments[0]);
+    jeu.PoserPartie(*partie, fichier);
     jeu.Vitesse = 0;
     jeu.TourOrdinateur();
     // The search alone: the first drawing of a run makes the pictures of the board and of

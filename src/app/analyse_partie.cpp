@@ -1,4 +1,5 @@
 #include "analysis/commun.h"
+#include "common/ligne_commande.h"
 #include "game/pdn/fichiers.h"
 #include "study/revue.h"
 #include "study/score.h"
@@ -19,49 +20,43 @@ struct Demande {
     std::string sortie;     // the PDN file of the games reviewed; empty: none
 };
 
-// The one limit of the search, into the request; the French reason when it cannot be taken.
-std::optional<std::string> LireLimite(const std::string& option, const std::string& valeur,
-                                      Demande& demande) {
-    const auto lu = option == "--temps" ? LireEntier(valeur, 1, TempsMaxMs, "Le temps")
-                    : option == "--noeuds"
-                        ? LireEntier(valeur, 1, NoeudsMax, "Le nombre de nœuds")
-                        : LireEntier(valeur, 1, Expert::ProfondeurMax, "La profondeur");
-    if (const auto* message = std::get_if<std::string>(&lu)) return *message;
+// The one limit of the search, into the request, a million nodes a position when none is
+// given; the French reason when it cannot be taken.
+std::optional<std::string> LireLimite(const Commun::LigneCommande& ligne, Demande& demande) {
+    const int donnees = ligne.A("--temps") + ligne.A("--noeuds") + ligne.A("--profondeur");
+    if (donnees > 1) return std::string(Usage);
+    if (donnees == 0) return std::nullopt;
+    const auto temps = ligne.Nombre("--temps", 0, 1, TempsMaxMs, "Le temps");
+    const auto noeuds = ligne.Nombre("--noeuds", 0, 1, NoeudsMax, "Le nombre de nœuds");
+    const auto profondeur =
+        ligne.Nombre("--profondeur", 0, 1, Expert::ProfondeurMax, "La profondeur");
+    for (const auto* lu : {&temps, &noeuds, &profondeur})
+        if (const auto* message = std::get_if<std::string>(lu)) return *message;
     demande.limites = {};
-    if (option == "--temps") demande.limites.temps = std::chrono::milliseconds(std::get<int>(lu));
-    else if (option == "--noeuds")
-        demande.limites.noeuds = static_cast<std::uint64_t>(std::get<int>(lu));
-    else demande.limites.profondeur = std::get<int>(lu);
+    if (ligne.A("--temps")) demande.limites.temps = std::chrono::milliseconds(std::get<int>(temps));
+    else if (ligne.A("--noeuds"))
+        demande.limites.noeuds = static_cast<std::uint64_t>(std::get<int>(noeuds));
+    else demande.limites.profondeur = std::get<int>(profondeur);
     return std::nullopt;
 }
 
-// One option and its value, into the request; the French reason when it cannot be taken.
-std::optional<std::string> LireOption(const std::string& option, const std::string& valeur,
-                                      Demande& demande, bool& limite) {
-    if (option == "--partie") {
-        const auto lu = LireEntier(valeur, 1, PartiesMax, "Le numéro de la partie");
-        if (const auto* message = std::get_if<std::string>(&lu)) return *message;
-        demande.partie = static_cast<std::size_t>(std::get<int>(lu));
-        return std::nullopt;
-    }
-    if (option == "--pdn" && demande.sortie.empty() && !valeur.empty()) {
-        demande.sortie = valeur;
-        return std::nullopt;
-    }
-    const bool connue = option == "--temps" || option == "--profondeur" || option == "--noeuds";
-    if (!connue || limite) return std::string(Usage);
-    limite = true;
-    return LireLimite(option, valeur, demande);
-}
-
 std::variant<Demande, std::string> LireDemande(const std::vector<std::string>& arguments) {
-    if (arguments.empty() || arguments.size() % 2 == 0) return std::string(Usage);
+    const auto lue = Commun::LigneCommande::Lire(
+        arguments,
+        {.options = {"--temps", "--profondeur", "--noeuds", "--partie", "--pdn"},
+         .motsMin = 1,
+         .motsMax = 1,
+         .usage = Usage});
+    if (const auto* refus = std::get_if<std::string>(&lue)) return *refus;
+    const auto& ligne = std::get<Commun::LigneCommande>(lue);
     Demande demande;
-    demande.fichier = arguments[0];
-    bool limite = false;
-    for (std::size_t k = 1; k < arguments.size(); k += 2)
-        if (const auto message = LireOption(arguments[k], arguments[k + 1], demande, limite))
-            return *message;
+    demande.fichier = ligne.Mots()[0];
+    const auto partie = ligne.Nombre("--partie", 0, 1, PartiesMax, "Le numéro de la partie");
+    if (const auto* message = std::get_if<std::string>(&partie)) return *message;
+    demande.partie = static_cast<std::size_t>(std::get<int>(partie));
+    if (const auto message = LireLimite(ligne, demande)) return *message;
+    demande.sortie = ligne.Valeur("--pdn").value_or("");
+    if (ligne.A("--pdn") && demande.sortie.empty()) return std::string(Usage);
     return demande;
 }
 

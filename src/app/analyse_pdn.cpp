@@ -38,10 +38,12 @@ nlohmann::json PartieJson(const Dames::PartiePdn& lue,
 // games share one effort, so that a file whose captures would take minutes to check is
 // refused in a few seconds; the games are printed as they come, not held as a tree.
 int AnalyserPdn(const std::vector<std::string>& arguments) {
-    if (arguments.size() != 1 && !(arguments.size() == 3 && arguments[1] == "--exporter"))
-        return Refuser(Usage);
-    const auto lues = LireFichierPdn(arguments[0]);
-    const std::string impossible = "Impossible de lire « " + arguments[0] + " » : ";
+    const auto ligne = LireLigne(
+        arguments, {.options = {"--exporter"}, .motsMin = 1, .motsMax = 1, .usage = Usage});
+    if (!ligne) return 1;
+    const std::string& fichier = ligne->Mots()[0];
+    const auto lues = LireFichierPdn(fichier);
+    const std::string impossible = "Impossible de lire « " + fichier + " » : ";
     if (const auto* erreur = std::get_if<std::string>(&lues)) return Refuser(impossible + *erreur);
 
     Dames::Effort effort(Dames::EffortDeLecture);
@@ -57,13 +59,13 @@ int AnalyserPdn(const std::vector<std::string>& arguments) {
         resultat += (k == 0 ? "" : ",") + PartieJson(parties[k], rejouee).dump();
         if (partie) exportees.push_back(partie->partie);
     }
-    if (arguments.size() == 3) {
+    if (const auto sortie = ligne->Valeur("--exporter")) {
         // Writing a capture checks others from the same square: as much again as reading.
         Dames::Effort ecriture(Dames::EffortDeLecture);
         const auto texte = Dames::EcrirePdn(exportees, ecriture);
         if (!texte) return Refuser(impossible + TropDeCalculAEcrire);
-        if (const auto erreur = EcrireTextePdn(arguments[2], *texte))
-            return Refuser("Impossible d'écrire « " + arguments[2] + " » : " + *erreur);
+        if (const auto erreur = EcrireTextePdn(*sortie, *texte))
+            return Refuser("Impossible d'écrire « " + *sortie + " » : " + *erreur);
     }
     return ImprimerLigne(resultat + "]");
 }

@@ -20,17 +20,18 @@ constexpr int ProfondeurMax = 20;
 // after 1..N plies from the position, the standard check of a move generator, and its speed
 // over all of them. Nothing is drawn, so no window system is started.
 int AnalyserPerft(const std::vector<std::string>& arguments) {
-    if (arguments.size() != 2 && !(arguments.size() == 4 && arguments[2] == "--regles"))
-        return Refuser(Usage);
+    const auto ligne =
+        LireLigne(arguments, {.options = {"--regles"}, .motsMin = 2, .motsMax = 2, .usage = Usage});
+    if (!ligne) return 1;
     const Dames::NomRegles* regles = &Dames::LesRegles[0];
-    if (arguments.size() == 4) {
-        const auto lues = LireRegles(arguments[3]);
+    if (const auto nom = ligne->Valeur("--regles")) {
+        const auto lues = LireRegles(*nom);
         if (const auto* message = std::get_if<std::string>(&lues)) return Refuser(*message);
         regles = std::get<const Dames::NomRegles*>(lues);
     }
-    const auto lue = Dames::LireFen(arguments[0]);
+    const auto lue = Dames::LireFen(ligne->Mots()[0]);
     if (const auto* message = std::get_if<std::string>(&lue)) return Refuser(*message);
-    const auto profondeur = LireEntier(arguments[1], 1, ProfondeurMax, "La profondeur");
+    const auto profondeur = Commun::LireEntier(ligne->Mots()[1], 1, ProfondeurMax, "La profondeur");
     if (const auto* message = std::get_if<std::string>(&profondeur)) return Refuser(*message);
 
     const Dames::Position& position = std::get<Dames::Position>(lue);

@@ -2,12 +2,16 @@
 
 // quadrelle analyse prises FICHIER.dam: the player's compulsory captures in a saved position.
 int AnalyserPrises(const std::vector<std::string>& arguments) {
-    if (arguments.size() != 1) return Refuser("Usage : quadrelle analyse prises FICHIER.dam");
-    const auto partie = LirePourAnalyse(arguments[0]);
+    const auto ligne = LireLigne(
+        arguments,
+        {.motsMin = 1, .motsMax = 1, .usage = "Usage : quadrelle analyse prises FICHIER.dam"});
+    if (!ligne) return 1;
+    const std::string& fichier = ligne->Mots()[0];
+    const auto partie = LirePourAnalyse(fichier);
     if (!partie) return 1;
     PlateformeSansEcran plateforme;
     TFeuilleDamier jeu(plateforme);
-    jeu.PoserPartie(*partie, arguments[0]);
+    jeu.PoserPartie(*partie, fichier);
     const std::uint8_t nb = jeu.ChercherPrises(ToutLeDamier);
     return Imprimer(
         {{"nb", nb},

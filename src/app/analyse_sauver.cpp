@@ -17,11 +17,12 @@ std::optional<std::string> Erreur(const PlateformeSansEcran& plateforme) {
 // the player's turn beginning on it, then saves it as "Sauvegarder sous..." does, the two
 // dialogs answered with these files.
 int AnalyserSauvegarde(const std::vector<std::string>& arguments) {
-    if (arguments.size() != 2) return Refuser(Usage);
+    const auto ligne = LireLigne(arguments, {.motsMin = 2, .motsMax = 2, .usage = Usage});
+    if (!ligne) return 1;
     PlateformeAnalyse plateforme;
     TFeuilleDamier jeu(plateforme);
     plateforme.jeu = &jeu;
-    plateforme.fichiers = {arguments[0], arguments[1]};
+    plateforme.fichiers = {ligne->Mots()[0], ligne->Mots()[1]};
     jeu.Cliquer(jeu.MenuOuvrir);
     if (const auto erreur = Erreur(plateforme)) return Refuser(*erreur);
     const nlohmann::json fin = FinJson(plateforme);

@@ -33,7 +33,7 @@ constexpr int PortMax = 65535;
 constexpr int DelaiMaxSecondes = 86400;
 constexpr std::uintmax_t TailleMaxPositions = 1 << 20;
 
-using Options = std::map<std::string, std::string>;
+using Options = Commun::LigneCommande;
 
 // The follower tells of a game and of a connection refused from two threads: a line at a time.
 void Journaliser(const std::string& ligne) {
@@ -53,31 +53,21 @@ std::variant<Lieu, std::string> LireLieu(const std::string& texte,
     const auto deuxPoints = texte.rfind(':');
     Lieu lieu{deuxPoints == std::string::npos ? hoteParDefaut : texte.substr(0, deuxPoints)};
     const auto port =
-        LireEntier(deuxPoints == std::string::npos ? texte : texte.substr(deuxPoints + 1),
-                   0,
-                   PortMax,
-                   "Le port");
+        Commun::LireEntier(deuxPoints == std::string::npos ? texte : texte.substr(deuxPoints + 1),
+                           0,
+                           PortMax,
+                           "Le port");
     if (const auto* erreur = std::get_if<std::string>(&port)) return *erreur;
     lieu.port = std::get<int>(port);
     if (lieu.hote.empty()) return std::string("Il manque l'hôte avant « : ».");
     return lieu;
 }
 
-std::variant<Options, std::string> LireOptions(const std::vector<std::string>& arguments) {
-    Options options;
-    for (std::size_t k = 0; k < arguments.size(); k += 2) {
-        if (!arguments[k].starts_with("--") || k + 1 >= arguments.size() ||
-            options.contains(arguments[k]))
-            return std::string(Usage);
-        options[arguments[k]] = arguments[k + 1];
-    }
-    return options;
-}
-
 std::variant<std::optional<Protocoles::Millisecondes>, std::string>
 LireDelai(const Options& options) {
-    if (!options.contains("--delai")) return std::optional<Protocoles::Millisecondes>();
-    const auto secondes = LireEntier(options.at("--delai"), 1, DelaiMaxSecondes, "Le délai");
+    if (!options.A("--delai")) return std::optional<Protocoles::Millisecondes>();
+    const auto secondes =
+        Commun::LireEntier(*options.Valeur("--delai"), 1, DelaiMaxSecondes, "Le délai");
     if (const auto* erreur = std::get_if<std::string>(&secondes)) return *erreur;
     return std::optional(Protocoles::Millisecondes(1000LL * std::get<int>(secondes)));
 }
@@ -96,9 +86,9 @@ std::variant<int, std::string> LireTemps(const std::string& texte) {
 // The step of the ladder the engine plays, the whole engine unless told; its noise starts
 // the same each run, so that a match replays.
 std::variant<int, std::string> LireForceDxp(const Options& options) {
-    if (!options.contains("--force")) return Expert::ForceComplete;
-    const auto force = Expert::LireForce(options.at("--force"));
-    if (!force) return Expert::RefusForce(options.at("--force"));
+    if (!options.A("--force")) return Expert::ForceComplete;
+    const auto force = Expert::LireForce(*options.Valeur("--force"));
+    if (!force) return Expert::RefusForce(*options.Valeur("--force"));
     return *force;
 }
 
@@ -127,15 +117,14 @@ std::variant<std::vector<Dames::Position>, std::string> LirePositions(const std:
 
 // The threads of the engine's search, one unless told.
 std::variant<int, std::string> LireFilsDxp(const Options& options) {
-    if (!options.contains("--fils")) return 1;
-    return LireEntier(options.at("--fils"), 1, Expert::FilsMax, "Le nombre de fils");
+    return options.Nombre("--fils", 1, 1, Expert::FilsMax, "Le nombre de fils");
 }
 
 // --livre non, --finales non: the expert without its opening book, without its endgame tables.
 std::string ReglerMoteur(Expert::Moteur& moteur, const Options& options) {
     for (const char* option : {"--livre", "--finales"}) {
-        if (!options.contains(option)) continue;
-        const std::string& valeur = options.at(option);
+        if (!options.A(option)) continue;
+        const std::string valeur = *options.Valeur(option);
         if (valeur != "oui" && valeur != "non")
             return std::string("L'option ") + option + " vaut « oui » ou « non », pas « " + valeur +
                    " ».";
@@ -147,7 +136,7 @@ std::string ReglerMoteur(Expert::Moteur& moteur, const Options& options) {
 }
 
 int Ecouter(const Options& options) {
-    const auto lieu = LireLieu(options.at("--ecoute"), AdresseParDefaut);
+    const auto lieu = LireLieu(*options.Valeur("--ecoute"), AdresseParDefaut);
     if (const auto* erreur = std::get_if<std::string>(&lieu)) return Refuser(*erreur);
     const auto delai = LireDelai(options);
     if (const auto* erreur = std::get_if<std::string>(&delai)) return Refuser(*erreur);
@@ -226,8 +215,8 @@ nlohmann::json MatchJson(const Protocoles::Match& match, double secondes) {
 
 int Connecter(const Options& options) {
     for (const char* requise : {"--parties", "--temps", "--coups"})
-        if (!options.contains(requise)) return Refuser(Usage);
-    const auto lieu = LireLieu(options.at("--connecte"), "");
+        if (!options.A(requise)) return Refuser(Usage);
+    const auto lieu = LireLieu(*options.Valeur("--connecte"), "");
     if (const auto* erreur = std::get_if<std::string>(&lieu)) return Refuser(*erreur);
     const auto delai = LireDelai(options);
     if (const auto* erreur = std::get_if<std::string>(&delai)) return Refuser(*erreur);
@@ -241,15 +230,15 @@ int Connecter(const Options& options) {
                                                     {"--coups", &reglages.cadence.coups}};
     const char* noms[] = {"Le nombre de parties", "Le nombre de coups"};
     for (std::size_t k = 0; k < 2; ++k) {
-        const auto lu = LireEntier(options.at(nombres[k].first), 1, 999, noms[k]);
+        const auto lu = Commun::LireEntier(*options.Valeur(nombres[k].first), 1, 999, noms[k]);
         if (const auto* erreur = std::get_if<std::string>(&lu)) return Refuser(*erreur);
         *nombres[k].second = std::get<int>(lu);
     }
-    const auto temps = LireTemps(options.at("--temps"));
+    const auto temps = LireTemps(*options.Valeur("--temps"));
     if (const auto* erreur = std::get_if<std::string>(&temps)) return Refuser(*erreur);
     reglages.cadence.centiemes = std::get<int>(temps);
-    if (options.contains("--positions")) {
-        auto positions = LirePositions(options.at("--positions"));
+    if (options.A("--positions")) {
+        auto positions = LirePositions(*options.Valeur("--positions"));
         if (const auto* erreur = std::get_if<std::string>(&positions)) return Refuser(*erreur);
         reglages.departs = std::move(std::get<std::vector<Dames::Position>>(positions));
     }
@@ -266,10 +255,10 @@ int Connecter(const Options& options) {
         Protocoles::Initier(std::get<Protocoles::Liaison>(liaison), moteur, reglages, Journaliser);
     const double secondes =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
-    if (options.contains("--pdn"))
+    if (options.A("--pdn"))
         if (const auto erreur = EcrireFichierPdn(
-                options.at("--pdn"), PartiesPdn(match, hote + ":" + std::to_string(port))))
-            Journaliser("Impossible d'écrire « " + options.at("--pdn") + " » : " + *erreur);
+                *options.Valeur("--pdn"), PartiesPdn(match, hote + ":" + std::to_string(port))))
+            Journaliser("Impossible d'écrire « " + *options.Valeur("--pdn") + " » : " + *erreur);
     const int sortie = ImprimerLigne(MatchJson(match, secondes).dump());
     return sortie != 0 || !match.interruption.empty() ? 1 : 0;
 }
@@ -278,9 +267,7 @@ int Connecter(const Options& options) {
 
 // quadrelle dxp --ecoute ... | --connecte ...: a match between the expert and another program.
 int CommandeDxp(const std::vector<std::string>& arguments) {
-    const auto options = LireOptions(arguments);
-    if (const auto* erreur = std::get_if<std::string>(&options)) return Refuser(*erreur);
-    const Options& lues = std::get<Options>(options);
+    // Each option, and whether the follower takes it too.
     const std::map<std::string, bool> permises = {{"--ecoute", true},
                                                   {"--delai", true},
                                                   {"--livre", true},
@@ -293,9 +280,13 @@ int CommandeDxp(const std::vector<std::string>& arguments) {
                                                   {"--coups", false},
                                                   {"--positions", false},
                                                   {"--pdn", false}};
-    const bool suiveur = lues.contains("--ecoute");
-    if (suiveur == lues.contains("--connecte")) return Refuser(Usage);
-    for (const auto& [option, valeur] : lues)
-        if (!permises.contains(option) || (suiveur && !permises.at(option))) return Refuser(Usage);
-    return suiveur ? Ecouter(lues) : Connecter(lues);
+    Commun::Grammaire grammaire{.usage = Usage};
+    for (const auto& [option, suiveur] : permises) grammaire.options.push_back(option);
+    const auto options = LireLigne(arguments, grammaire);
+    if (!options) return 1;
+    const bool suiveur = options->A("--ecoute");
+    if (suiveur == options->A("--connecte")) return Refuser(Usage);
+    for (const auto& [option, aussiSuiveur] : permises)
+        if (suiveur && !aussiSuiveur && options->A(option)) return Refuser(Usage);
+    return suiveur ? Ecouter(*options) : Connecter(*options);
 }

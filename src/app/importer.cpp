@@ -23,28 +23,26 @@ std::variant<std::vector<Dames::PartiePdn>, std::string> LireSource(const std::s
 // quadrelle importer FEN|FICHIER.pdn SORTIE.dam [--partie N]: a saved game of the position a
 // game of the file (the first, or the N-th) ends on, or of the FEN, the player to move.
 int Importer(const std::vector<std::string>& arguments) {
-    if (arguments.size() != 2 && !(arguments.size() == 4 && arguments[2] == "--partie"))
-        return Refuser(Usage);
-    std::size_t numero = 1;
-    if (arguments.size() == 4) {
-        const auto lu = LireEntier(arguments[3], 1, PartiesMax, "Le numéro de la partie");
-        if (const auto* message = std::get_if<std::string>(&lu)) return Refuser(*message);
-        numero = static_cast<std::size_t>(std::get<int>(lu));
-    }
-    const auto lues = LireSource(arguments[0]);
+    const auto ligne =
+        LireLigne(arguments, {.options = {"--partie"}, .motsMin = 2, .motsMax = 2, .usage = Usage});
+    if (!ligne) return 1;
+    const auto lu = ligne->Nombre("--partie", 1, 1, PartiesMax, "Le numéro de la partie");
+    if (const auto* message = std::get_if<std::string>(&lu)) return Refuser(*message);
+    const auto numero = static_cast<std::size_t>(std::get<int>(lu));
+    const std::string& source = ligne->Mots()[0];
+    const auto lues = LireSource(source);
     if (const auto* erreur = std::get_if<std::string>(&lues))
-        return Refuser("Impossible de lire « " + arguments[0] + " » : " + *erreur);
+        return Refuser("Impossible de lire « " + source + " » : " + *erreur);
     const auto& parties = std::get<std::vector<Dames::PartiePdn>>(lues);
     if (numero > parties.size())
-        return Refuser("« " + arguments[0] + " » ne contient que " +
-                       std::to_string(parties.size()) + " partie(s), pas de partie " +
-                       std::to_string(numero) + ".");
+        return Refuser("« " + source + " » ne contient que " + std::to_string(parties.size()) +
+                       " partie(s), pas de partie " + std::to_string(numero) + ".");
     const auto partie = Dames::PartieJouee(parties[numero - 1]);
     if (const auto* erreur = std::get_if<std::string>(&partie))
-        return Refuser("Impossible d'importer « " + arguments[0] + " » : " + *erreur);
+        return Refuser("Impossible d'importer « " + source + " » : " + *erreur);
 
     const PartieSauvegardee sauvegarde = PartieImportee(std::get<Dames::Partie>(partie));
-    const std::string sortie = AvecExtensionDam(arguments[1]);
+    const std::string sortie = AvecExtensionDam(ligne->Mots()[1]);
     if (const auto erreur = EcrireEnEntier(sortie, TexteDam(sauvegarde)))
         return Refuser("Impossible d'écrire « " + sortie + " » : " + *erreur);
     return Imprimer({{"fichier", sortie},

@@ -18,7 +18,7 @@ namespace Expert {
 // The opening book: positions of the first plies from the opening position, each with the
 // moves worth playing there and their scores from deep searches of our own engine, then the
 // lines it meets further, to the twentieth ply, with its own best move alone (scripts/livre
-// remakes it with tools/livre.cpp). The file, "livre.txt":
+// remakes it with tools/generators/livre.cpp). The file, "livre.txt":
 //   quadrelle-livre 1
 //   FEN COUP SCORE [COUP SCORE ...]     (a line a position, scores for the side to move)
 //   somme HEX                           (FNV-1a, 64 bits, of every line before it)

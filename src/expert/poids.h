@@ -5,7 +5,7 @@
 //   the number of weights (u32), their checksum (u32, FNV-1a of the bytes that follow),
 //   then the weights (i16 each): for each of the first eight regions, for each index, its
 //   middle-game then its ending weight; then the global terms' in the same way.
-// The program carries one, built in (src/expert/poids.bin); a file that does not match the
+// The program carries one, built in (resources/poids/poids.bin); a file that does not match the
 // layout of this build is refused rather than read wrong.
 
 #include "expert/motifs.h"

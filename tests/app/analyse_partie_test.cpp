@@ -138,7 +138,7 @@ TEST(AnalysePartie, RefusClairDesMauvaisesEntrees) {
         {{"analyse", "partie", gaffe, "--temps", "0"},
          "Le temps doit être un nombre entier de 1 à 600000, pas « 0 »."},
         {{"analyse", "partie", gaffe, "--noeuds", "5", "--temps", "5"}, usage},
-        {{"analyse", "partie", gaffe, "--pdn", "a.pdn", "--pdn", "b.pdn"}, usage},
+        {{"analyse", "partie", gaffe, "--pdn"}, usage},
         {{"analyse", "partie", gaffe, "--noeuds", "0"},
          "Le nombre de nœuds doit être un nombre entier de 1 à 1000000000, pas « 0 »."},
         {{"analyse", "partie", gaffe, "--profondeur", "2", "--pdn", "/"},

@@ -19,24 +19,21 @@ struct OptionsImage {
 
 // Reads the arguments; on a fault, the French message to show.
 std::variant<OptionsImage, std::string> LireOptions(const std::vector<std::string>& arguments) {
-    OptionsImage options;
-    std::vector<std::string> fichiers;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& a = arguments[i];
-        if (a == "--numeros") options.numeros = true;
-        else if (a == "--uni") options.uni = true;
-        else if (a == "--noir") options.noir = true;
-        else if (a == "--taille") {
-            if (++i == arguments.size()) return std::string(Usage);
-            const auto taille = LireEntier(arguments[i], 9, 80, "La taille des cases");
-            if (const auto* message = std::get_if<std::string>(&taille)) return *message;
-            options.taille = std::get<int>(taille);
-        } else if (a.starts_with("--")) return std::string(Usage);
-        else fichiers.push_back(a);
-    }
-    if (fichiers.size() != 2) return std::string(Usage);
-    options.partie = fichiers[0];
-    options.sortie = fichiers[1];
+    const auto lue = Commun::LigneCommande::Lire(arguments,
+                                                 {.options = {"--taille"},
+                                                  .drapeaux = {"--numeros", "--uni", "--noir"},
+                                                  .motsMin = 2,
+                                                  .motsMax = 2,
+                                                  .usage = Usage});
+    if (const auto* refus = std::get_if<std::string>(&lue)) return *refus;
+    const auto& ligne = std::get<Commun::LigneCommande>(lue);
+    OptionsImage options{ligne.Mots()[0], ligne.Mots()[1]};
+    const auto taille = ligne.Nombre("--taille", options.taille, 9, 80, "La taille des cases");
+    if (const auto* message = std::get_if<std::string>(&taille)) return *message;
+    options.taille = std::get<int>(taille);
+    options.numeros = ligne.A("--numeros");
+    options.uni = ligne.A("--uni");
+    options.noir = ligne.A("--noir");
     return options;
 }
 

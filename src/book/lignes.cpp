@@ -1,4 +1,4 @@
-#include "livre_lignes.h"
+#include "book/lignes.h"
 #include "rules/fen.h"
 #include "rules/generation.h"
 

@@ -1,6 +1,6 @@
 #include "learning/autojeu.h"
+#include "common/ligne_commande.h"
 #include "expert/poids.h"
-#include "learning/options.h"
 #include "learning/ouvertures.h"
 #include "learning/principal.h"
 
@@ -38,46 +38,53 @@ void Montrer(const Apprentissage::Avancement& a, std::uint64_t total) {
 }
 
 int Lancer(const std::vector<std::string>& arguments) {
-    const Apprentissage::Options options(
-        arguments,
-        {"parties", "fils", "noeuds", "graine", "hasard", "plafond", "ouvertures", "poids"},
-        Usage);
-    if (!options.Texte("parties")) throw std::runtime_error(Usage);
+    using Apprentissage::Ou;
+    const auto options = Ou(Commun::LigneCommande::Lire(arguments,
+                                                        {.options = {"--parties",
+                                                                     "--fils",
+                                                                     "--noeuds",
+                                                                     "--graine",
+                                                                     "--hasard",
+                                                                     "--plafond",
+                                                                     "--ouvertures",
+                                                                     "--poids"},
+                                                         .motsMin = 1,
+                                                         .motsMax = 1,
+                                                         .usage = Usage}));
+    if (!options.A("--parties")) throw std::runtime_error(Usage);
     Apprentissage::ReglagesAutojeu reglages;
-    const auto parties = static_cast<std::uint64_t>(options.Entier("parties", 0, 1, 1LL << 32));
-    const int fils = static_cast<int>(
-        options.Entier("fils", std::max(1u, std::thread::hardware_concurrency()), 1, 256));
+    const auto parties = Ou(options.Nombre<std::uint64_t>("--parties", 0, 1, 1ULL << 32));
+    const int fils = Ou(options.Nombre(
+        "--fils", static_cast<int>(std::max(1u, std::thread::hardware_concurrency())), 1, 256));
     reglages.noeuds =
-        static_cast<std::uint32_t>(options.Entier("noeuds", reglages.noeuds, 100, 100000000));
-    reglages.graine =
-        static_cast<std::uint32_t>(options.Entier("graine", reglages.graine, 0, 0xFFFFFFFFLL));
-    reglages.pliesAuHasard =
-        static_cast<int>(options.Entier("hasard", reglages.pliesAuHasard, 0, 40));
-    reglages.plafond = static_cast<int>(options.Entier("plafond", reglages.plafond, 10, 10000));
-    auto ouvertures =
-        Apprentissage::LireOuvertures(options.Texte("ouvertures").value_or("bench/ouvertures.txt"));
+        Ou(options.Nombre<std::uint32_t>("--noeuds", reglages.noeuds, 100, 100000000));
+    reglages.graine = Ou(options.Nombre<std::uint32_t>("--graine", reglages.graine, 0, 0xFFFFFFFF));
+    reglages.pliesAuHasard = Ou(options.Nombre("--hasard", reglages.pliesAuHasard, 0, 40));
+    reglages.plafond = Ou(options.Nombre("--plafond", reglages.plafond, 10, 10000));
+    const std::string fichier = options.Mots()[0];
+    auto ouvertures = Apprentissage::LireOuvertures(
+        options.Valeur("--ouvertures").value_or("resources/ouvertures/ouvertures.txt"));
     if (auto* erreur = std::get_if<std::string>(&ouvertures)) throw std::runtime_error(*erreur);
     reglages.ouvertures = std::get<std::vector<Dames::Position>>(ouvertures);
     std::unique_ptr<Expert::Poids> poids;
-    if (const auto chemin = options.Texte("poids")) {
+    if (const auto chemin = options.Valeur("--poids")) {
         auto lus = Expert::ChargerPoids(*chemin);
         if (auto* erreur = std::get_if<std::string>(&lus)) throw std::runtime_error(*erreur);
         poids = Expert::Deplier(std::get<std::vector<std::int16_t>>(lus));
         reglages.poids = poids.get();
     }
-    auto ouvert =
-        Apprentissage::EcrivainDonnees::Ouvrir(options.Premier(), reglages.graine, reglages.noeuds);
+    auto ouvert = Apprentissage::EcrivainDonnees::Ouvrir(fichier, reglages.graine, reglages.noeuds);
     if (auto* erreur = std::get_if<std::string>(&ouvert)) throw std::runtime_error(*erreur);
     auto& donnees = std::get<Apprentissage::EcrivainDonnees>(ouvert);
     const auto& entete = donnees.Entete();
     if (entete.parties > 0 &&
         (entete.graine != reglages.graine || entete.noeuds != reglages.noeuds))
-        throw std::runtime_error("« " + options.Premier() + " » a été joué avec la graine " +
+        throw std::runtime_error("« " + fichier + " » a été joué avec la graine " +
                                  std::to_string(entete.graine) + " et " +
                                  std::to_string(entete.noeuds) +
                                  " nœuds par coup : reprenez-le avec les mêmes.");
     if (entete.parties >= parties) {
-        std::cerr << options.Premier() << " contient déjà " << entete.parties << " parties.\n";
+        std::cerr << fichier << " contient déjà " << entete.parties << " parties.\n";
         return 0;
     }
     if (auto erreur = Apprentissage::Autojeu(

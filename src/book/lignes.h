@@ -1,6 +1,6 @@
 #pragma once
 
-#include "livre_journal.h"
+#include "book/journal.h"
 
 #include <map>
 #include <string>

@@ -1,4 +1,4 @@
-#include "livre_journal.h"
+#include "book/journal.h"
 #include "rules/fen.h"
 #include "rules/generation.h"
 #include "rules/notation.h"
@@ -37,9 +37,10 @@ std::map<std::string, std::vector<Note>> Reprendre(const Reglages& reglages) {
     if (ligne != reglages.Entete())
         throw std::runtime_error("Le journal « " + reglages.journal +
                                  " » a été fait avec d'autres réglages : « " + ligne + " ».");
-    while (std::getline(journal, ligne)) {
+    // A line counts once its end is written: the last one of a run stopped while writing it
+    // is done again, even cut where it still reads ("... 32-28 12" of "... 32-28 125").
+    while (std::getline(journal, ligne) && !journal.eof()) {
         auto lue = Expert::Livre::LireLigne(ligne);
-        // The last line of a run stopped while writing it is done again.
         if (std::holds_alternative<std::string>(lue)) continue;
         auto& [position, notes] = std::get<Expert::Livre::Ligne>(lue);
         faites[Dames::EcrireFen(position)] = std::move(notes);

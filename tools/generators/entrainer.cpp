@@ -1,7 +1,7 @@
+#include "common/ligne_commande.h"
 #include "expert/hachage.h"
 #include "expert/poids.h"
 #include "learning/entrainement.h"
-#include "learning/options.h"
 #include "learning/principal.h"
 #include "rules/nulles.h"
 
@@ -93,23 +93,31 @@ void Ecrire(const std::string& chemin, const std::vector<std::int16_t>& poids) {
 }
 
 int Lancer(const std::vector<std::string>& arguments) {
-    const Apprentissage::Options options(
-        arguments,
-        {"donnees", "passes", "pas", "regularisation", "controle", "lot", "graine", "fils"},
-        Usage);
-    const auto donnees = options.Texte("donnees");
+    using Apprentissage::Ou;
+    const auto options = Ou(Commun::LigneCommande::Lire(arguments,
+                                                        {.options = {"--donnees",
+                                                                     "--passes",
+                                                                     "--pas",
+                                                                     "--regularisation",
+                                                                     "--controle",
+                                                                     "--lot",
+                                                                     "--graine",
+                                                                     "--fils"},
+                                                         .motsMin = 1,
+                                                         .motsMax = 1,
+                                                         .usage = Usage}));
+    const auto donnees = options.Valeur("--donnees");
     if (!donnees) throw std::runtime_error(Usage);
     Apprentissage::ReglagesEntrainement reglages;
-    reglages.passes = static_cast<int>(options.Entier("passes", reglages.passes, 1, 1000));
-    reglages.pas = options.Reel("pas", reglages.pas, 1e-6, 1000);
-    reglages.regularisation = options.Reel("regularisation", reglages.regularisation, 0, 1);
-    reglages.partControle = options.Reel("controle", reglages.partControle, 0.001, 0.5);
-    reglages.lot = static_cast<std::size_t>(
-        options.Entier("lot", static_cast<long long>(reglages.lot), 1, 1 << 24));
-    reglages.graine =
-        static_cast<std::uint32_t>(options.Entier("graine", reglages.graine, 0, 0xFFFFFFFFLL));
-    reglages.fils = static_cast<int>(
-        options.Entier("fils", std::max(1u, std::thread::hardware_concurrency()), 1, 256));
+    reglages.passes = Ou(options.Nombre("--passes", reglages.passes, 1, 1000));
+    reglages.pas = Ou(options.Reel("--pas", reglages.pas, 1e-6, 1000));
+    reglages.regularisation = Ou(options.Reel("--regularisation", reglages.regularisation, 0, 1));
+    reglages.partControle = Ou(options.Reel("--controle", reglages.partControle, 0.001, 0.5));
+    reglages.lot = Ou(options.Nombre<std::size_t>("--lot", reglages.lot, 1, 1 << 24));
+    reglages.graine = Ou(options.Nombre<std::uint32_t>("--graine", reglages.graine, 0, 0xFFFFFFFF));
+    reglages.fils = Ou(options.Nombre(
+        "--fils", static_cast<int>(std::max(1u, std::thread::hardware_concurrency())), 1, 256));
+    const std::string& sortie = options.Mots()[0];
     const auto exemples = Lire(*donnees, reglages.fils);
     if (exemples.empty())
         throw std::runtime_error("Aucune position à apprendre dans « " + *donnees + " ».");
@@ -125,8 +133,8 @@ int Lancer(const std::vector<std::string>& arguments) {
     std::printf("échelle K %.1f, perte de contrôle de l'évaluation à la main %.5f\n",
                 resultat.echelle,
                 resultat.controleALaMain);
-    Ecrire(options.Premier(), resultat.poids);
-    std::printf("poids écrits dans %s\n", options.Premier().c_str());
+    Ecrire(sortie, resultat.poids);
+    std::printf("poids écrits dans %s\n", sortie.c_str());
     return 0;
 }
 
