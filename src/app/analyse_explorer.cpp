@@ -1,4 +1,5 @@
 #include "analysis/commun.h"
+#include "common/ligne_commande.h"
 #include "explorer/construction.h"
 #include "rules/fen.h"
 #include "rules/notation.h"
@@ -26,15 +27,18 @@ nlohmann::ordered_json CoupJson(const Explorateur::CoupJoue& joue,
 // the position (the opening position if none), the most played first, with their results for
 // the side to move.
 int AnalyserExplorateur(const std::vector<std::string>& arguments) {
-    if (arguments.empty() || arguments.size() > 2) return Refuser(Usage);
+    const auto ligne =
+        Commun::LigneCommande::Lire(arguments, {.motsMin = 1, .motsMax = 2, .usage = Usage});
+    if (const auto* refus = std::get_if<std::string>(&ligne)) return Refuser(*refus);
+    const std::vector<std::string>& mots = std::get<Commun::LigneCommande>(ligne).Mots();
     Dames::Position position = Dames::PositionDeDepart();
-    if (arguments.size() == 2) {
-        const auto lue = Dames::LireFen(arguments[1]);
+    if (mots.size() == 2) {
+        const auto lue = Dames::LireFen(mots[1]);
         if (const auto* erreur = std::get_if<std::string>(&lue)) return Refuser(*erreur);
         position = std::get<Dames::Position>(lue);
     }
     Explorateur::Index index;
-    if (const auto erreur = Explorateur::AjouterFichier(index, arguments[0], {}))
+    if (const auto erreur = Explorateur::AjouterFichier(index, mots[0], {}))
         return Refuser(*erreur);
     nlohmann::ordered_json sortie;
     sortie["fen"] = Dames::EcrireFen(position);

@@ -1,5 +1,6 @@
 #include "analysis/commun.h"
 #include "app/protocoles.h"
+#include "common/ligne_commande.h"
 #include "endgames/tables.h"
 #include "exercises/chercheur.h"
 #include "exercises/collection.h"
@@ -68,7 +69,11 @@ int Depuis(const std::string& chemin) {
 // quadrelle exercices liste: the program's collection, a line of JSON an exercise;
 // quadrelle exercices depuis PARTIES.pdn: those the finder sees in the games of a file.
 int CommandeExercices(const std::vector<std::string>& arguments) {
-    if (arguments.size() == 1 && arguments[0] == "liste") return Lister();
-    if (arguments.size() == 2 && arguments[0] == "depuis") return Depuis(arguments[1]);
+    const auto ligne =
+        Commun::LigneCommande::Lire(arguments, {.motsMin = 1, .motsMax = 2, .usage = Usage});
+    if (const auto* refus = std::get_if<std::string>(&ligne)) return Refuser(*refus);
+    const std::vector<std::string>& mots = std::get<Commun::LigneCommande>(ligne).Mots();
+    if (mots.size() == 1 && mots[0] == "liste") return Lister();
+    if (mots.size() == 2 && mots[0] == "depuis") return Depuis(mots[1]);
     return Refuser(Usage);
 }

@@ -4,13 +4,13 @@
 //   quadrelle_exercices --journal J [--parties N] [--graine G] [--fils F] [--sortie FICHIER]
 //   quadrelle_exercices --verifier FICHIER [--a-fond] [--fils F]
 
+#include "common/ligne_commande.h"
 #include "endgames/tables.h"
 #include "exercises/collection.h"
 #include "exercises/generation.h"
 #include "exercises/verification.h"
 
 #include <atomic>
-#include <charconv>
 #include <cstdio>
 #include <iostream>
 #include <map>
@@ -25,15 +25,6 @@ constexpr const char* Usage =
     "[--sortie FICHIER]\n"
     "        quadrelle_exercices --verifier FICHIER [--a-fond] [--fils F]";
 constexpr int FilsMax = 64;
-
-std::optional<std::uint64_t> Nombre(const std::string& texte, std::uint64_t maximum) {
-    std::uint64_t valeur = 0;
-    const auto [fin, faute] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
-    if (faute != std::errc() || fin != texte.data() + texte.size() || valeur == 0 ||
-        valeur > maximum)
-        return std::nullopt;
-    return valeur;
-}
 
 int Refuser(const std::string& message) {
     std::cerr << message << '\n';
@@ -69,33 +60,40 @@ int Verifier(const std::string& chemin, bool aFond, int fils) {
     return fautes.empty() ? 0 : 1;
 }
 
+// The settings of a run read from the line, or why they are refused.
+std::variant<Exercices::ReglagesGeneration, std::string>
+LireReglages(const Commun::LigneCommande& ligne) {
+    Exercices::ReglagesGeneration reglages;
+    const auto parties = ligne.Nombre<std::uint64_t>("--parties", reglages.parties, 1, 10'000'000);
+    const auto graine = ligne.Nombre<std::uint64_t>("--graine", reglages.graine, 1, UINT64_MAX);
+    const auto fils = ligne.Nombre("--fils", reglages.fils, 1, FilsMax);
+    for (const std::string* refus : {std::get_if<std::string>(&parties),
+                                     std::get_if<std::string>(&graine),
+                                     std::get_if<std::string>(&fils)})
+        if (refus) return *refus;
+    reglages.parties = std::get<std::uint64_t>(parties);
+    reglages.graine = std::get<std::uint64_t>(graine);
+    reglages.fils = std::get<int>(fils);
+    return reglages;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    Exercices::ReglagesGeneration reglages;
-    std::string journal, sortie, verifier;
-    bool aFond = false;
-    for (std::size_t k = 0; k < arguments.size(); ++k) {
-        const std::string& option = arguments[k];
-        if (option == "--a-fond") {
-            aFond = true;
-            continue;
-        }
-        if (k + 1 == arguments.size()) return Refuser(Usage);
-        const std::string& valeur = arguments[++k];
-        std::optional<std::uint64_t> nombre;
-        if (option == "--journal") journal = valeur;
-        else if (option == "--sortie") sortie = valeur;
-        else if (option == "--verifier") verifier = valeur;
-        else if (option == "--parties" && (nombre = Nombre(valeur, 10'000'000)))
-            reglages.parties = *nombre;
-        else if (option == "--graine" && (nombre = Nombre(valeur, UINT64_MAX)))
-            reglages.graine = *nombre;
-        else if (option == "--fils" && (nombre = Nombre(valeur, FilsMax)))
-            reglages.fils = static_cast<int>(*nombre);
-        else return Refuser(Usage);
-    }
+    const auto lue = Commun::LigneCommande::Lire(
+        {argv + 1, argv + argc},
+        {.options = {"--journal", "--sortie", "--verifier", "--parties", "--graine", "--fils"},
+         .drapeaux = {"--a-fond"},
+         .usage = Usage});
+    if (const auto* refus = std::get_if<std::string>(&lue)) return Refuser(*refus);
+    const auto& ligne = std::get<Commun::LigneCommande>(lue);
+    const auto lus = LireReglages(ligne);
+    if (const auto* refus = std::get_if<std::string>(&lus)) return Refuser(*refus);
+    const Exercices::ReglagesGeneration reglages = std::get<Exercices::ReglagesGeneration>(lus);
+    const std::string journal = ligne.Valeur("--journal").value_or("");
+    const std::string sortie = ligne.Valeur("--sortie").value_or("");
+    const std::string verifier = ligne.Valeur("--verifier").value_or("");
+    const bool aFond = ligne.A("--a-fond");
     if (!verifier.empty()) return Verifier(verifier, aFond, reglages.fils);
     if (journal.empty()) return Refuser(Usage);
     const auto erreur = Exercices::Generer(reglages, journal, [](const auto& a) {
