@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string_view>
 
 namespace {
 
@@ -50,7 +51,9 @@ void TFeuilleDamier::EcrireJournal(const std::optional<std::string>& resultat) {
 
 // The result as PDN writes it, White's first: the end of game told from the player's side.
 std::string TFeuilleDamier::ResultatDeLIssue(const char* issue) const {
-    if (issue == Texte::Nulle) return "1-1";
-    const bool blancsGagnent = (issue == Texte::Gagne) != CouleurInverse;
+    // By their words: each file may hold its own copy of a text, at its own address.
+    const std::string_view dite(issue);
+    if (dite == Texte::Nulle) return "1-1";
+    const bool blancsGagnent = (dite == Texte::Gagne) != CouleurInverse;
     return blancsGagnent ? "2-0" : "0-2";
 }
